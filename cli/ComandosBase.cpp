@@ -1,0 +1,78 @@
+#include "cli/ComandosBase.h"
+#include "cli/Csv.h"
+#include "data/Conexion.h"
+#include "data/ConfiguracionBase.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Recordset.h"
+#include <QFileInfo>
+#include <QRegularExpression>
+
+const char ComandoDialectoUso[] = "  qmt6-cli dialecto --motor MOTOR \"SENTENCIA\"\n"
+                                  "      Muestra la sentencia tal como se ejecuta en ese motor (SQLITE, "
+                                  "POSTGRESQL, MYSQL, FIREBIRD, ...).\n";
+
+const char ComandoSqlUso[] =
+    "  qmt6-cli sql --directorio DIR \"SELECT ...\"\n"
+    "      Ejecuta una consulta en la base de la empresa de DIR y la escribe en formato CSV.\n"
+    "      La contraseña de la base, si Qmt6Base.ini no la tiene, se toma de QMT6_CLAVE_BD.\n";
+
+int ComandoDialecto(const ArgumentosCli& a, QTextStream& salida) {
+    const QString motor = a.Opcion("motor").trimmed().toUpper();
+    if (motor.isEmpty() || a.posicionales.size() != 1) return 2;
+    salida << AdaptaSQL(a.posicionales.first(), motor) << '\n';
+    return 0;
+}
+
+bool EsUnaSolaConsulta(const QString& sql) {
+    QString t = sql.trimmed();
+    while (t.endsWith(u';'))
+        t = t.chopped(1).trimmed();
+    QChar comilla;
+    for (const QChar c : t) {
+        if (!comilla.isNull()) {
+            if (c == comilla) comilla = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            comilla = c;
+        } else if (c == u';') {
+            return false;
+        }
+    }
+    const QString inicio = t.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
+    return comilla.isNull() && (inicio == u"SELECT" || inicio == u"WITH");
+}
+
+int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
+    QString dir = a.Opcion("directorio");
+    if (dir.isEmpty() || a.posicionales.size() != 1) return 2;
+    QString sql = a.posicionales.first().trimmed();
+    if (!EsUnaSolaConsulta(sql)) {
+        ErrorCli(QStringLiteral("Sólo se admite una sentencia SELECT."));
+        return 3;
+    }
+    while (sql.endsWith(u';'))
+        sql = sql.chopped(1).trimmed();
+    dir = QFileInfo(dir).absoluteFilePath();
+    if (!dir.endsWith(u'/')) dir += u'/';
+    ContextoSesion& s = Sesion();
+    if (!QFileInfo::exists(dir + s.ArchivoBaseIni)) {
+        ErrorCli(QStringLiteral("No existe el archivo ") + dir + s.ArchivoBaseIni + u'.');
+        return 3;
+    }
+    s.DirectorioEmpresa = dir;
+    LeeConfiguracionBase({nullptr, qEnvironmentVariable("QMT6_CLAVE_BD")});
+    Recordset rs;
+    AbreRecordset(rs, sql, *s.conexion);
+    QStringList nombres;
+    for (int i = 0; i < rs.CantidadCampos(); ++i)
+        nombres << rs.NombreCampo(i);
+    salida << LineaCsv(nombres);
+    for (; !rs.Eof(); rs.Siguiente()) {
+        QStringList valores;
+        for (int i = 0; i < rs.CantidadCampos(); ++i)
+            valores << TextoCsv(rs.Valor(i));
+        salida << LineaCsv(valores);
+    }
+    return 0;
+}

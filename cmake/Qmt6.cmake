@@ -1,0 +1,40 @@
+# One static library for a subsystem's logic (Qt Core and Sql only), one for its forms,
+# and one test program for each of them.
+#   qmt6_subsystem(<dir> [DEPENDS libs...] [FORMS_DEPENDS libs...] [LIBS extra...])
+function(qmt6_subsystem dir)
+    cmake_parse_arguments(A "" "" "DEPENDS;FORMS_DEPENDS;LIBS" ${ARGN})
+    set(base ${CMAKE_CURRENT_SOURCE_DIR})
+
+    file(GLOB logic CONFIGURE_DEPENDS ${base}/*.cpp ${base}/*.h)
+    if(logic)
+        add_library(qmt6_${dir} STATIC ${logic})
+        set(vis PUBLIC)
+    else()
+        add_library(qmt6_${dir} INTERFACE)
+        set(vis INTERFACE)
+    endif()
+    target_include_directories(qmt6_${dir} ${vis} ${PROJECT_SOURCE_DIR})
+    target_link_libraries(qmt6_${dir} ${vis} Qt6::Core Qt6::Sql ${A_DEPENDS} ${A_LIBS})
+
+    file(GLOB forms CONFIGURE_DEPENDS ${base}/forms/*.cpp ${base}/forms/*.h ${base}/forms/*.qrc)
+    if(forms)
+        add_library(qmt6_${dir}_forms STATIC ${forms})
+        target_link_libraries(qmt6_${dir}_forms PUBLIC qmt6_${dir} Qt6::Widgets Qt6::PrintSupport
+                                                      ${A_FORMS_DEPENDS})
+    endif()
+
+    file(GLOB tests CONFIGURE_DEPENDS ${base}/tests/*.cpp)
+    if(tests)
+        add_executable(${dir}_tests ${tests})
+        target_link_libraries(${dir}_tests PRIVATE qmt6_${dir} qmt6_pruebas_main)
+        add_test(NAME ${dir}_tests COMMAND ${dir}_tests --gtest_brief=1)
+    endif()
+
+    file(GLOB form_tests CONFIGURE_DEPENDS ${base}/tests/forms/*.cpp)
+    if(form_tests)
+        add_executable(${dir}_forms_tests ${form_tests})
+        target_link_libraries(${dir}_forms_tests PRIVATE qmt6_${dir}_forms qmt6_pruebas_gui Qt6::Test)
+        add_test(NAME ${dir}_forms_tests COMMAND ${dir}_forms_tests --gtest_brief=1)
+        set_tests_properties(${dir}_forms_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+endfunction()

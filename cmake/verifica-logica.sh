@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Logic files (everything outside forms/ and tests/) must build without the window toolkit.
+cd "$(dirname "$0")/.." || exit 2
+malos=$(grep -lE '#include *[<"](QtWidgets|QtGui|QtPrintSupport|QWidget|QDialog|QMainWindow|QApplication|QMessageBox|QLineEdit|QPushButton|QLabel|QPrinter|QPainter|QImage|QPixmap|QColor|QFont|QClipboard|QDesktopServices)' \
+      $(find app data security accounts entries reports processes assets ui cli -maxdepth 1 -name '*.h' -o -maxdepth 1 -name '*.cpp' 2>/dev/null) 2>/dev/null)
+if [ -n "$malos" ]; then
+    echo "Estos archivos de lógica incluyen el kit de ventanas:"; echo "$malos"; exit 1
+fi
+echo "logica sin widgets: 1 passed, 0 failed"

@@ -1,0 +1,166 @@
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/ErrorBD.h"
+#include "data/ErrorLog.h"
+#include "data/Interaccion.h"
+#include "data/SumaExacta.h"
+#include <QSqlQuery>
+#include <atomic>
+
+namespace {
+// "host[:port]" as the INI's SERVER gives it.
+void FijaServidor(QSqlDatabase& db, const QString& servidor) {
+    const qsizetype i = servidor.lastIndexOf(u':');
+    bool ok = false;
+    const int puerto = i > 0 ? servidor.mid(i + 1).toInt(&ok) : 0;
+    if (ok) {
+        db.setHostName(servidor.left(i));
+        db.setPort(puerto);
+    } else {
+        db.setHostName(servidor);
+    }
+}
+
+// ODBC attribute values go in braces so that ";" or "=" in a value cannot add attributes.
+QString ValorOdbc(const QString& v) {
+    QString e = v;
+    e.replace(u'}', QStringLiteral("}}"));
+    return u'{' + e + u'}';
+}
+
+QString CadenaOdbc(const ConfiguracionBD& c) {
+    QString cadena = c.CadenaConexion;
+    const bool dsn = cadena.contains(QLatin1String("DSN="), Qt::CaseInsensitive) ||
+                     cadena.contains(QLatin1String("DSN ="), Qt::CaseInsensitive);
+    auto agrega = [&](const char* odbc, const char* oledb, const QString& valor) {
+        if (!valor.trimmed().isEmpty())
+            cadena += u';' + QLatin1String(dsn ? odbc : oledb) + u'=' + ValorOdbc(valor.trimmed());
+    };
+    agrega("UID", "User ID", c.UsuarioBase);
+    agrega("PWD", "Password", c.ClaveBase);
+    agrega("SERVER", "SERVER", c.Servidor);
+    agrega("DATABASE", "DATABASE", c.ArchivoBase);
+    return cadena;
+}
+
+// Session settings each product needs so that the house dialect and the lock policy hold.
+QStringList Preparacion(const QString& driver) {
+    if (driver == u"QSQLITE")
+        return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA case_sensitive_like=ON"),
+                QStringLiteral("PRAGMA synchronous=NORMAL")};
+    if (driver == u"QPSQL")
+        return {QStringLiteral("SET lock_timeout = 1000"),
+                QStringLiteral("SET standard_conforming_strings = on"),
+                QStringLiteral("SET client_encoding = 'UTF8'")};
+    if (driver == u"QMYSQL")
+        return {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_bin"),
+                QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',PIPES_AS_CONCAT')"),
+                QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")};
+    return {};
+}
+} // namespace
+
+Conexion::Conexion(const QString& nombre) : nombre_(nombre) {
+    static std::atomic<int> serie{0};
+    nombreQt_ = nombre + u'#' + QString::number(++serie);
+}
+
+Conexion::~Conexion() {
+    CierraConexion(*this);
+    if (QSqlDatabase::contains(nombreQt_)) QSqlDatabase::removeDatabase(nombreQt_);
+}
+
+bool Conexion::Abierta() const {
+    return QSqlDatabase::contains(nombreQt_) && Base().isOpen();
+}
+
+QString Conexion::DriverDe(const QString& motorBase) {
+    const QString m = motorBase.trimmed().toUpper();
+    if (m == u"SQLITE") return QStringLiteral("QSQLITE");
+    if (m == u"POSTGRESQL") return QStringLiteral("QPSQL");
+    if (m == u"MYSQL") return QStringLiteral("QMYSQL");
+    if (m == u"FIREBIRD" || m == u"INTERBASE") return QStringLiteral("QIBASE");
+    if (m == u"SQL SERVER" || m == u"ORACLE" || m == u"MANUAL" || m.startsWith(u"SYBASE") ||
+        m.startsWith(u"ACCESS"))
+        return QStringLiteral("QODBC");
+    return {};
+}
+
+int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplicacion) {
+    Interaccion& port = Sesion().Port();
+    const QString titulo = aplicacion.trimmed().isEmpty()
+                               ? QStringLiteral("Error en la Apertura de la Base de Datos")
+                               : QStringLiteral("Error en la Apertura de la Base de Datos de ") + aplicacion;
+    CierraConexion(cn);
+    if (QSqlDatabase::contains(cn.nombreQt_)) QSqlDatabase::removeDatabase(cn.nombreQt_);
+    cn.config_ = cfg;
+    cn.profundidad = 0;
+    cn.anularTransaccion = false;
+
+    const QString driver = Conexion::DriverDe(cfg.MotorBase);
+    const bool access = cfg.MotorBase.toUpper().startsWith(u"ACCESS");
+    if (driver.isEmpty() || (access && cfg.CadenaConexion.trimmed().isEmpty()) ||
+        !QSqlDatabase::isDriverAvailable(driver)) {
+        const QString texto =
+            access ? QStringLiteral(
+                         "La base de datos ACCESS sólo puede abrirse con un controlador ODBC configurado "
+                         "en la cadena de conexión. La base de escritorio de este sistema es SQLite.")
+                   : QStringLiteral("No hay un controlador disponible para la base de datos ") +
+                         cfg.MotorBase + QStringLiteral(".");
+        GrabaErrorLog(Sesion().ArchivoErrorLog(), QStringLiteral("0"), texto,
+                      QStringLiteral("Abrir Base de Datos"), {}, driver, {}, {}, 0);
+        port.Mensaje(texto, Icono::Error, titulo);
+        return 1;
+    }
+
+    port.RelojArena(true);
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver, cn.nombreQt_);
+    if (driver == u"QODBC") {
+        db.setDatabaseName(CadenaOdbc(cfg));
+    } else {
+        // File products keep the file in the server value once the INI has been read.
+        const bool archivoLocal = driver == u"QSQLITE" || (driver == u"QIBASE" && cfg.ArchivoBase.isEmpty());
+        if (archivoLocal) {
+            db.setDatabaseName(cfg.ArchivoBase.isEmpty() ? cfg.Servidor : cfg.ArchivoBase);
+        } else {
+            FijaServidor(db, cfg.Servidor);
+            db.setDatabaseName(cfg.ArchivoBase);
+        }
+        db.setUserName(cfg.UsuarioBase);
+        db.setPassword(cfg.ClaveBase);
+    }
+    if (driver == u"QSQLITE")
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+    else if (driver == u"QPSQL")
+        db.setConnectOptions(QStringLiteral("connect_timeout=60"));
+    else if (driver == u"QMYSQL")
+        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=60"));
+    else if (driver == u"QIBASE")
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+
+    const bool abierta = db.open();
+    port.RelojArena(false);
+    if (!abierta) {
+        const QSqlError e = db.lastError();
+        const ErrorBD err = ErrorDe(e, cfg.MotorBase);
+        GrabaErrorLog(Sesion().ArchivoErrorLog(), err.numero, err.descripcion,
+                      QStringLiteral("Abrir Base de Datos"), {}, err.origen, err.estado, err.nativo, 0);
+        if (EsLoginRechazado(e, cfg.MotorBase)) return 2;
+        port.Mensaje(TextoError(err), Icono::Error, titulo);
+        EnviaErrorMail(QStringLiteral("Abrir base de datos"), TextoError(err));
+        return 1;
+    }
+    QSqlQuery q(db);
+    for (const QString& s : Preparacion(driver))
+        q.exec(s);
+    if (driver == u"QSQLITE") RegistraSumaExacta(db);
+    return 0;
+}
+
+void CierraConexion(Conexion& cn) {
+    if (!QSqlDatabase::contains(cn.NombreQt())) return;
+    QSqlDatabase db = cn.Base();
+    if (db.isOpen()) db.close();
+    cn.profundidad = 0;
+    cn.anularTransaccion = false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "data/ConfiguracionBD.h"
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+// A database connection of the open company together with its product and transaction depth.
+class Conexion {
+public:
+    explicit Conexion(const QString& nombre);
+    ~Conexion();
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+
+    QSqlDatabase Base() const { return QSqlDatabase::database(nombreQt_, false); }
+    const QString& Nombre() const { return nombre_; }
+    // Unique per object, so two objects of the same name never close each other's connection.
+    const QString& NombreQt() const { return nombreQt_; }
+    const ConfiguracionBD& Config() const { return config_; }
+    ConfiguracionBD& Config() { return config_; }
+    const QString& Motor() const { return config_.MotorBase; }
+    bool Abierta() const;
+    // Qt driver name for a product ("QSQLITE", "QPSQL", ...); empty when unsupported.
+    static QString DriverDe(const QString& motorBase);
+
+    // Transaction state (ManejaTransaccion): only the outermost level reaches the database.
+    int profundidad = 0;
+    bool anularTransaccion = false; // an inner "R" was seen
+    int secuenciaSavepoint = 0;
+    int filasAfectadas = -1; // of the last EjecutaSQL
+
+private:
+    friend int AbreBaseDatos(Conexion&, const ConfiguracionBD&, const QString&);
+    QString nombre_;
+    QString nombreQt_;
+    ConfiguracionBD config_;
+};
+
+// Opens `cn` with the configuration's product values. 0 opened, 1 failed, 2 login refused.
+int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplicacion);
+void CierraConexion(Conexion& cn);

@@ -1,0 +1,22 @@
+#pragma once
+#include "data/ConfiguracionBD.h"
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Asks the database password when the product refuses the stored one; nullopt = cancelled.
+using PedidoClave = std::function<std::optional<QString>(const QString& aplicacion)>;
+
+struct OpcionesApertura {
+    PedidoClave pideClave;
+    // Used when the INI holds no password (the command line's QMT6_CLAVE_BD); never stored.
+    QString claveSinIni;
+};
+
+// Steps 1 to 8 of the company open: the company's Qmt6Base.ini as ConfiguracionBD. Keys left
+// empty take the product's own conventions.
+ConfiguracionBD LeeArchivoConfiguracion(const QString& directorioEmpresa, const QString& archivoIni);
+
+// Reads the open company's INI into Sesion().BD, opens `Conexion` and `ConexionGrillas` and
+// brings the database's tables up to date. Ends the program when the company cannot be opened.
+bool LeeConfiguracionBase(const OpcionesApertura& opciones);

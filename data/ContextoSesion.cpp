@@ -1,0 +1,31 @@
+#include "data/ContextoSesion.h"
+#include "data/Conexion.h"
+#include "data/Interaccion.h"
+
+namespace {
+std::unique_ptr<ContextoSesion>& Instancia() {
+    static std::unique_ptr<ContextoSesion> s = std::make_unique<ContextoSesion>();
+    return s;
+}
+InteraccionGuionada& PortPorDefecto() {
+    static InteraccionGuionada p;
+    return p;
+}
+} // namespace
+
+ContextoSesion::ContextoSesion() = default;
+ContextoSesion::~ContextoSesion() = default;
+
+Interaccion& ContextoSesion::Port() {
+    return interaccion ? *interaccion : PortPorDefecto();
+}
+
+ContextoSesion& Sesion() {
+    return *Instancia();
+}
+
+void ReiniciaSesion() {
+    Interaccion* port = Instancia()->interaccion;
+    Instancia() = std::make_unique<ContextoSesion>();
+    Instancia()->interaccion = port;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include "data/ConfiguracionBD.h"
+#include "data/Fecha.h"
+#include "data/ParametrosGenerales.h"
+#include <QString>
+#include <memory>
+
+class Conexion;
+class Interaccion;
+
+// Program-wide state of the running program. One instance, reached through Sesion().
+struct ContextoSesion {
+    // Constants.
+    QString RaizRegistro = QStringLiteral("SOFTWARE\\Morvalen Software\\Qmt6\\");
+    QString CodigoAplicacion = QStringLiteral("Qmt6");
+    QString TituloSistema = QStringLiteral("Sistema de Contabilidad");
+    QString ArchivoBaseIni = QStringLiteral("Qmt6Base.ini");
+    QString ArchivoEmpresas = QStringLiteral("Qmt6Emp.dat");
+    QString ArchivoContrasenias = QStringLiteral("Qmt6Pas.dat");
+    QString Version = QStringLiteral(QMT6_VERSION);
+    // Executable name without extension; names the error log ("qmt6.log").
+    QString NombrePrograma = QStringLiteral("qmt6");
+
+    QString DirectorioSistema;
+    QString DirectorioModelo;
+    QString DirectorioEmpresa;
+    QString EmpresaActual;
+    QString NombreEmpresa; // from the company's general settings
+    QString Pais;
+    QString UsuarioActual;
+    bool ContraseniasActivas = false;
+
+    ConfiguracionBD BD;
+    ParametrosGenerales Parametros;
+    std::unique_ptr<Conexion> conexion;        // `Conexion`
+    std::unique_ptr<Conexion> conexionGrillas; // `ConexionGrillas`
+
+    // Separators of the international settings.
+    QString SeparadorDecimal = QStringLiteral(",");
+    QString SeparadorMiles = QStringLiteral(".");
+    QString SeparadorLista = QStringLiteral(";");
+    // First character of the workstation value "MaxLength": "1" reports text fields without a length.
+    QString MaxLength;
+
+    // Hand-over values between forms.
+    QString ModoFormulario;
+    QString ModoConsulta;
+    QString ComandoMenu;
+    QString ComandoTecla;
+    int AccionMenu = 0;
+    bool Aceptado = false;
+    QString TextoParametro;
+    Fecha FechaParametroDesde = 0;
+    Fecha FechaParametroHasta = 0;
+
+    // Lock-retry timing: a 2-second wait per retry and a notice every 3 minutes.
+    int EsperaBloqueoMs = 2000;
+    int AvisoBloqueoMs = 180000;
+
+    Interaccion* interaccion = nullptr;
+
+    ContextoSesion();
+    ~ContextoSesion();
+    Conexion& ConexionPrincipal() { return *conexion; }
+    Interaccion& Port();
+    QString ArchivoErrorLog() const { return DirectorioEmpresa + NombrePrograma + QStringLiteral(".log"); }
+};
+
+ContextoSesion& Sesion();
+// Tests and a new company start from a clean state; the interaction port is kept.
+void ReiniciaSesion();

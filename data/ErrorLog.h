@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+// Appends one entry to the company's error log (three lines, a fourth with the statement).
+void GrabaErrorLog(const QString& archivo, const QString& numero, const QString& descripcion,
+                   const QString& titulo, const QString& sql, const QString& origen, const QString& estado,
+                   const QString& nativo, int reintentos);
+// Offers to mail the error report with the log and a copy of the company's INI without PWD.
+void EnviaErrorMail(const QString& titulo, const QString& textoError);
+QString NombrePC();
+QString UsuarioRed();

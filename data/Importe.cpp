@@ -1,0 +1,98 @@
+#include "data/Importe.h"
+#include <cmath>
+
+namespace {
+std::int64_t Potencia10(int n) {
+    std::int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+int Acota(int decimales) {
+    return decimales < 0 ? 0 : (decimales > Importe::kDecimales ? Importe::kDecimales : decimales);
+}
+} // namespace
+
+Importe Importe::DeDouble(long double valor, int decimales) {
+    const int d = Acota(decimales);
+    const long double f = static_cast<long double>(Potencia10(d));
+    // The tiny bias absorbs binary noise (2.675 stored as 2.67499...), as the system's own rounding does.
+    const long double unidades = std::floor(valor * f + 0.5000001L);
+    return Importe(static_cast<std::int64_t>(unidades) * Potencia10(kDecimales - d));
+}
+
+std::optional<Importe> Importe::DeTexto(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return Importe();
+    int i = 0;
+    bool negativo = false;
+    if (t[0] == u'-' || t[0] == u'+') {
+        negativo = t[0] == u'-';
+        i = 1;
+    }
+    std::int64_t enteros = 0, fraccion = 0;
+    int decimales = 0;
+    bool hayDigito = false, enFraccion = false;
+    int primeraSobrante = -1; // first digit past the kept decimals
+    bool restoNoCero = false; // any non-zero digit after that one
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'.' && !enFraccion) {
+            enFraccion = true;
+        } else if (c.isDigit()) {
+            hayDigito = true;
+            const int dig = c.digitValue();
+            if (!enFraccion) {
+                if (enteros > (INT64_MAX / kEscala - 9) / 10) return std::nullopt;
+                enteros = enteros * 10 + dig;
+            } else if (decimales < kDecimales) {
+                fraccion = fraccion * 10 + dig;
+                ++decimales;
+            } else if (primeraSobrante < 0) {
+                primeraSobrante = dig;
+            } else if (dig != 0) {
+                restoNoCero = true;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!hayDigito) return std::nullopt;
+    for (int k = std::min(decimales, int(kDecimales)); k < kDecimales; ++k)
+        fraccion *= 10;
+    std::int64_t v = enteros * kEscala + fraccion;
+    if (negativo) v = -v;
+    // Half up toward +infinity, like DeDouble: a negative half rounds toward zero.
+    if (primeraSobrante >= 0) {
+        const bool masDeMedio = primeraSobrante > 5 || (primeraSobrante == 5 && restoNoCero);
+        if (!negativo && primeraSobrante >= 5) v += 1;
+        if (negativo && masDeMedio) v -= 1;
+    }
+    return Importe(v);
+}
+
+Importe Importe::Redondeado(int decimales) const {
+    const std::int64_t paso = Potencia10(kDecimales - Acota(decimales));
+    if (paso == 1) return *this;
+    // Floor division so that halves go up for negatives too.
+    std::int64_t q = (valor_ + paso / 2);
+    std::int64_t r = q % paso;
+    if (r < 0) r += paso;
+    return Importe(q - r);
+}
+
+Importe Importe::Por(long double factor, int decimales) const {
+    return DeDouble(ADouble() * factor, decimales);
+}
+
+QString Importe::Texto(int decimales) const {
+    const int d = Acota(decimales);
+    const Importe r = Redondeado(d);
+    const std::int64_t absoluto = r.valor_ < 0 ? -r.valor_ : r.valor_;
+    QString s = QString::number(absoluto / kEscala);
+    if (d > 0) {
+        const std::int64_t frac = (absoluto % kEscala) / Potencia10(kDecimales - d);
+        s += u'.' + QString::number(frac).rightJustified(d, u'0');
+    }
+    return r.valor_ < 0 ? u'-' + s : s;
+}

@@ -1,0 +1,54 @@
+#include "data/Interaccion.h"
+#include <QCoreApplication>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+void Escribe(const QString& titulo, const QString& texto) {
+    const QString linea = titulo.isEmpty() ? texto : titulo + QStringLiteral(": ") + texto;
+    std::fprintf(stderr, "%s\n", qPrintable(linea));
+}
+} // namespace
+
+void InteraccionGuionada::Mensaje(const QString& texto, Icono icono, const QString& titulo) {
+    registros.push_back({QStringLiteral("Mensaje"), texto, titulo, icono});
+    if (aStderr) Escribe(titulo, texto);
+}
+
+bool InteraccionGuionada::Pregunta(const QString& texto, const QString& titulo, bool siPorDefecto) {
+    registros.push_back({QStringLiteral("Pregunta"), texto, titulo, Icono::Pregunta});
+    if (aStderr) Escribe(titulo, texto);
+    if (respuestas.empty()) return siPorDefecto;
+    const bool r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+}
+
+bool InteraccionGuionada::AceptarCancelar(const QString& texto, Icono icono, const QString& titulo) {
+    registros.push_back({QStringLiteral("AceptarCancelar"), texto, titulo, icono});
+    if (aStderr) Escribe(titulo, texto);
+    if (respuestas.empty()) return true;
+    const bool r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+}
+
+void InteraccionGuionada::DejaPasarEventos() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void InteraccionGuionada::Espera(int milisegundos) {
+    ++esperas;
+    QThread::msleep(static_cast<unsigned long>(milisegundos));
+}
+
+void InteraccionGuionada::FinPrograma(int estado) {
+    throw ProgramaTerminado(estado);
+}
+
+QStringList InteraccionGuionada::Textos() const {
+    QStringList t;
+    for (const auto& r : registros)
+        t << r.texto;
+    return t;
+}

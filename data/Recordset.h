@@ -1,0 +1,55 @@
+#pragma once
+#include "data/Fecha.h"
+#include "data/Importe.h"
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class Conexion;
+
+// A forward-only result read in the style of the algorithms: Eof(), Siguiente(), fields by
+// name; NULL reads as blank text or zero.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    bool Abierto() const { return abierto_; }
+    bool Eof() const { return eof_; }
+    void Siguiente();
+    // Returns whether it was open, then closes it.
+    bool Cierra();
+
+    int CantidadCampos() const;
+    QString NombreCampo(int i) const;
+    QVariant Valor(int i) const;
+    QVariant Valor(const QString& campo) const;
+    bool EsNulo(const QString& campo) const;
+    QString Texto(const QString& campo) const;
+    double Numero(const QString& campo) const;
+    qint64 Entero(const QString& campo) const;
+    Importe ImporteDe(const QString& campo) const;
+    Fecha FechaDe(const QString& campo) const;
+    QSqlRecord Registro() const { return fila_; }
+    // Row count of the whole result; counted with a COUNT(*) when the driver cannot tell.
+    int CantidadFilas();
+    const QString& Sql() const { return sql_; }
+
+private:
+    friend class EjecutorRecordset;
+    void Lee();
+    std::unique_ptr<QSqlQuery> consulta_;
+    QSqlRecord fila_;
+    QSqlRecord campos_; // names and types, known even when there are no rows
+    QString sql_;
+    QString nombreConexion_;
+    bool abierto_ = false;
+    bool eof_ = true;
+    int filas_ = -1;
+};
+
+bool CierraRecordset(Recordset& rs);

@@ -1,0 +1,89 @@
+#include "data/SumaExacta.h"
+#include <QSqlDriver>
+#include <QVariant>
+#include <cmath>
+#include <cstdint>
+#include <sqlite3.h>
+
+namespace {
+struct Acumulador {
+    __int128 diezmilesimos = 0; // exact part
+    long double aproximado = 0; // every value, for columns that are not amounts
+    std::int64_t valores = 0;
+    std::int64_t inexactos = 0;
+    bool soloEnteros = true;
+};
+
+// A value with at most four decimals, as ten-thousandths.
+bool EnDiezmilesimos(double v, std::int64_t& salida) {
+    const long double escalado = static_cast<long double>(v) * 10000.0L;
+    if (std::fabs(escalado) > 9.0e17L) return false;
+    const long double redondo = std::nearbyint(escalado);
+    const long double tolerancia = std::max(1.0L, std::fabs(escalado)) * 1e-9L;
+    if (std::fabs(escalado - redondo) > tolerancia) return false;
+    salida = static_cast<std::int64_t>(redondo);
+    return true;
+}
+
+void Acumula(sqlite3_context* ctx, sqlite3_value* v, int signo) {
+    auto* a = static_cast<Acumulador*>(sqlite3_aggregate_context(ctx, sizeof(Acumulador)));
+    if (!a) return;
+    const int tipo = sqlite3_value_numeric_type(v);
+    if (tipo == SQLITE_NULL) return;
+    a->valores += signo;
+    if (tipo == SQLITE_INTEGER) {
+        const sqlite3_int64 i = sqlite3_value_int64(v);
+        a->diezmilesimos += static_cast<__int128>(i) * 10000 * signo;
+        a->aproximado += static_cast<long double>(i) * signo;
+        return;
+    }
+    const double d = sqlite3_value_double(v);
+    a->soloEnteros = false;
+    a->aproximado += static_cast<long double>(d) * signo;
+    std::int64_t dm = 0;
+    if (EnDiezmilesimos(d, dm))
+        a->diezmilesimos += static_cast<__int128>(dm) * signo;
+    else
+        a->inexactos += signo;
+}
+
+void Paso(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Acumula(ctx, argv[0], +1);
+}
+void Inverso(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    Acumula(ctx, argv[0], -1);
+}
+
+void Resultado(sqlite3_context* ctx) {
+    auto* a = static_cast<Acumulador*>(sqlite3_aggregate_context(ctx, 0));
+    if (!a || a->valores == 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (a->inexactos != 0) {
+        sqlite3_result_double(ctx, static_cast<double>(a->aproximado));
+    } else if (a->soloEnteros) {
+        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(a->diezmilesimos / 10000));
+    } else {
+        // The nearest double of an exact decimal: reading it back with four decimals is exact.
+        const __int128 q = a->diezmilesimos / 10000, r = a->diezmilesimos % 10000;
+        sqlite3_result_double(ctx, static_cast<double>(q) + static_cast<double>(r) / 10000.0);
+    }
+}
+
+void Final(sqlite3_context* ctx) {
+    Resultado(ctx);
+}
+void Valor(sqlite3_context* ctx) {
+    Resultado(ctx);
+}
+} // namespace
+
+bool RegistraSumaExacta(QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* base = *static_cast<sqlite3* const*>(h.data());
+    if (!base) return false;
+    return sqlite3_create_window_function(base, "SUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Paso,
+                                          Final, Valor, Inverso, nullptr) == SQLITE_OK;
+}

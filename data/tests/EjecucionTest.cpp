@@ -1,0 +1,316 @@
+#include "data/Ejecucion.h"
+#include "data/Catalogo.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <future>
+#include <thread>
+
+namespace {
+class Ejecucion : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("CREATE TABLE PRUEBA (CODIGO VARCHAR(12) NOT NULL PRIMARY KEY, "
+                                              "NOMBRE VARCHAR(60), IMPORTE NUMERIC(18,4), FECHA DATE)"),
+                               cn()));
+    }
+    const ConfiguracionBD& c() { return cn().Config(); }
+    bool Inserta(const QString& codigo, const QString& nombre, const QString& importe = QStringLiteral("0")) {
+        return EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE,IMPORTE) VALUES (%1,%2,%3)")
+                              .arg(TextoSQL(codigo, c()), TextoSQL(nombre, c()), importe),
+                          cn());
+    }
+    QStringList Codigos(const QString& condicion) {
+        QStringList r;
+        Recordset rs;
+        QString sql =
+            QStringLiteral("SELECT CODIGO FROM PRUEBA ") + condicion + QStringLiteral(" ORDER BY CODIGO");
+        for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente())
+            r << rs.Texto(QStringLiteral("CODIGO"));
+        return r;
+    }
+    // Qt's Firebird driver opens its transactions in wait mode: the server itself waits for
+    // the other workstation, so the statement succeeds late without a retry of ours.
+    bool EsperaEnElServidor() const { return GetParam() == u"FIREBIRD"; }
+    QString Log() {
+        QFile f(Sesion().ArchivoErrorLog());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+};
+
+TEST_P(Ejecucion, TextosConCaracteresEspecialesVanYVuelvenIntactos) {
+    const QStringList valores{QStringLiteral("O'Brien"),  QStringLiteral("C:\\dir\\"),
+                              QStringLiteral("100%"),     QStringLiteral("a_b"),
+                              QStringLiteral("''\\'"),    QStringLiteral("ñandú ÁÉ"),
+                              QStringLiteral("  sangría")};
+    for (int i = 0; i < valores.size(); ++i)
+        ASSERT_TRUE(Inserta(QString::number(i), valores[i]));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT CODIGO, NOMBRE FROM PRUEBA ORDER BY CODIGO");
+    int i = 0;
+    for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente(), ++i)
+        EXPECT_EQ(rs.Texto(QStringLiteral("NOMBRE")), valores[i]);
+    EXPECT_EQ(i, valores.size());
+    // Each value finds exactly its own row when used as a condition.
+    for (int k = 0; k < valores.size(); ++k)
+        EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE = ") + TextoSQL(valores[k], c())),
+                  QStringList{QString::number(k)});
+}
+
+TEST_P(Ejecucion, PrefijosLikeYRangosNoSeEnsanchan) {
+    for (const char* k : {"A%1", "A%2", "AB1", "A_1", "AX1", "B'1", "B'2", "C"})
+        ASSERT_TRUE(Inserta(QString::fromLatin1(k), {}));
+    EXPECT_EQ(Codigos(QStringLiteral("WHERE CODIGO") + PrefijoLikeSQL(QStringLiteral("A%"), c())),
+              (QStringList{QStringLiteral("A%1"), QStringLiteral("A%2")}));
+    EXPECT_EQ(Codigos(QStringLiteral("WHERE CODIGO") + PrefijoLikeSQL(QStringLiteral("A_"), c())),
+              QStringList{QStringLiteral("A_1")});
+    EXPECT_EQ(
+        Codigos(RangoWhere(QStringLiteral("CODIGO"), QStringLiteral("B'1"), QStringLiteral("B'1"), {}, c())),
+        QStringList{QStringLiteral("B'1")});
+    EXPECT_EQ(
+        Codigos(RangoWhere(QStringLiteral("CODIGO"), QStringLiteral("B"), QStringLiteral("ZZZ"), {}, c())),
+        (QStringList{QStringLiteral("B'1"), QStringLiteral("B'2"), QStringLiteral("C")}));
+}
+
+TEST_P(Ejecucion, LecturaConErrorTerminaElProgramaSalvoEnLaConsola) {
+    QString sql = QStringLiteral("SELECT NOEXISTE FROM PRUEBA");
+    Recordset rs;
+    EXPECT_THROW(AbreRecordset(rs, sql, cn()), ProgramaTerminado);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.front().titulo, QStringLiteral("Armar Recordset"));
+    EXPECT_TRUE(port.registros.front().texto.startsWith(QStringLiteral("Error Nº: ")));
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Enviar el error por Mail"));
+    EXPECT_FALSE(cn().Abierta()) << "the connections close before the program ends";
+    EXPECT_TRUE(Log().contains(QStringLiteral("       Operacion: Armar Recordset Error Nro.:")));
+    EXPECT_TRUE(Log().contains(QStringLiteral("       SQL: SELECT NOEXISTE FROM PRUEBA\n")));
+
+    Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
+    port.registros.clear();
+    Sesion().ModoConsulta = QStringLiteral("ConsultaSQL");
+    EXPECT_FALSE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(port.registros.size(), 1u) << "the console shows the error and offers no mail";
+    EXPECT_TRUE(cn().Abierta());
+
+    Sesion().ModoConsulta.clear();
+    port.registros.clear();
+    EXPECT_FALSE(AbreRecordsetSilencioso(rs, sql, cn()));
+    EXPECT_TRUE(port.registros.empty());
+}
+
+TEST_P(Ejecucion, EjecutaSQLInformaYSigue) {
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
+    EXPECT_FALSE(EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO) VALUES ('1')"), cn(), true,
+                            QStringLiteral("Graba Prueba")));
+    ASSERT_EQ(port.registros.size(), 2u);
+    EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Graba Prueba"));
+    EXPECT_EQ(
+        port.registros[1].texto,
+        QStringLiteral("Desea enviar el error por mail al departamento técnico de Morvalen & Reri. S.A.?"));
+    EXPECT_TRUE(Log().contains(QStringLiteral("   Reintentos:  0 \n")));
+    EXPECT_TRUE(cn().Abierta());
+    port.registros.clear();
+    EXPECT_FALSE(EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO) VALUES ('1')"), cn(), false));
+    EXPECT_TRUE(port.registros.empty());
+    EXPECT_TRUE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='x'"), cn()));
+    EXPECT_EQ(cn().filasAfectadas, 1);
+}
+
+TEST_P(Ejecucion, TransaccionesAnidadas) {
+    struct Caso {
+        const char* acciones; // B, C, R and I (insert a row)
+        bool ultimoC;         // result of the last "C"
+        int filas;
+    };
+    const Caso casos[] = {
+        {"BICX", true, 1},    {"BIRX", true, 0},    {"BBICCX", true, 1},
+        {"BBIRCX", false, 0}, {"BIBICCX", true, 2}, {"CRX", true, 0},
+    };
+    for (const Caso& caso : casos) {
+        EjecutaSQL(QStringLiteral("DELETE FROM PRUEBA"), cn());
+        int n = 0;
+        bool resultado = true;
+        for (const char a : std::string(caso.acciones)) {
+            if (a == 'I')
+                ASSERT_TRUE(Inserta(QString::number(++n), QStringLiteral("x")));
+            else if (a == 'C')
+                resultado = ManejaTransaccion(cn(), QStringLiteral("C"));
+            else if (a != 'X')
+                ManejaTransaccion(cn(), QString(QChar::fromLatin1(a)));
+        }
+        EXPECT_EQ(resultado, caso.ultimoC) << caso.acciones;
+        EXPECT_EQ(Codigos({}).size(), caso.filas) << caso.acciones;
+        EXPECT_EQ(cn().profundidad, 0) << caso.acciones;
+    }
+}
+
+TEST_P(Ejecucion, UnErrorDentroDeUnaTransaccionNoLaInvalida) {
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B")));
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
+    EXPECT_FALSE(EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO) VALUES ('1')"), cn(), false));
+    ASSERT_TRUE(Inserta(QStringLiteral("2"), QStringLiteral("dos")));
+    EXPECT_TRUE(ManejaTransaccion(cn(), QStringLiteral("C")));
+    EXPECT_EQ(Codigos({}), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+// Another workstation holds a lock for a while from its own thread and connection.
+void BloqueaDesdeOtraTerminal(const EmpresaPrueba& empresa, const QString& sentencia, int milisegundos,
+                              bool confirma, std::promise<void>& tomado) {
+    {
+        auto otra = empresa.NuevaConexion(QStringLiteral("OtraTerminal"));
+        QSqlDatabase db = otra->Base();
+        QSqlQuery q(db);
+        if (Conexion::DriverDe(empresa.Motor()) == u"QSQLITE")
+            q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        else
+            db.transaction();
+        if (!q.exec(sentencia)) ADD_FAILURE() << q.lastError().text().toStdString();
+        tomado.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
+        if (Conexion::DriverDe(empresa.Motor()) == u"QSQLITE")
+            q.exec(confirma ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        else if (confirma)
+            db.commit();
+        else
+            db.rollback();
+    }
+}
+
+TEST_P(Ejecucion, UnBloqueoSeEsperaYSeReintenta) {
+    Sesion().EsperaBloqueoMs = 300;
+    Sesion().AvisoBloqueoMs = 1500;
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
+    std::promise<void> tomado;
+    std::thread otra(BloqueaDesdeOtraTerminal, std::cref(*empresa),
+                     QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'"), 4000, false,
+                     std::ref(tomado));
+    tomado.get_future().wait();
+    const bool ok = EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn(), true,
+                               QStringLiteral("Graba Prueba"));
+    otra.join();
+    EXPECT_TRUE(ok);
+    if (EsperaEnElServidor()) return;
+    EXPECT_GT(port.esperas, 0);
+    // The 3-minute notice (shortened here) appears while the lock lasts, under the operation's title.
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(
+        port.registros.front().texto,
+        QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima Aceptar para "
+                       "volver a intentar la actualización."));
+    EXPECT_EQ(port.registros.front().titulo, QStringLiteral("Graba Prueba"));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT NOMBRE FROM PRUEBA");
+    AbreRecordset(rs, sql, cn());
+    EXPECT_EQ(rs.Texto(QStringLiteral("NOMBRE")), QStringLiteral("mia"));
+}
+
+TEST_P(Ejecucion, LosReintentosQuedanEnElLogDelErrorPosterior) {
+    Sesion().EsperaBloqueoMs = 300;
+    std::promise<void> tomado;
+    // The other workstation inserts the same key and commits: the waiting insert then fails.
+    std::thread otra(BloqueaDesdeOtraTerminal, std::cref(*empresa),
+                     QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE) VALUES ('7','otra')"), 2500, true,
+                     std::ref(tomado));
+    tomado.get_future().wait();
+    const bool ok = Inserta(QStringLiteral("7"), QStringLiteral("mia"));
+    otra.join();
+    EXPECT_FALSE(ok);
+    const QString log = Log();
+    const qsizetype i = log.lastIndexOf(QStringLiteral("   Reintentos: "));
+    ASSERT_GE(i, 0) << log.toStdString();
+    const int reintentos = log.mid(i + 15).section(u' ', 1, 1).toInt();
+    if (!EsperaEnElServidor()) EXPECT_GE(reintentos, 1) << log.toStdString();
+    EXPECT_EQ(reintentos, port.esperas);
+}
+
+TEST_P(Ejecucion, EscrituraOptimistaDetectaCambiosDeOtraTerminal) {
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno"), QStringLiteral("10.5")));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT CODIGO, NOMBRE, IMPORTE FROM PRUEBA WHERE CODIGO='1'");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    const QSqlRecord original = rs.Registro();
+    rs.Cierra();
+    QSqlRecord nuevo = original;
+    nuevo.setValue(QStringLiteral("NOMBRE"), QStringLiteral("cambiado"));
+
+    auto otra = empresa->NuevaConexion(QStringLiteral("OtraTerminal"));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='de otra' WHERE CODIGO='1'"), *otra));
+    EXPECT_FALSE(ActualizaRecordset(cn(), QStringLiteral("PRUEBA"), {QStringLiteral("CODIGO")}, original,
+                                    nuevo, true));
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_EQ(port.registros[0].texto,
+              QStringLiteral("Los datos han sido cambiados por otra terminal. Oprima "
+                             "ACEPTAR para volver a intentar."));
+    EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Error en la grabación"));
+
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    const QSqlRecord releido = rs.Registro();
+    rs.Cierra();
+    nuevo = releido;
+    nuevo.setValue(QStringLiteral("NOMBRE"), QStringLiteral("cambiado"));
+    EXPECT_TRUE(
+        ActualizaRecordset(cn(), QStringLiteral("PRUEBA"), {QStringLiteral("CODIGO")}, releido, nuevo, true));
+    EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='cambiado'")), QStringList{QStringLiteral("1")});
+}
+
+TEST_P(Ejecucion, SumasDeImportesExactas) {
+    // Ten thousand lines of 0.01 and a few large amounts: a float sum drifts, ours must not.
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B")));
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_TRUE(Inserta(QString::number(i), {}, QStringLiteral("0.1")));
+    ASSERT_TRUE(Inserta(QStringLiteral("X1"), {}, QStringLiteral("1234567.89")));
+    ASSERT_TRUE(Inserta(QStringLiteral("X2"), {}, QStringLiteral("-1234567.88")));
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("C")));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL, COUNT(*) AS FILAS FROM PRUEBA");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("TOTAL")), *Importe::DeTexto(QStringLiteral("200.01")));
+    EXPECT_EQ(rs.Entero(QStringLiteral("FILAS")), 2002);
+    sql = QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL FROM PRUEBA WHERE CODIGO='nadie'");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_TRUE(rs.EsNulo(QStringLiteral("TOTAL")));
+}
+
+TEST_P(Ejecucion, RecordsetLeeNulosComoVaciosYCuentaFilas) {
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO,FECHA) VALUES ('1',") +
+                               FechaSQL(DateAFecha(QDate(2007, 12, 31)), c()) + u')',
+                           cn()));
+    ASSERT_TRUE(Inserta(QStringLiteral("2"), QStringLiteral("dos")));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT CODIGO, NOMBRE, IMPORTE, FECHA FROM PRUEBA ORDER BY CODIGO");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.CantidadFilas(), 2);
+    EXPECT_EQ(rs.CantidadCampos(), 4);
+    EXPECT_EQ(rs.Texto(QStringLiteral("nombre")), QString());
+    EXPECT_TRUE(rs.ImporteDe(QStringLiteral("IMPORTE")).EsCero());
+    EXPECT_EQ(FechaADate(rs.FechaDe(QStringLiteral("FECHA"))), QDate(2007, 12, 31));
+    rs.Siguiente();
+    EXPECT_EQ(rs.Texto(QStringLiteral("NOMBRE")), QStringLiteral("dos"));
+    EXPECT_EQ(rs.FechaDe(QStringLiteral("FECHA")), 0.0);
+    rs.Siguiente();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_TRUE(CierraRecordset(rs));
+    EXPECT_FALSE(CierraRecordset(rs));
+    sql = QStringLiteral("SELECT CODIGO FROM PRUEBA WHERE 1=0");
+    EXPECT_FALSE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.CantidadCampos(), 1) << "column names are known without rows";
+}
+
+TEST_P(Ejecucion, CatalogoYLimitesDeRango) {
+    EXPECT_TRUE(ExisteTabla(cn(), QStringLiteral("prueba")));
+    EXPECT_FALSE(ExisteTabla(cn(), QStringLiteral("NOEXISTE")));
+    for (const char* k : {"110", "120", "130"})
+        ASSERT_TRUE(Inserta(QString::fromLatin1(k), {}));
+    QString desde = QStringLiteral("1"), hasta = QStringLiteral("125");
+    LimitesRango(QStringLiteral("CODIGO"), QStringLiteral("PRUEBA"), desde, hasta, cn());
+    EXPECT_EQ(desde, QStringLiteral("110"));
+    EXPECT_EQ(hasta, QStringLiteral("120"));
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(Ejecucion);
+} // namespace

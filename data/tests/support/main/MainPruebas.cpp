@@ -1,0 +1,10 @@
+#include "data/tests/support/EntornoPrueba.h"
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new EntornoGlobalPruebas);
+    return RUN_ALL_TESTS();
+}
