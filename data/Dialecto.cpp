@@ -273,7 +273,8 @@ QString Literal(const QString& cuerpo, const ConfiguracionBD& c) {
             inicio = i + 1;
         }
     }
-    trozos.first() = QStringLiteral("CAST(") + trozos.first() + QStringLiteral(" AS BLOB SUB_TYPE TEXT CHARACTER SET UTF8)");
+    trozos.first() = QStringLiteral("CAST(") + trozos.first() +
+                     QStringLiteral(" AS BLOB SUB_TYPE TEXT CHARACTER SET UTF8)");
     return trozos.join(QStringLiteral(" || "));
 }
 } // namespace

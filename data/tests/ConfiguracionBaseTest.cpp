@@ -1,0 +1,129 @@
+#include "data/ConfiguracionBase.h"
+#include "data/CodificaClave.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Ini.h"
+#include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+class ArchivoConfiguracion : public PruebaSinBase {
+protected:
+    QTemporaryDir dir;
+    QString Dir() const { return dir.path() + u'/'; }
+    void Escribe(std::initializer_list<std::pair<const char*, const char*>> claves) {
+        for (const auto& [k, v] : claves)
+            GrabaIni(QStringLiteral("CONTABILIDAD"), QLatin1String(k), QString::fromUtf8(v),
+                     Dir() + "Qmt6Base.ini");
+    }
+    ConfiguracionBD Lee() { return LeeArchivoConfiguracion(Dir(), QStringLiteral("Qmt6Base.ini")); }
+};
+
+TEST_F(ArchivoConfiguracion, ArchivoSueltoVaAlDirectorioYPasaAlServidor) {
+    Escribe({{"BASE", "Access"}, {"ARCHIVO", "CONTAB.DB"}, {"CURSOR", "7"}, {"CURSORDATA", "3"}});
+    const ConfiguracionBD c = Lee();
+    EXPECT_EQ(c.MotorBase, QStringLiteral("ACCESS"));
+    EXPECT_EQ(c.Servidor, Dir() + "CONTAB.DB");
+    EXPECT_EQ(c.ArchivoBase, QString());
+    EXPECT_EQ(c.UbicacionCursor, 2);
+    EXPECT_EQ(c.UbicacionCursorDatos, 2);
+    EXPECT_EQ(c.TipoCursor, 3);
+    EXPECT_EQ(c.TipoCursorDatos, 1);
+    EXPECT_EQ(c.UsaDao, QStringLiteral("N"));
+    // Access keeps its own desktop conventions.
+    EXPECT_EQ(c.SentenciaBorrado, QStringLiteral("DELETE * FROM"));
+}
+
+TEST_F(ArchivoConfiguracion, ConvencionesVaciasSonLasDelProducto) {
+    Escribe({{"BASE", " postgresql "}, {"SERVER", "db:5433"}, {"ARCHIVO", "conta"}, {"TRANSACCIONES", "s"}});
+    const ConfiguracionBD c = Lee();
+    EXPECT_EQ(c.MotorBase, QStringLiteral("POSTGRESQL"));
+    EXPECT_EQ(c.Servidor, QStringLiteral("db:5433"));
+    EXPECT_EQ(c.ArchivoBase, QStringLiteral("conta"));
+    EXPECT_EQ(c.Comodin, QStringLiteral("%"));
+    EXPECT_EQ(c.DelimitadorFecha, QStringLiteral("'"));
+    EXPECT_EQ(c.FormatoFecha, QStringLiteral("YYYY-MM-DD"));
+    EXPECT_EQ(c.SentenciaBorrado, QStringLiteral("DELETE FROM"));
+    EXPECT_EQ(c.Concatenacion, QStringLiteral("||"));
+    EXPECT_TRUE(c.UsaTransacciones);
+}
+
+TEST_F(ArchivoConfiguracion, ConvencionesDeLaGrilla) {
+    Escribe(
+        {{"BASE", "SQLite"}, {"CURSOR", "3"}, {"CURSORDATA", "3"}, {"WILDCAR", "%"}, {"WILDCARDATA", "*"}});
+    EXPECT_EQ(Lee().ComodinDatos, QStringLiteral("%")) << "same cursor location: the DATA keys are ignored";
+    Escribe({{"CURSORDATA", "2"}, {"FECHA", "#"}, {"FECHADATA", ""}});
+    const ConfiguracionBD c = Lee();
+    EXPECT_EQ(c.ComodinDatos, QStringLiteral("*"));
+    EXPECT_EQ(c.DelimitadorFechaDatos, QStringLiteral("#")) << "an empty DATA key falls back to the main one";
+}
+
+TEST_F(ArchivoConfiguracion, SinProductoTerminaElPrograma) {
+    Escribe({{"ARCHIVO", "x.db"}});
+    Sesion().DirectorioEmpresa = Dir();
+    EXPECT_THROW(LeeConfiguracionBase({}), ProgramaTerminado);
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_EQ(
+        port.registros[0].texto,
+        QStringLiteral("No se ha definido el tipo de base de datos en el archivo Qmt6Base.ini.\nIngrese a "
+                       "configuración Qmt6Base.ini y actualice este dato, si el valor mostrado es correcto "
+                       "oprima Aceptar para actualizar el valor."));
+    EXPECT_EQ(port.registros[0].titulo, QStringLiteral("MORVALEN SOFTWARE - Sistema de Contabilidad"));
+}
+
+class AperturaEmpresa : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        empresa->EscribeIni();
+        Sesion().conexion.reset();
+        Sesion().conexionGrillas.reset();
+    }
+};
+
+TEST_P(AperturaEmpresa, AbreLasDosConexionesYCreaLasTablas) {
+    ASSERT_TRUE(LeeConfiguracionBase({}));
+    ASSERT_TRUE(Sesion().conexion && Sesion().conexion->Abierta());
+    ASSERT_TRUE(Sesion().conexionGrillas && Sesion().conexionGrillas->Abierta());
+    EXPECT_EQ(Sesion().BD.MotorBase, GetParam());
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM TABLASC");
+    EXPECT_TRUE(AbreRecordset(rs, sql, *Sesion().conexionGrillas));
+}
+
+TEST_P(AperturaEmpresa, LoginRechazadoPideLaClaveYLaGuarda) {
+    if (GetParam() == u"SQLITE") GTEST_SKIP() << "SQLite has no database login";
+    const QString ini = empresa->Directorio() + "Qmt6Base.ini";
+    const QString buena = empresa->Config().ClaveBase;
+    GrabaIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"),
+             CodificaClave(QStringLiteral("mala"), true), ini);
+    int pedidos = 0;
+    OpcionesApertura opciones;
+    opciones.pideClave = [&](const QString& aplicacion) -> std::optional<QString> {
+        ++pedidos;
+        EXPECT_EQ(aplicacion, QStringLiteral("Contabilidad"));
+        EXPECT_EQ(Sesion().ModoFormulario, QStringLiteral("Contabilidad"));
+        return buena;
+    };
+    ASSERT_TRUE(LeeConfiguracionBase(opciones));
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(CodificaClave(LeeIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"), ini), false),
+              buena);
+    QFile log(Sesion().ArchivoErrorLog());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(log.readAll().contains(QStringLiteral("mala").toUtf8())) << "no password in the log";
+
+    // Cancelling the prompt ends the program.
+    Sesion().conexion.reset();
+    Sesion().conexionGrillas.reset();
+    GrabaIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"),
+             CodificaClave(QStringLiteral("mala"), true), ini);
+    opciones.pideClave = [](const QString&) -> std::optional<QString> { return std::nullopt; };
+    EXPECT_THROW(LeeConfiguracionBase(opciones), ProgramaTerminado);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(AperturaEmpresa);
+} // namespace

@@ -1,0 +1,88 @@
+#include "data/ErrorLog.h"
+#include "data/ContextoSesion.h"
+#include "data/Correo.h"
+#include "data/Ini.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+class ErrorLog : public PruebaSinBase {
+protected:
+    QTemporaryDir dir;
+    void SetUp() override {
+        PruebaSinBase::SetUp();
+        Sesion().DirectorioEmpresa = dir.path() + u'/';
+        Sesion().UsuarioActual = QStringLiteral("JUAN    500000000");
+    }
+    QStringList Lineas() {
+        QFile f(Sesion().ArchivoErrorLog());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+};
+
+TEST_F(ErrorLog, DisposicionExacta) {
+    GrabaErrorLog(Sesion().ArchivoErrorLog(), QStringLiteral("3022"), QStringLiteral("dup"),
+                  QStringLiteral("Graba Cuenta"), {}, QStringLiteral("QPSQL"), QStringLiteral("23505"),
+                  QStringLiteral("-5"), 0);
+    GrabaErrorLog(Sesion().ArchivoErrorLog(), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("T"),
+                  QStringLiteral("SELECT 1"), {}, {}, QStringLiteral("7"), 12);
+    const QStringList l = Lineas();
+    ASSERT_EQ(l.size(), 7);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^6\\.0\\.32 \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d Usuario: "
+                                          "JUAN     PC Name: .+ Usuario de red: .+$"))
+            .match(l[0])
+            .hasMatch())
+        << l[0].toStdString();
+    EXPECT_EQ(l[1], QStringLiteral("       Operacion: Graba Cuenta Error Nro.: 3022  Descripcion: dup"));
+    EXPECT_EQ(l[2], QStringLiteral(
+                        "       Origen: QPSQL  Estado de SQL: 23505   Error nativo: -5    Reintentos:  0 "));
+    EXPECT_EQ(l[5],
+              QStringLiteral("       Origen:   Estado de SQL:    Error nativo:  7    Reintentos:  12 "));
+    EXPECT_EQ(l[6], QStringLiteral("       SQL: SELECT 1"));
+}
+
+TEST_F(ErrorLog, OfertaDeCorreo) {
+    const QString ini = Sesion().DirectorioEmpresa + "Qmt6Base.ini";
+    struct Caso {
+        const char* email;
+        const char* pais;
+        const char* pregunta; // nullptr: no question
+    };
+    const Caso casos[] = {
+        {"null", "A", nullptr},
+        {"NULL", "P", nullptr},
+        {"", "A", "Desea enviar el error por mail al departamento técnico de Morvalen & Reri. S.A.?"},
+        {"soporte@estudio.com", "A", "Desea enviar el error por mail al asesor técnico?"},
+    };
+    for (const Caso& c : casos) {
+        port.registros.clear();
+        GrabaIni(QStringLiteral("DATABASE"), QStringLiteral("E-MAIL"), QString::fromLatin1(c.email), ini);
+        Sesion().Pais = QString::fromLatin1(c.pais);
+        port.respuestas = {false};
+        EnviaErrorMail(QStringLiteral("Execute"), QStringLiteral("Error Nº: 1"));
+        if (!c.pregunta) {
+            EXPECT_TRUE(port.registros.empty()) << c.email;
+            continue;
+        }
+        ASSERT_EQ(port.registros.size(), 1u) << c.email;
+        EXPECT_EQ(port.registros[0].texto, QString::fromUtf8(c.pregunta));
+        EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Enviar el error por Mail"));
+    }
+}
+
+TEST(Correo, ArgumentosNuncaPasanPorUnShell) {
+    Correo c;
+    c.destinatarios = {QStringLiteral("a@b.com"), QStringLiteral("--attach=/etc/passwd"),
+                       QStringLiteral(" ")};
+    c.asunto = QStringLiteral("Error qmt6 Execute; rm -rf /");
+    c.adjuntos = {QStringLiteral("/tmp/a b.log")};
+    EXPECT_EQ(ArgumentosCorreo(c),
+              (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"),
+                           QStringLiteral("Error qmt6 Execute; rm -rf /"), QStringLiteral("--attach"),
+                           QStringLiteral("/tmp/a b.log"), QStringLiteral("a@b.com")}));
+}
+} // namespace
