@@ -1,12 +1,11 @@
 #include "cli/ComandosBase.h"
 #include "cli/Csv.h"
+#include "cli/EmpresaCli.h"
 #include "data/Conexion.h"
-#include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
-#include <QFileInfo>
 #include <QRegularExpression>
 
 const char ComandoDialectoUso[] = "  qmt6-cli dialecto --motor MOTOR \"SENTENCIA\"\n"
@@ -44,8 +43,7 @@ bool EsUnaSolaConsulta(const QString& sql) {
 }
 
 int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
-    QString dir = a.Opcion("directorio");
-    if (dir.isEmpty() || a.posicionales.size() != 1) return 2;
+    if (a.posicionales.size() != 1) return 2;
     QString sql = a.posicionales.first().trimmed();
     if (!EsUnaSolaConsulta(sql)) {
         ErrorCli(QStringLiteral("Sólo se admite una sentencia SELECT."));
@@ -53,17 +51,9 @@ int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
     }
     while (sql.endsWith(u';'))
         sql = sql.chopped(1).trimmed();
-    dir = QFileInfo(dir).absoluteFilePath();
-    if (!dir.endsWith(u'/')) dir += u'/';
-    ContextoSesion& s = Sesion();
-    if (!QFileInfo::exists(dir + s.ArchivoBaseIni)) {
-        ErrorCli(QStringLiteral("No existe el archivo ") + dir + s.ArchivoBaseIni + u'.');
-        return 3;
-    }
-    s.DirectorioEmpresa = dir;
-    LeeConfiguracionBase({nullptr, qEnvironmentVariable("QMT6_CLAVE_BD")});
+    if (const int estado = AbreEmpresaCli(a)) return estado;
     Recordset rs;
-    AbreRecordset(rs, sql, *s.conexion);
+    AbreRecordset(rs, sql, *Sesion().conexion);
     QStringList nombres;
     for (int i = 0; i < rs.CantidadCampos(); ++i)
         nombres << rs.NombreCampo(i);

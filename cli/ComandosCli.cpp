@@ -1,5 +1,6 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoParametros.h"
 #include "cli/ComandosBase.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
@@ -10,6 +11,7 @@ namespace {
 const ComandoCli kComandos[] = {
     {"dialecto", ComandoDialectoUso, ComandoDialecto},
     {"sql", ComandoSqlUso, ComandoSql},
+    {"parametros", ComandoParametrosUso, ComandoParametros},
 };
 
 void Uso() {

@@ -15,22 +15,22 @@ struct ParametrosGenerales {
     QString Pais = QString(1, u' ');           // 70: blank Argentina, "P", "R", "B", "Z"
 
     // CG00101
-    int DecimalesImporte = 0;                         // 16
-    int FactorDecimales = 1;                          // 10^DecimalesImporte below 5, else 1
+    int DecimalesImporte = 0; // 16
+    int FactorDecimales = 1;  // 10^DecimalesImporte below 5, else 1
     QString FormatoImporte = QStringLiteral("##########,###");
-    bool NumeraPorMes = true;                         // 29: "A" numbers per year
-    int AjusteInflacion = 0;                          // 31
-    QString PrefijoAsiento = QString(3, u' ');        // 35-37
-    QString LongitudCCosto = QString(1, u' ');        // 39
-    bool GeneraAuditoria = false;                     // 69
-    bool AuditaDatos = false;                         // 71
-    QString DepuracionTotal = QString(1, u' ');       // 73
-    QString DepuracionTotalP = QString(1, u' ');      // 75
-    QString DiarioReducido = QString(1, u' ');        // 77
-    float TasaIva = 0;                                // 79-83, "." as decimal point
-    QString ControlKVT = QString(1, u' ');            // 85
-    QString TituloListado = QString(1, u' ');         // 87
-    QString NoActualizaSaldos = QString(1, u' ');     // 89
+    bool NumeraPorMes = true;                     // 29: "A" numbers per year
+    int AjusteInflacion = 0;                      // 31
+    QString PrefijoAsiento = QString(3, u' ');    // 35-37
+    QString LongitudCCosto = QString(1, u' ');    // 39
+    bool GeneraAuditoria = false;                 // 69
+    bool AuditaDatos = false;                     // 71
+    QString DepuracionTotal = QString(1, u' ');   // 73
+    QString DepuracionTotalP = QString(1, u' ');  // 75
+    QString DiarioReducido = QString(1, u' ');    // 77
+    float TasaIva = 0;                            // 79-83, "." as decimal point
+    QString ControlKVT = QString(1, u' ');        // 85
+    QString TituloListado = QString(1, u' ');     // 87
+    QString NoActualizaSaldos = QString(1, u' '); // 89
 
     // CG00103: level count followed by the level lengths.
     QString EstructuraCuentas = QString(10, u' ');  // 1-10
@@ -72,9 +72,9 @@ struct ParametrosGenerales {
     QString Cuit;         // 51-65
 
     // AF00101; dates "DDMMYYYY".
-    std::array<int, 3> DecimalesIndice{}; // 6, 7, 8
-    int UnidadesContable = 0;             // 11-12
-    int UnidadesImpositivo = 0;           // 13-14
+    std::array<int, 3> DecimalesIndice{};         // 6, 7, 8
+    int UnidadesContable = 0;                     // 11-12
+    int UnidadesImpositivo = 0;                   // 13-14
     QString UltimoTipoCalculo = QString(1, u' '); // 21
     QString CriterioAF = QString(1, u' ');        // 25
     QString CentroCostosAF = QString(1, u' ');    // 29

@@ -1,0 +1,70 @@
+#include "cli/ComandosCli.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Esquema.h"
+#include "data/ModeloParametros.h"
+#include "data/Registro.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include <QDate>
+
+namespace {
+
+class ComandoParametros : public PruebaConBase {
+protected:
+    void TearDown() override {
+        BorraValorRegistro(QStringLiteral("Varios"), QStringLiteral("ExcelVersion"));
+        PruebaConBase::TearDown();
+    }
+    // Runs the command as qmt6-cli would, on a company that is not open in this process.
+    int Ejecuta(const QStringList& argumentos, QStringList& lineas) {
+        Sesion().conexion.reset();
+        Sesion().conexionGrillas.reset();
+        QString texto;
+        QTextStream salida(&texto);
+        const int estado = EjecutaComandoCli(argumentos, salida);
+        lineas = texto.split(u'\n', Qt::SkipEmptyParts);
+        return estado;
+    }
+};
+
+TEST_P(ComandoParametros, MuestraLosValoresDeLaEmpresaModelo) {
+    const int anio = QDate::currentDate().year();
+    ASSERT_TRUE(CreaFaltantes(cn()));
+    ASSERT_TRUE(GrabaParametrosModelo(cn(), anio));
+    empresa->EscribeIni();
+    GrabaRegistro(QStringLiteral("Varios"), QStringLiteral("ExcelVersion"), QStringLiteral("97"));
+
+    QStringList lineas;
+    ASSERT_EQ(Ejecuta({QStringLiteral("parametros"), QStringLiteral("--directorio"), empresa->Directorio()},
+                      lineas),
+              0);
+    const QString a = QString::number(anio);
+    for (const QString& esperada :
+         {QStringLiteral("NombreEmpresa = Empresa Modelo"), QStringLiteral("Pais = "),
+          QStringLiteral("DecimalesImporte = 2"), QStringLiteral("FactorDecimales = 100"),
+          QStringLiteral("FormatoImporte = ##########,##0.00"), QStringLiteral("NumeraPorMes = S"),
+          QStringLiteral("GeneraAuditoria = S"), QStringLiteral("EstructuraCuentas = 511223"),
+          QStringLiteral("MonedaLocal = PESOS"), QStringLiteral("MonedaExtranjera = DOLARES"),
+          QStringLiteral("IngresoDesde = 01/01/") + a, QStringLiteral("IngresoHasta = 31/12/") + a,
+          QStringLiteral("TasaIva = 21"), QStringLiteral("UltimaDepuracion = "),
+          QStringLiteral("VersionExcel = 97")})
+        EXPECT_TRUE(lineas.contains(esperada)) << esperada.toStdString();
+    for (const QString& l : lineas)
+        EXPECT_TRUE(l.contains(QStringLiteral(" = "))) << l.toStdString();
+    EXPECT_EQ(lineas.first(), QStringLiteral("NombreEmpresa = Empresa Modelo"));
+    EXPECT_EQ(lineas.last(), QStringLiteral("Idioma = "));
+}
+
+TEST_P(ComandoParametros, SinEmpresaOSinDirectorioFalla) {
+    QStringList lineas;
+    EXPECT_EQ(Ejecuta({QStringLiteral("parametros")}, lineas), 2);
+    EXPECT_EQ(Ejecuta({QStringLiteral("parametros"), QStringLiteral("--directorio"),
+                       empresa->Directorio() + QStringLiteral("no-existe")},
+                      lineas),
+              3);
+    EXPECT_TRUE(lineas.isEmpty());
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoParametros);
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+class Conexion;
+
+// The parameter rows a new company starts with: the header row of every table of TABLASC
+// (name and argument length) and the general data CG00100 to CG00122 of an Argentine
+// company (two amount decimals, entries numbered per month, accounts "1.1.01.01.001",
+// "PESOS"/"DOLARES", `anio` as entry period, auditing on).
+struct FilaParametro {
+    QString clave;
+    QString funcion;
+};
+std::vector<FilaParametro> ParametrosModelo(int anio);
+
+// Writes those rows into an empty TABLASC in one transaction. False (nothing written) when a
+// statement failed, as it does when a key already exists.
+bool GrabaParametrosModelo(Conexion& cn, int anio);
