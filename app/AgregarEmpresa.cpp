@@ -1,0 +1,148 @@
+#include "app/AgregarEmpresa.h"
+#include "data/Catalogo.h"
+#include "data/CodificaClave.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Ini.h"
+#include "data/Interaccion.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kNombre = QStringLiteral("TXTNombre");
+const QString kDirectorio = QStringLiteral("TXTDirectorio");
+
+void Mensaje(const AvanceAgregar& a, const QString& t) {
+    if (a.mensaje) a.mensaje(t);
+}
+
+void Progreso(const AvanceAgregar& a, int valor, int maximo) {
+    if (a.progreso) a.progreso(valor, maximo);
+}
+
+QFileInfoList Archivos(const QString& directorio) {
+    return QDir(directorio).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Two configurations that reach the same database: emptying tables there would empty the source.
+bool MismaBase(const ConfiguracionBD& a, const ConfiguracionBD& b) {
+    auto archivo = [](const ConfiguracionBD& c) {
+        const QString f = c.ArchivoBase.isEmpty() ? c.Servidor : c.ArchivoBase;
+        const QFileInfo i(f);
+        return i.exists() ? i.canonicalFilePath() : f;
+    };
+    return a.MotorBase == b.MotorBase && a.Servidor.compare(b.Servidor, Qt::CaseInsensitive) == 0 &&
+           archivo(a) == archivo(b);
+}
+
+// Opens the new company's database with the company-open rules, asking the password on a refused login.
+bool AbreNueva(Conexion& cn, const QString& directorio, const PedidoClave& pideClave) {
+    ContextoSesion& s = Sesion();
+    for (;;) {
+        const ConfiguracionBD c = LeeArchivoConfiguracion(directorio, s.ArchivoBaseIni);
+        const int r = AbreBaseDatos(cn, c, QStringLiteral("Contabilidad"));
+        if (r == 0) return true;
+        if (r != 2 || !pideClave) return false;
+        const std::optional<QString> clave = pideClave(QStringLiteral("Contabilidad"));
+        if (!clave) return false;
+        GrabaIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"), CodificaClave(*clave, true),
+                 directorio + s.ArchivoBaseIni);
+    }
+}
+
+void BlanqueaTablas(const PedidoAgregar& p, const QString& directorioSistema, const AvanceAgregar& avance,
+                    const PedidoClave& pideClave) {
+    ContextoSesion& s = Sesion();
+    const QString origen = DirectorioDeFila(p.origen.directorio, directorioSistema);
+    const ConfiguracionBD nueva = LeeArchivoConfiguracion(p.directorio, s.ArchivoBaseIni);
+    if (MismaBase(nueva, LeeArchivoConfiguracion(origen, s.ArchivoBaseIni))) {
+        s.Port().Mensaje(
+            QStringLiteral("La configuración copiada apunta a la base de datos de la empresa de origen: "
+                           "no se blanqueó ninguna tabla. Configure la base de la nueva empresa y "
+                           "vacíe sus tablas desde allí."),
+            Icono::Exclamacion, QStringLiteral("Agregar Empresa"));
+        return;
+    }
+    Mensaje(avance, QStringLiteral("Abriendo Base de datos"));
+    Conexion cn(QStringLiteral("NuevaEmpresa"));
+    if (!AbreNueva(cn, p.directorio, pideClave)) return;
+    const QStringList tablas = TablasABlanquear(p.opcion);
+    int hechas = 0;
+    for (const QString& tabla : tablas) {
+        Mensaje(avance, QStringLiteral("Blanqueando ") + tabla);
+        Progreso(avance, ++hechas, static_cast<int>(tablas.size()));
+        // Tables a later version adds may not be in this database yet.
+        if (ExisteTabla(cn, tabla))
+            EjecutaSQL(cn.Config().SentenciaBorrado + u' ' + tabla, cn, true,
+                       QStringLiteral("Blanquear Tabla"));
+    }
+    Mensaje(avance, QStringLiteral("Cerrando Base de datos"));
+    CierraConexion(cn);
+}
+} // namespace
+
+QStringList TablasABlanquear(OpcionAgregar opcion) {
+    QStringList t{QStringLiteral("ASIENTOC"), QStringLiteral("ASIENTOI"), QStringLiteral("AUDITC"),
+                  QStringLiteral("ASIENTPC"), QStringLiteral("ASIENTPI")};
+    if (opcion == OpcionAgregar::CrearVacios)
+        t << QStringLiteral("CCOSTOS") << QStringLiteral("CUENTAS") << QStringLiteral("CUENTAP")
+          << QStringLiteral("SUBDIARI");
+    return opcion == OpcionAgregar::CopiarMaestros || opcion == OpcionAgregar::CrearVacios ? t
+                                                                                           : QStringList();
+}
+
+std::optional<RechazoAgregar> ValidaAgregar(PedidoAgregar& p, const QString& directorioSistema) {
+    const QString dir = p.directorio.trimmed();
+    if (dir.contains(u' '))
+        return RechazoAgregar{QStringLiteral("No puede haber espacios en blanco"), kDirectorio};
+    if (p.nombre.trimmed().isEmpty())
+        return RechazoAgregar{QStringLiteral("El nombre es obligatorio"), kNombre};
+    if (dir.isEmpty() || EsDirectorioModelo(dir, directorioSistema))
+        return RechazoAgregar{
+            QStringLiteral("No puede crearse una empresa llamada ") + Sesion().DirectorioModelo, kDirectorio};
+    p.nombre = p.nombre.trimmed();
+    p.directorio =
+        DirectorioDeFila(QFileInfo(dir).isAbsolute() ? dir : directorioSistema + dir, directorioSistema);
+    return std::nullopt;
+}
+
+std::optional<RechazoAgregar> AgregaEmpresa(const PedidoAgregar& p, const QString& directorioSistema,
+                                            const AvanceAgregar& avance, const PedidoClave& pideClave) {
+    ContextoSesion& s = Sesion();
+    const QString origen = DirectorioDeFila(p.origen.directorio, directorioSistema);
+    if (p.opcion == OpcionAgregar::Habilitar) {
+        if (!QFileInfo(p.directorio).isDir())
+            return RechazoAgregar{QStringLiteral("No existe el Directorio a habilitar"), kDirectorio};
+    } else {
+        if (Archivos(origen).isEmpty())
+            return RechazoAgregar{QStringLiteral("No hay archivos para la empresa seleccionada"),
+                                  kDirectorio};
+        if (QFileInfo::exists(p.directorio))
+            return RechazoAgregar{QStringLiteral("La ruta de acceso se encuentra ocupada por otra empresa"),
+                                  kDirectorio};
+        if (!QDir().mkpath(p.directorio))
+            return RechazoAgregar{QStringLiteral("La ruta de acceso no es válida"), kDirectorio};
+    }
+    AgregaALista(directorioSistema, {p.nombre, p.directorio});
+    if (p.opcion == OpcionAgregar::Habilitar) return std::nullopt;
+
+    const QFileInfoList archivos = Archivos(origen);
+    int copiados = 0;
+    for (const QFileInfo& a : archivos) {
+        Mensaje(avance, QStringLiteral("Copiando ") + a.fileName());
+        Progreso(avance, ++copiados, static_cast<int>(archivos.size()));
+        QFile f(a.absoluteFilePath());
+        if (!f.copy(p.directorio + a.fileName()))
+            s.Port().Mensaje(QStringLiteral("Error Nº: ") + QString::number(static_cast<int>(f.error())) +
+                                 u'\n' + f.errorString() + QStringLiteral("\n\nCopiando el archivo: ") +
+                                 a.fileName(),
+                             Icono::Error, QStringLiteral("Agregar Empresa"));
+    }
+    // The INI may hold the database password.
+    QFile::setPermissions(p.directorio + s.ArchivoBaseIni, QFile::ReadOwner | QFile::WriteOwner);
+    if (p.opcion == OpcionAgregar::CopiarMaestros || p.opcion == OpcionAgregar::CrearVacios)
+        BlanqueaTablas(p, directorioSistema, avance, pideClave);
+    return std::nullopt;
+}
