@@ -1,0 +1,117 @@
+#include "data/Auditoria.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include <QRegularExpression>
+#include <QSqlField>
+
+namespace {
+
+bool AuditoriaActiva() {
+    const ContextoSesion& s = Sesion();
+    return s.Parametros.GeneraAuditoria && s.ContraseniasActivas;
+}
+
+bool EsNumerico(QMetaType tipo) {
+    switch (tipo.id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Exact decimals arrive as text from the server drivers ("12.5000"): the same value must read
+// the same as the double SQLite gives ("12.5").
+QString DecimalSinCeros(QString t) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]*\\.[0-9]*$"));
+    if (!decimal.match(t).hasMatch()) return t;
+    while (t.endsWith(u'0'))
+        t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t;
+}
+
+QString TextoCampo(const QSqlField& campo) {
+    const QVariant v = campo.value();
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return NumeroSQL(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        break;
+    }
+    if (EsNumerico(v.metaType())) return v.toString();
+    const QString t = v.toString().trimmed();
+    return EsNumerico(campo.metaType()) ? DecimalSinCeros(t) : t;
+}
+
+} // namespace
+
+QString SentenciaAuditoria(const QString& usuario, const QString& menu, const QString& operacion,
+                           const QString& clave, const QString& detalles, const QString& tabla,
+                           bool conDetalles, const ConfiguracionBD& c) {
+    const bool oracle = c.MotorBase.trimmed().toUpper() == u"ORACLE";
+    QString sql = QStringLiteral(" INSERT INTO AUDITC ") +
+                  (oracle ? QStringLiteral("(SECUENCIA,USUARIO,FECHA,MENU,OPERACION,")
+                          : QStringLiteral("(USUARIO,FECHA,MENU,OPERACION,")) +
+                  QStringLiteral("CLAVE,DETALLES,TABLA) VALUES (");
+    if (oracle) sql += QStringLiteral("AUDITC_SECUENCIA.NEXTVAL,");
+    const QStringList valores{TextoSQL(usuario.left(8), c),
+                              FechaHoraActualSQL(c),
+                              TextoSQL(menu, c),
+                              TextoSQL(operacion, c),
+                              TextoSQL(clave, c),
+                              TextoSQL(conDetalles ? detalles.trimmed() : QString(), c),
+                              TextoSQL(tabla, c)};
+    return sql + valores.join(u',') + u')';
+}
+
+bool GrabaAuditoriaUsuario(const QString& usuario, const QString& menu, const QString& operacion,
+                           const QString& clave, const QString& detalles, const QString& tabla) {
+    ContextoSesion& s = Sesion();
+    if (!AuditoriaActiva() || !s.conexion) return false;
+    const bool auditaDatos = s.Parametros.AuditaDatos;
+    if (operacion == u"M" && detalles.trimmed().isEmpty() && auditaDatos) return false;
+    Conexion& cn = *s.conexion;
+    return EjecutaSQL(
+        SentenciaAuditoria(usuario, menu, operacion, clave, detalles, tabla, auditaDatos, cn.Config()), cn,
+        true, QStringLiteral("Auditoria"));
+}
+
+bool GrabaAuditoria(const QString& menu, const QString& operacion, const QString& clave,
+                    const QString& detalles, const QString& tabla) {
+    return GrabaAuditoriaUsuario(Sesion().UsuarioActual.left(8), menu, operacion, clave, detalles, tabla);
+}
+
+QString DetalleCambios(const QSqlRecord& anterior, const QSqlRecord& actual) {
+    if (!AuditoriaActiva() || !Sesion().Parametros.AuditaDatos) return {};
+    QStringList cambios;
+    // A record shorter than the other ends the comparison with what was found so far.
+    for (int i = 0; i < anterior.count() && i < actual.count(); ++i) {
+        const QString antes = TextoCampo(anterior.field(i));
+        const QString despues = TextoCampo(actual.field(i));
+        // The system's columns are upper case; PostgreSQL hands them back folded to lower case.
+        if (antes != despues)
+            cambios << anterior.fieldName(i).toUpper() + QStringLiteral(" = ") + antes +
+                           QStringLiteral(" - ") + despues;
+    }
+    return cambios.join(QStringLiteral(" ; "));
+}

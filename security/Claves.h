@@ -1,0 +1,26 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Passwords are numbers: the typed digits read as a number, so "0012" is the password 12.
+// Only their Argon2id hashes are ever stored.
+
+// The digits of the number without leading zeros; nothing for an empty, zero or non-numeric
+// text, which is never a password while logins are in force.
+std::optional<QByteArray> ClaveCanonica(const QString& tecleado);
+// True for a text that reads as no password at all: empty or only zeros.
+bool ClaveEnCero(const QString& tecleado);
+
+// A new salted hash of a canonical password; empty only when the hashing itself failed.
+// QMT6_HASH_PRUEBAS=1 lowers the cost to the minimum: the test suites set it so that they
+// stay quick. Verification reads the cost from each hash, so both kinds always verify.
+QByteArray HashClave(const QByteArray& canonica);
+// True when `tecleado` is a valid password whose hash is `hash`.
+bool VerificaHash(const QByteArray& hash, const QString& tecleado);
+
+// The master password is the workstation setting "ClaveMaestra" of "Varios", stored hashed;
+// while it is empty there is none. It is accepted for "ADMIN" and "SUPER" only.
+bool EsClaveMaestra(const QString& tecleado);
+// An empty text removes the master password; false (and nothing changed) for an invalid one.
+bool GrabaClaveMaestra(const QString& tecleado);
