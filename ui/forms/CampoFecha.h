@@ -1,0 +1,36 @@
+#pragma once
+#include "ui/forms/CampoLinea.h"
+#include <QDate>
+
+// A date field: day, month and year in eight digit positions shown as "dd/mm/yyyy"; empty it
+// holds eight "_". It does not select its text when it takes the focus. Numpad - and + move the
+// date within the minimum and maximum (null: no limit).
+class CampoFecha : public CampoLinea {
+    Q_OBJECT
+public:
+    explicit CampoFecha(QWidget* parent = nullptr);
+
+    // The eight positions, "_" where nothing was typed.
+    QString Contenido() const;
+    void FijaContenido(const QString& contenido);
+    // Invalid while the field is incomplete or holds no date.
+    QDate ValorFecha() const;
+    // An invalid date empties the field.
+    void FijaFecha(const QDate& fecha);
+
+    QDate Minimo() const { return minimo_; }
+    QDate Maximo() const { return maximo_; }
+    void FijaRango(const QDate& minimo, const QDate& maximo);
+    // Numpad - and +.
+    void Mueve(int dias);
+
+    TipoControl Tipo() const override { return TipoControl::Fecha; }
+    void Limpia() override;
+
+protected:
+    void focusInEvent(QFocusEvent* evento) override;
+
+private:
+    QDate minimo_;
+    QDate maximo_;
+};

@@ -1,0 +1,6 @@
+#include "ui/forms/CampoLinea.h"
+
+void CampoLinea::mouseDoubleClickEvent(QMouseEvent* evento) {
+    QLineEdit::mouseDoubleClickEvent(evento);
+    Q_EMIT DobleClic();
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "ui/TeclasComunes.h"
+#include <QString>
+#include <functional>
+
+class CampoFecha;
+class QKeyEvent;
+class QWidget;
+
+// The routines every form shares: load-time preparation, Enter as next field, the common
+// keys and the calendar of date fields. Forms based on Formulario get them wired; any other
+// form may call them.
+
+// What the form layer needs from above it, installed by the program at start: the password
+// dialog lives with the users' forms and translation with its own module.
+struct EnlacesFormulario {
+    // FRMContrasenia for a user; true once the password was accepted.
+    std::function<bool(const QString& usuario)> pideContrasenia;
+    // At load, when a translation language is set: applies its texts to the form.
+    std::function<void(QWidget& formulario)> traduce;
+    // Ctrl+I, when a translation language is set: stores the form's current texts.
+    std::function<void(QWidget& formulario)> grabaTextos;
+};
+EnlacesFormulario& Enlaces();
+
+// Sets the focus on a control that is visible, enabled and a tab stop.
+bool PonerFoco(QWidget* control);
+// Enter: the next control in the form's tab order that takes the focus, back to the first
+// after the last.
+void PasaSiguienteControl(QWidget& formulario);
+// Load: the administrator lock, the form centred in the main window's area (an MDI child) or
+// on the screen, then PreparaControles.
+void CentrarFormulario(QWidget& formulario);
+void PreparaControles(QWidget& formulario);
+// The calendar for a date field: a chosen date lands in the field and Enter's walk goes on.
+void ElegirFecha(QWidget& formulario, CampoFecha& campo);
+// The common keys, for the control that has the focus; true when the key was used up.
+bool TeclasComunes(QWidget* foco, QKeyEvent* evento);
+
+// The control a focused widget belongs to: the spin field, combo box, grid or option group
+// around it, else itself.
+QWidget* ControlDe(QWidget* foco);
+TipoControl TipoDe(const QWidget* control);
+// The form of a control: the nearest Formulario around it, else its window.
+QWidget* FormularioDe(QWidget* control);
