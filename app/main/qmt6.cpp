@@ -1,16 +1,24 @@
+#include "app/forms/InicioSistema.h"
+#include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
+#include "security/forms/FRMContrasenia.h"
 #include "ui/forms/InteraccionGui.h"
+#include "ui/forms/RutinasGenerales.h"
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(Sesion().CodigoAplicacion);
+    QApplication::setApplicationVersion(Sesion().Version);
     InteraccionGui port;
     Sesion().interaccion = &port;
-    QMainWindow ventana;
-    ventana.setWindowTitle(QStringLiteral(" MORVALEN SOFTWARE - ") + Sesion().TituloSistema +
-                           QStringLiteral(" Versión ") + Sesion().Version);
-    port.FijaVentanaPrincipal(&ventana);
-    ventana.show();
-    return app.exec();
+    // The form layer asks the ADMIN password through the users' own dialog.
+    Enlaces().pideContrasenia = [](const QString& usuario) { return PideContrasenia(usuario); };
+
+    Inicio inicio = ArrancaSistema();
+    if (!inicio.ventana) return inicio.estado;
+    port.FijaVentanaPrincipal(inicio.ventana.get());
+    const int estado = app.exec();
+    Sesion().interaccion = nullptr;
+    return estado;
 }

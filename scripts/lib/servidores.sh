@@ -6,6 +6,7 @@
 # however the script ends; a watchdog does the same if the script is killed outright.
 # A server that does not start prints its log and makes servidores_iniciar fail.
 # Works as root (PostgreSQL then runs as the `postgres` user) and as an ordinary user.
+# QMT6_PG_BINDIR picks the PostgreSQL binaries when several versions are installed.
 
 _SRV_BASE=""
 _SRV_PG_BIN=""
@@ -85,9 +86,9 @@ _srv_esperar_puerto() {
 
 # initdb refuses to run as root: as root the cluster belongs to the `postgres` user. Its tools
 # also want to see the current directory, which may be out of that user's reach.
-_srv_como_pg=()
+_SRV_COMO_PG=()
 if ((EUID == 0)); then
-    _srv_como_pg=(env -C / runuser -u postgres --)
+    _SRV_COMO_PG=(env -C / runuser -u postgres --)
 fi
 
 _srv_iniciar_pg() {
@@ -114,19 +115,19 @@ _srv_iniciar_pg() {
     puerto=$_SRV_PUERTO
     clave=$(_srv_clave)
 
-    _srv_ejecutar "${_srv_como_pg[@]}" "$_SRV_PG_BIN/initdb" -D "$datos" -U postgres -E UTF8 --locale=C.UTF-8 \
-        --auth-local=trust --auth-host=scram-sha-256 --no-sync >"$dir/initdb.log" 2>&1 || {
+    _srv_ejecutar "${_SRV_COMO_PG[@]}" "$_SRV_PG_BIN/initdb" -D "$datos" -U postgres -E UTF8 \
+        --locale=C.UTF-8 --auth-local=trust --auth-host=scram-sha-256 --no-sync >"$dir/initdb.log" 2>&1 || {
         _srv_fallo "initdb de PostgreSQL falló" "$dir/initdb.log"
         return 1
     }
     # Only the owner can reach the socket directory, so local trust is safe; TCP needs the password.
-    _srv_ejecutar "${_srv_como_pg[@]}" tee "$datos/pg_hba.conf" >/dev/null <<EOF
+    _srv_ejecutar "${_SRV_COMO_PG[@]}" tee "$datos/pg_hba.conf" >/dev/null <<EOF
 local all all trust
 host all all 127.0.0.1/32 scram-sha-256
 EOF
     # Durability is pointless for a cluster that is deleted at the end. Shared memory segments go in
     # the data directory, so that an immediate shutdown leaves none behind in /dev/shm.
-    _srv_ejecutar "${_srv_como_pg[@]}" tee -a "$datos/postgresql.conf" >/dev/null <<EOF
+    _srv_ejecutar "${_SRV_COMO_PG[@]}" tee -a "$datos/postgresql.conf" >/dev/null <<EOF
 listen_addresses = '127.0.0.1'
 port = $puerto
 unix_socket_directories = '$dir'
@@ -135,12 +136,12 @@ fsync = off
 synchronous_commit = off
 full_page_writes = off
 EOF
-    _srv_ejecutar "${_srv_como_pg[@]}" "$_SRV_PG_BIN/pg_ctl" -D "$datos" -l "$registro" -w -t 60 start \
+    _srv_ejecutar "${_SRV_COMO_PG[@]}" "$_SRV_PG_BIN/pg_ctl" -D "$datos" -l "$registro" -w -t 60 start \
         >"$dir/pg_ctl.log" 2>&1 || {
         _srv_fallo "PostgreSQL no arrancó" "$dir/pg_ctl.log" "$registro"
         return 1
     }
-    _srv_ejecutar "${_srv_como_pg[@]}" "$_SRV_PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -p "$puerto" \
+    _srv_ejecutar "${_SRV_COMO_PG[@]}" "$_SRV_PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -p "$puerto" \
         -U postgres -d postgres >"$dir/psql.log" 2>&1 <<EOF || {
 CREATE ROLE qmt6 LOGIN CREATEDB PASSWORD '$clave';
 EOF

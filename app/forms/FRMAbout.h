@@ -1,0 +1,15 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The about box: the system, its version and where this workstation keeps its data.
+class FRMAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit FRMAbout(QWidget* parent = nullptr);
+    QLabel* LBLSistema;
+    QLabel* LBLInformacion;
+    QPushButton* CMDAceptar;
+};

@@ -1,0 +1,36 @@
+#include "app/forms/FRMResolucion.h"
+#include "app/Internacional.h"
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+FRMResolucion::FRMResolucion(const QString& caso, QWidget* parent)
+    : QDialog(parent), LBLMensaje(new QLabel(TextoResolucion(caso), this)),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"), this)) {
+    setObjectName(QStringLiteral("FRMResolucion"));
+    setModal(true);
+    setWindowTitle(QStringLiteral("Internacional"));
+    LBLMensaje->setObjectName(QStringLiteral("LBLMensaje"));
+    LBLMensaje->setWordWrap(true);
+    LBLMensaje->setMinimumWidth(380);
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDAceptar->setDefault(true);
+    connect(CMDAceptar, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* icono = new QLabel(this);
+    const int lado = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icono->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(lado, lado));
+    icono->setAlignment(Qt::AlignTop);
+    auto* texto = new QHBoxLayout;
+    texto->addWidget(icono);
+    texto->addWidget(LBLMensaje, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(CMDAceptar);
+    botones->addStretch();
+    auto* disposicion = new QVBoxLayout(this);
+    disposicion->addLayout(texto);
+    disposicion->addLayout(botones);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// Tells why the regional settings do not let the system run; the program ends when it closes.
+class FRMResolucion : public QDialog {
+    Q_OBJECT
+public:
+    // `caso` as VerificaConfiguracionRegional gives it.
+    explicit FRMResolucion(const QString& caso, QWidget* parent = nullptr);
+    QLabel* LBLMensaje;
+    QPushButton* CMDAceptar;
+};

@@ -1,0 +1,148 @@
+// A grid over a table of a million rows: how long until its first rows are painted and how
+// much memory it takes, against a plain QSqlQueryModel over the same query.
+//   bench_grilla [rows]        (1000000 by default; a SQLite file in a temporary directory)
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Interaccion.h"
+#include "ui/forms/Grilla.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kConsulta = QStringLiteral("SELECT * FROM REPARACIONES ORDER BY RENGLON");
+
+// Resident memory of the process, in kilobytes.
+long MemoriaKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& linea : f.readAll().split('\n'))
+        if (linea.startsWith("VmRSS:")) return linea.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Counts until the viewport has painted once.
+class Pintado : public QObject {
+public:
+    bool pintado = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) pintado = true;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+// Milliseconds from `carga` to the first paint of `vista`'s rows.
+double HastaPrimerPintado(QAbstractItemView& vista, QWidget& ventana, const std::function<void()>& carga) {
+    Pintado pintado;
+    vista.viewport()->installEventFilter(&pintado);
+    QElapsedTimer reloj;
+    reloj.start();
+    carga();
+    ventana.show();
+    // A view that never paints (no room for rows) must not hang the benchmark.
+    while (!pintado.pintado && reloj.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return reloj.nsecsElapsed() / 1e6;
+}
+
+void Informa(const char* que, double ms, long antes, int filasLeidas) {
+    std::printf("%-34s %10.1f ms %10ld KB %10d filas leídas\n", que, ms, MemoriaKb() - antes, filasLeidas);
+}
+
+bool Genera(Conexion& cn, int filas) {
+    const QStringList sentencias{
+        QStringLiteral(
+            "CREATE TABLE REPARACIONES (BIEN VARCHAR(6) NOT NULL, RENGLON INTEGER NOT NULL, FECHA DATE, "
+            "IMPORTE NUMERIC(19,4), DETALLE VARCHAR(30), PRIMARY KEY (BIEN, RENGLON))"),
+        QStringLiteral(
+            "INSERT INTO REPARACIONES WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+            "WHERE I < %1) SELECT SUBSTR('00000' || (I % 1000), -6), I, DATE('2024-01-01', '+' || (I % "
+            "365) || ' days'), (I % 100000) / 100.0, 'Reparación ' || I FROM N")
+            .arg(filas)};
+    for (const QString& s : sentencias)
+        if (!EjecutaSQL(s, cn)) return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int filas = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    QTemporaryDir dir;
+    InteraccionGuionada port;
+    port.aStderr = true;
+    Sesion().interaccion = &port;
+    ConfiguracionBD cfg;
+    cfg.MotorBase = QStringLiteral("SQLITE");
+    cfg.Servidor = dir.path() + QStringLiteral("/bench.db");
+    Sesion().BD = cfg;
+    Sesion().DirectorioEmpresa = dir.path() + u'/';
+    Sesion().conexionGrillas = std::make_unique<Conexion>(QStringLiteral("ConexionGrillas"));
+    if (AbreBaseDatos(*Sesion().conexionGrillas, cfg, QStringLiteral("bench_grilla")) != 0) return 1;
+
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!Genera(*Sesion().conexionGrillas, filas)) return 1;
+    std::printf("%d filas generadas en %.1f s\n\n", filas, reloj.elapsed() / 1000.0);
+    std::printf("%-34s %13s %13s %16s\n", "", "primer pintado", "memoria", "");
+    {
+        // Fonts, styles and the SQL driver are set up once: not part of any figure.
+        QWidget ventana;
+        ventana.resize(900, 600);
+        auto* grilla = new Grilla(&ventana);
+        grilla->resize(900, 600);
+        grilla->partes.base = kConsulta + QStringLiteral(" LIMIT 1");
+        HastaPrimerPintado(*grilla->Vista(), ventana, [grilla] { grilla->CargaGrilla(); });
+        QTableView vista(&ventana);
+    }
+
+    {
+        const long antes = MemoriaKb();
+        QWidget ventana;
+        ventana.resize(900, 600);
+        auto* grilla = new Grilla(&ventana);
+        grilla->resize(900, 600);
+        grilla->partes.base = kConsulta;
+        const double ms = HastaPrimerPintado(*grilla->Vista(), ventana, [grilla] { grilla->CargaGrilla(); });
+        Informa("Grilla (cursor del servidor)", ms, antes, grilla->Modelo()->rowCount());
+    }
+    {
+        const long antes = MemoriaKb();
+        QWidget ventana;
+        ventana.resize(900, 600);
+        auto* vista = new QTableView(&ventana);
+        vista->resize(900, 600);
+        QSqlQueryModel modelo;
+        const double ms = HastaPrimerPintado(*vista, ventana, [&] {
+            modelo.setQuery(kConsulta, Sesion().conexionGrillas->Base());
+            vista->setModel(&modelo);
+        });
+        Informa("QSqlQueryModel", ms, antes, modelo.rowCount());
+    }
+    {
+        Sesion().conexionGrillas->Config().UbicacionCursorDatos = 3;
+        const long antes = MemoriaKb();
+        QWidget ventana;
+        ventana.resize(900, 600);
+        auto* grilla = new Grilla(&ventana);
+        grilla->resize(900, 600);
+        grilla->partes.base = kConsulta;
+        const double ms = HastaPrimerPintado(*grilla->Vista(), ventana, [grilla] { grilla->CargaGrilla(); });
+        Informa("Grilla (cursor del cliente)", ms, antes, grilla->Modelo()->rowCount());
+    }
+    Sesion().conexionGrillas.reset();
+    Sesion().interaccion = nullptr;
+    return 0;
+}

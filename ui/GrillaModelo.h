@@ -1,0 +1,100 @@
+#pragma once
+#include "ui/GrillaBusqueda.h"
+#include "ui/GrillaCampo.h"
+#include "ui/GrillaFiltro.h"
+#include "ui/GrillaFormato.h"
+#include <QAbstractTableModel>
+#include <QVector>
+#include <memory>
+#include <vector>
+
+class Conexion;
+class Recordset;
+
+// The rows of a grid. Bound to a statement it reads its result lazily, a batch at a time as
+// the view scrolls (server side: sorting and filtering re-query), or whole at load (client
+// side: sorting, filtering and searching happen here). Unbound grids are fed from an array.
+class GrillaModelo : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Columna {
+        Columna(QString t = {}, QString c = {}) : titulo(std::move(t)), campo(std::move(c)) {}
+        QString titulo;
+        QString campo; // the result's field; empty for none
+        QString formato;
+        int alineaTitulo = AlineaGeneral;
+        int alineaItem = AlineaGeneral;
+    };
+    static constexpr int kLote = 256;
+
+    explicit GrillaModelo(QObject* parent = nullptr);
+    ~GrillaModelo() override;
+
+    // The grid's columns; without any, the result's fields are the columns.
+    void DefineColumnas(std::vector<Columna> columnas);
+    const Columna& ColumnaN(int i) const { return columnas_[size_t(i)]; }
+    void FijaAlineacion(int columna, int titulo, int item);
+    void FijaFormato(int columna, const QString& formato);
+
+    // Replaces the rows with the result of `sentencia` on `cn`. When the statement fails the
+    // rows stay as they were and the answer is false. `cliente` reads every row now.
+    bool Carga(const QString& sentencia, Conexion& cn, bool cliente);
+    void CargaArreglo(std::vector<QStringList> arreglo);
+
+    bool Enlazada() const { return enlazada_; }
+    bool Legible() const { return legible_; }
+    bool Cliente() const { return cliente_; }
+    // nullptr when the column's field is not one of the result's.
+    const InfoCampo* CampoDeColumna(int columna) const;
+    int ColumnaDeCampo(const QString& campo) const;
+    QVariant Valor(int fila, int columna) const;
+    QString Texto(int fila, int columna) const;
+    bool HayFilas() const { return rowCount() > 0 || canFetchMore(); }
+
+    // Rows that fail a criterion are not shown; client side this takes effect now, server side
+    // on the next load.
+    void FijaFiltroMemoria(std::vector<CriterioFiltro> criterios);
+    const std::vector<CriterioFiltro>& FiltroMemoria() const { return filtro_; }
+    // Client side: sorts the rows held by (column, descending) keys.
+    void OrdenaEnMemoria(std::vector<std::pair<int, bool>> claves);
+    // Reads on until row `fila` exists or the result ends.
+    void AseguraFila(int fila);
+    void LeeTodo();
+    // The first row from `desde` (included) in the direction that meets the criterion; -1 none.
+    int BuscaFila(const CriterioBusqueda& criterio, int desde, bool haciaAtras);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent = {}) const override;
+    void fetchMore(const QModelIndex& parent = {}) override;
+
+private:
+    using Fila = QVector<QVariant>;
+    // Reads up to `maximo` rows of the source; returns the indices of those that pass the filter.
+    std::vector<int> LeeLote(int maximo);
+    bool PasaFiltro(const Fila& fila) const;
+    void RecalculaVisibles();
+    void MapeaColumnas();
+    void AvisaReinicio();
+    Qt::Alignment Alineacion(int digito, int columna) const;
+
+    std::vector<Columna> declaradas_;
+    std::vector<Columna> columnas_;
+    std::vector<InfoCampo> campos_;
+    std::vector<int> campoDeColumna_;
+    std::vector<Fila> filas_;
+    std::vector<int> visibles_;
+    std::vector<CriterioFiltro> filtro_;
+    std::vector<std::pair<int, bool>> ordenMemoria_;
+    std::unique_ptr<Recordset> rs_;
+    std::vector<QStringList> arreglo_;
+    QString ultimaMarca_;
+    bool arregloPendiente_ = false;
+    Separadores separadores_;
+    bool enlazada_ = true;
+    bool legible_ = false;
+    bool cliente_ = false;
+    bool avisandoReinicio_ = false;
+};
