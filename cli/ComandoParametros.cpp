@@ -6,8 +6,8 @@
 #include <vector>
 
 const char ComandoParametrosUso[] =
-    "  qmt6-cli parametros --directorio DIR\n"
-    "      Muestra los parámetros generales de la empresa de DIR, uno por línea (Nombre = valor).\n"
+    "  qmt6-cli parametros (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO]\n"
+    "      Muestra los parámetros generales de la empresa, uno por línea (Nombre = valor).\n"
     "      La contraseña de la base, si Qmt6Base.ini no la tiene, se toma de QMT6_CLAVE_BD.\n";
 
 namespace {
@@ -105,7 +105,6 @@ std::vector<std::pair<const char*, QString>> Miembros(const ParametrosGenerales&
 int ComandoParametros(const ArgumentosCli& a, QTextStream& salida) {
     if (!a.posicionales.isEmpty()) return 2;
     if (const int estado = AbreEmpresaCli(a)) return estado;
-    CargaDatosGenerales();
     for (const auto& [nombre, valor] : Miembros(Sesion().Parametros))
         salida << nombre << " = " << valor << '\n';
     return 0;

@@ -13,8 +13,9 @@ const char ComandoDialectoUso[] = "  qmt6-cli dialecto --motor MOTOR \"SENTENCIA
                                   "POSTGRESQL, MYSQL, FIREBIRD, ...).\n";
 
 const char ComandoSqlUso[] =
-    "  qmt6-cli sql --directorio DIR \"SELECT ...\"\n"
-    "      Ejecuta una consulta en la base de la empresa de DIR y la escribe en formato CSV.\n"
+    "  qmt6-cli sql (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] \"SELECT ...\"\n"
+    "      Ejecuta una consulta en la base de la empresa y la escribe en formato CSV. Si la empresa\n"
+    "      exige ingresar, la contraseña del usuario se toma de QMT6_CLAVE.\n"
     "      La contraseña de la base, si Qmt6Base.ini no la tiene, se toma de QMT6_CLAVE_BD.\n";
 
 int ComandoDialecto(const ArgumentosCli& a, QTextStream& salida) {

@@ -2,6 +2,7 @@
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandosBase.h"
+#include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include <cstdio>
@@ -11,6 +12,7 @@ namespace {
 const ComandoCli kComandos[] = {
     {"dialecto", ComandoDialectoUso, ComandoDialecto},
     {"sql", ComandoSqlUso, ComandoSql},
+    {"empresas", ComandoEmpresasUso, ComandoEmpresas},
     {"parametros", ComandoParametrosUso, ComandoParametros},
 };
 
@@ -64,6 +66,7 @@ int EjecutaComandoCli(const QStringList& argumentos, QTextStream& salida) {
         else
             estado = comando->ejecuta(a, salida);
         if (estado == 2 && comando) ErrorCli(QStringLiteral("Uso:\n") + QString::fromUtf8(comando->uso));
+        CierraEmpresaCli();
     } catch (const ProgramaTerminado& fin) {
         estado = fin.estado == 0 ? 1 : fin.estado;
     }

@@ -1,20 +1,128 @@
 #include "cli/EmpresaCli.h"
+#include "app/Arranque.h"
+#include "app/ListaEmpresas.h"
+#include "app/SesionEmpresa.h"
+#include "cli/Csv.h"
+#include "data/Auditoria.h"
+#include "data/Conexion.h"
 #include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
+#include "data/ParametrosGenerales.h"
+#include "security/ReglasLogin.h"
+#include "security/Usuarios.h"
 #include <QFileInfo>
 
-int AbreEmpresaCli(const ArgumentosCli& a) {
-    QString dir = a.Opcion("directorio");
-    if (dir.isEmpty()) return 2;
-    dir = QFileInfo(dir).absoluteFilePath();
-    if (!dir.endsWith(u'/')) dir += u'/';
+const char ComandoEmpresasUso[] =
+    "  qmt6-cli empresas\n"
+    "      Muestra la lista de empresas: nombre y directorio, en formato CSV.\n";
+
+namespace {
+// The directory of --directorio, or of the company list's row named by --empresa.
+int DirectorioPedido(const ArgumentosCli& a, QString& directorio) {
+    const QString empresa = a.Opcion("empresa").trimmed();
+    directorio = a.Opcion("directorio");
+    if (empresa.isEmpty() == directorio.isEmpty()) return 2;
     ContextoSesion& s = Sesion();
-    if (!QFileInfo::exists(dir + s.ArchivoBaseIni)) {
-        ErrorCli(QStringLiteral("No existe el archivo ") + dir + s.ArchivoBaseIni + u'.');
+    if (!empresa.isEmpty()) {
+        PreparaDirectorioSistema();
+        const ListaEmpresas lista = LeeListaEmpresas(s.DirectorioSistema, {});
+        if (!lista.error.isEmpty()) {
+            ErrorCli(lista.error);
+            return 3;
+        }
+        for (const FilaEmpresa& f : lista.filas)
+            if (f.nombre == empresa) directorio = DirectorioDeFila(f.directorio, s.DirectorioSistema);
+        if (directorio.isEmpty()) {
+            ErrorCli(QStringLiteral("No existe la empresa ") + empresa +
+                     QStringLiteral(" en la lista de empresas."));
+            return 3;
+        }
+        s.EmpresaActual = empresa;
+    }
+    directorio = QFileInfo(directorio).absoluteFilePath();
+    if (!directorio.endsWith(u'/')) directorio += u'/';
+    if (!QFileInfo::exists(directorio + s.ArchivoBaseIni)) {
+        ErrorCli(QStringLiteral("No existe el archivo ") + directorio + s.ArchivoBaseIni + u'.');
         return 3;
     }
-    s.DirectorioEmpresa = dir;
+    return 0;
+}
+
+// The login dialog's rules with the values of the command line.
+bool Ingresa(const QString& usuario) {
+    ContextoSesion& s = Sesion();
+    if (usuario.isEmpty()) {
+        ErrorCli(QStringLiteral(
+            "La empresa requiere un usuario: indíquelo con --usuario y la contraseña en QMT6_CLAVE."));
+        return false;
+    }
+    ReglasLogin reglas(RutaArchivoUsuarios(s.DirectorioEmpresa), LoginIngreso);
+    RespuestaLogin r;
+    if (!reglas.Carga(r)) {
+        if (!r.mensaje.isEmpty()) s.Port().Mensaje(r.mensaje, r.icono, r.titulo);
+        return false;
+    }
+    int indice = -1;
+    for (int i = 0; i < reglas.Nombres().size() && indice < 0; ++i)
+        if (reglas.Nombres()[i].trimmed().compare(usuario, Qt::CaseInsensitive) == 0) indice = i;
+    if (indice < 0) {
+        ErrorCli(QStringLiteral("No existe el usuario ") + usuario + u'.');
+        return false;
+    }
+    reglas.Elige(indice);
+    r = reglas.SaleDeLista();
+    if (!r.mensaje.isEmpty() || reglas.CambioHabilitado()) {
+        if (!r.mensaje.isEmpty()) s.Port().Mensaje(r.mensaje, r.icono, r.titulo);
+        ErrorCli(QStringLiteral(
+            "El usuario debe cambiar su contraseña desde el programa antes de usar qmt6-cli."));
+        return false;
+    }
+    s.Aceptado = false;
+    r = reglas.Acepta(qEnvironmentVariable("QMT6_CLAVE"), {}, {});
+    if (!r.mensaje.isEmpty()) s.Port().Mensaje(r.mensaje, r.icono, r.titulo);
+    return r.cierra && s.Aceptado;
+}
+} // namespace
+
+int AbreEmpresaCli(const ArgumentosCli& a) {
+    QString directorio;
+    if (const int estado = DirectorioPedido(a, directorio)) return estado;
+    ContextoSesion& s = Sesion();
+    s.DirectorioEmpresa = directorio;
+    s.AccionMenu = LoginIngreso;
     // The database password never comes from the command line.
     LeeConfiguracionBase({nullptr, qEnvironmentVariable("QMT6_CLAVE_BD")});
+    CargaDatosGenerales();
+    switch (LeeUsuarios(directorio)) {
+    case Ingreso::ArchivoDaniado:
+        return 1;
+    case Ingreso::SinLogin:
+        s.UsuarioActual = ArmaUsuarioActual(UsuarioSuper, QStringLiteral("9"));
+        break;
+    case Ingreso::ConLogin:
+        if (!Ingresa(a.Opcion("usuario").trimmed())) return 1;
+        break;
+    }
+    GrabaAuditoria(QStringLiteral("LG"), QStringLiteral("I"), QStringLiteral("Ingreso al Sistema"), {}, {});
+    return 0;
+}
+
+void CierraEmpresaCli() {
+    if (Sesion().conexion) CierraSesion();
+}
+
+int ComandoEmpresas(const ArgumentosCli& a, QTextStream& salida) {
+    if (!a.posicionales.isEmpty() || !a.opciones.isEmpty()) return 2;
+    PreparaDirectorioSistema();
+    const ContextoSesion& s = Sesion();
+    const ListaEmpresas lista = LeeListaEmpresas(s.DirectorioSistema, {});
+    if (!lista.error.isEmpty()) {
+        ErrorCli(lista.error);
+        return 3;
+    }
+    salida << LineaCsv({QStringLiteral("Empresa"), QStringLiteral("Directorio")});
+    for (const FilaEmpresa& f : lista.filas)
+        salida << LineaCsv({f.nombre, DirectorioDeFila(f.directorio, s.DirectorioSistema)});
     return 0;
 }

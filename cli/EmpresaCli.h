@@ -1,6 +1,15 @@
 #pragma once
 #include "cli/ArgumentosCli.h"
 
-// Opens the company named by the command's options (--directorio DIR) as the GUI would.
-// 0 when the company is open; otherwise the exit status to return (2 usage, 3 no company).
+// Opens the company named by the command's options (--directorio DIR or --empresa NOMBRE of the
+// company list) and logs its user in as the program does: a company whose users file requires
+// a login takes the user from --usuario and the password from QMT6_CLAVE (never from the
+// command line), under every rule of the login, and the session is audited.
+// 0 when the session is open; otherwise the exit status to return.
 int AbreEmpresaCli(const ArgumentosCli& a);
+// Audits the log-out and closes the connections of a session AbreEmpresaCli opened.
+void CierraEmpresaCli();
+
+// empresas: the company list, one "name,directory" line a company.
+extern const char ComandoEmpresasUso[];
+int ComandoEmpresas(const ArgumentosCli& a, QTextStream& salida);
