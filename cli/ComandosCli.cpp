@@ -1,5 +1,6 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandosBase.h"
 #include "cli/EmpresaCli.h"
@@ -13,6 +14,7 @@ const ComandoCli kComandos[] = {
     {"dialecto", ComandoDialectoUso, ComandoDialecto},
     {"sql", ComandoSqlUso, ComandoSql},
     {"empresas", ComandoEmpresasUso, ComandoEmpresas},
+    {"clave-maestra", ComandoClaveMaestraUso, ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, ComandoParametros},
 };
 

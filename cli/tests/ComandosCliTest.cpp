@@ -6,7 +6,9 @@
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
 #include "data/Ini.h"
+#include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "security/Claves.h"
 #include <QFile>
 
 namespace {
@@ -106,4 +108,25 @@ TEST_P(ComandoSqlEmpresa, UnErrorTerminaConEstadoYQuedaEnElLog) {
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoSqlEmpresa);
+} // namespace
+
+namespace {
+TEST(ComandoClaveMaestra, SeGuardaCifradaYSeQuita) {
+    qputenv("QMT6_HASH_PRUEBAS", "1");
+    qputenv("QMT6_CLAVE_MAESTRA", "20262026");
+    EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 0);
+    EXPECT_TRUE(EsClaveMaestra(QStringLiteral("20262026")));
+    EXPECT_FALSE(EsClaveMaestra(QStringLiteral("2026")));
+    QFile registro(ArchivoRegistro());
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(registro.readAll().contains("20262026"));
+    qputenv("QMT6_CLAVE_MAESTRA", "abc");
+    EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 3);
+    EXPECT_TRUE(EsClaveMaestra(QStringLiteral("20262026"))) << "an invalid value changes nothing";
+    qputenv("QMT6_CLAVE_MAESTRA", "");
+    EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 0);
+    EXPECT_FALSE(EsClaveMaestra(QStringLiteral("20262026")));
+    qunsetenv("QMT6_CLAVE_MAESTRA");
+    EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 2);
+}
 } // namespace
