@@ -15,7 +15,9 @@ QString CadenaSQL(const QString& valor, const ConfiguracionBD& c);
 // Invariant numbers: "." as decimal point, no thousands separator, no exponent.
 QString NumeroSQL(double valor);
 QString NumeroSQL(qint64 valor);
-inline QString NumeroSQL(int valor) { return NumeroSQL(static_cast<qint64>(valor)); }
+inline QString NumeroSQL(int valor) {
+    return NumeroSQL(static_cast<qint64>(valor));
+}
 QString ImporteSQL(const Importe& valor);
 QString FechaSQL(Fecha f, const ConfiguracionBD& c);
 QString FechaSQLDesde(Fecha f, const ConfiguracionBD& c);
