@@ -2,6 +2,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Registro.h"
+#include "data/forms/Controles.h"
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -23,12 +24,6 @@ QString ValorDireccion(int n) {
     return QStringLiteral("Direccion%1").arg(n);
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 QStringList DireccionesRecordadas() {
@@ -55,10 +50,10 @@ void RecuerdaDirecciones(const QStringList& direcciones) {
 FRMMailMain::FRMMailMain(QWidget* parent)
     : QDialog(parent), TXTPara(new QLineEdit(this)), TXTAsunto(new QLineEdit(this)),
       TXTTexto(new QPlainTextEdit(this)), LSTAdjuntos(new QListWidget(this)),
-      CMDAgregar(Boton(this, "CMDAgregar", QStringLiteral("A&gregar..."))),
-      CMDQuitar(Boton(this, "CMDQuitar", QStringLiteral("&Quitar"))),
-      CMDEnviar(Boton(this, "CMDEnviar", QStringLiteral("&Enviar"))),
-      CMDCancelar(Boton(this, "CMDCancelar", QStringLiteral("&Cancelar"))) {
+      CMDAgregar(Boton(this, QStringLiteral("CMDAgregar"), QStringLiteral("A&gregar..."))),
+      CMDQuitar(Boton(this, QStringLiteral("CMDQuitar"), QStringLiteral("&Quitar"))),
+      CMDEnviar(Boton(this, QStringLiteral("CMDEnviar"), QStringLiteral("&Enviar"))),
+      CMDCancelar(Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"))) {
     setObjectName(QStringLiteral("FRMMailMain"));
     setModal(true);
     setWindowTitle(QStringLiteral("Enviar e-mail"));

@@ -2,6 +2,7 @@
 #include "data/CodificaClave.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "data/forms/Controles.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,29 +12,14 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit* CampoClave(QWidget* padre, const QString& nombre) {
-    auto* campo = new QLineEdit(padre);
-    campo->setObjectName(nombre);
-    campo->setEchoMode(QLineEdit::Password);
+// The scramble stores Latin-1 codes of at most LargoMaximoClave characters.
+QLineEdit* CampoClaveLatin1(QWidget* padre, const QString& nombre) {
+    QLineEdit* campo = CampoClave(padre, nombre);
     campo->setMaxLength(LargoMaximoClave);
     // Characters beyond Latin-1 have no code in the stored scramble.
     campo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{0}-\\x{FF}]*")), campo));
     return campo;
-}
-
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QLineEdit* campo) {
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setObjectName(nombre);
-    etiqueta->setBuddy(campo);
-    return etiqueta;
-}
-
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    boton->setAutoDefault(false);
-    return boton;
 }
 } // namespace
 
@@ -43,8 +29,8 @@ FRMBDPassword::FRMBDPassword(QWidget* parent)
     setModal(true);
     setWindowTitle(QStringLiteral("Contraseña de la Base de Datos de ") + Sesion().ModoFormulario);
 
-    TXTContrasenia = CampoClave(this, QStringLiteral("TXTContrasenia"));
-    TXTConfirma = CampoClave(this, QStringLiteral("TXTConfirma"));
+    TXTContrasenia = CampoClaveLatin1(this, QStringLiteral("TXTContrasenia"));
+    TXTConfirma = CampoClaveLatin1(this, QStringLiteral("TXTConfirma"));
     CMDAceptar = Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
     CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
 

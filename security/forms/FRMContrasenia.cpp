@@ -1,5 +1,6 @@
 #include "security/forms/FRMContrasenia.h"
 #include "data/ContextoSesion.h"
+#include "data/forms/Controles.h"
 #include "security/ReglasLogin.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,20 +16,13 @@ FRMContrasenia::FRMContrasenia(const QString& usuario, QWidget* parent)
     setWindowTitle(QStringLiteral("Contraseña"));
     Sesion().Aceptado = false;
 
-    TXTContrasenia = new QLineEdit(this);
-    TXTContrasenia->setObjectName(QStringLiteral("TXTContrasenia"));
-    TXTContrasenia->setEchoMode(QLineEdit::Password);
+    TXTContrasenia = CampoClave(this, QStringLiteral("TXTContrasenia"));
     LBLUsuario = new QLabel(QStringLiteral("Ingrese la Contraseña del Usuario") + u' ' + usuario_, this);
     LBLUsuario->setObjectName(QStringLiteral("LBLUsuario"));
-    LBLContrasenia = new QLabel(QStringLiteral("&Contraseña"), this);
-    LBLContrasenia->setObjectName(QStringLiteral("LBLContrasenia"));
-    LBLContrasenia->setBuddy(TXTContrasenia);
-    CMDAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDAceptar->setAutoDefault(false);
-    CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    CMDCancelar->setAutoDefault(false);
+    LBLContrasenia =
+        Etiqueta(this, QStringLiteral("LBLContrasenia"), QStringLiteral("&Contraseña"), TXTContrasenia);
+    CMDAceptar = Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
+    CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
 
     auto* campo = new QHBoxLayout;
     campo->addWidget(LBLContrasenia);

@@ -1,5 +1,6 @@
 #include "security/forms/FRMLogin.h"
 #include "data/ContextoSesion.h"
+#include "data/forms/Controles.h"
 #include "security/ArchivoUsuarios.h"
 #include <QComboBox>
 #include <QEvent>
@@ -12,28 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QLineEdit* CampoClave(QWidget* padre, const QString& nombre) {
-    auto* campo = new QLineEdit(padre);
-    campo->setObjectName(nombre);
-    campo->setEchoMode(QLineEdit::Password);
-    return campo;
-}
-
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QWidget* campo) {
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setObjectName(nombre);
-    etiqueta->setBuddy(campo);
-    return etiqueta;
-}
-
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    boton->setAutoDefault(false);
-    return boton;
-}
-} // namespace
+namespace {} // namespace
 
 FRMLogin::FRMLogin(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

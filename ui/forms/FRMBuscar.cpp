@@ -1,6 +1,7 @@
 #include "ui/forms/FRMBuscar.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "data/forms/Controles.h"
 #include "ui/ValoresNumericos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/Grilla.h"
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    return b;
-}
 QComboBox* Combo(const QString& nombre, QWidget* padre) {
     auto* c = new QComboBox(padre);
     c->setObjectName(nombre);
@@ -54,9 +50,9 @@ FRMBuscar::FRMBuscar(Grilla& grilla, int columna, QWidget* parent) : Formulario(
     Animacion->setRange(0, 0);
     Animacion->setTextVisible(false);
     Animacion->hide();
-    CMDPrimero = Boton(QStringLiteral("CMDPrimero"), QStringLiteral("Buscar &Primero"), this);
-    CMDSiguiente = Boton(QStringLiteral("CMDSiguiente"), QStringLiteral("Buscar &Siguiente"), this);
-    CMDCancelar = Boton(QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"), this);
+    CMDPrimero = Boton(this, QStringLiteral("CMDPrimero"), QStringLiteral("Buscar &Primero"));
+    CMDSiguiente = Boton(this, QStringLiteral("CMDSiguiente"), QStringLiteral("Buscar &Siguiente"));
+    CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
     CMDSiguiente->setEnabled(false);
     FijaBotonCancelar(CMDCancelar);
 

@@ -1,6 +1,7 @@
 #include "ui/forms/FRMConfigurar.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "data/forms/Controles.h"
 #include "ui/GrillaConfiguracion.h"
 #include "ui/GrillaFormato.h"
 #include "ui/forms/EncabezadoGrilla.h"
@@ -22,11 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    return b;
-}
 
 constexpr int kColumna = Qt::UserRole;
 
@@ -45,11 +41,11 @@ FRMConfigurar::FRMConfigurar(Grilla& grilla, QWidget* parent) : Formulario(paren
     auto* alinear = new QWidget;
     LSTColumnas = new QListWidget(alinear);
     LSTColumnas->setObjectName(QStringLiteral("LSTColumnas"));
-    CMDMarcarTodas = Boton(QStringLiteral("CMDMarcarTodas"), QStringLiteral("Marcar Todas"), alinear);
+    CMDMarcarTodas = Boton(alinear, QStringLiteral("CMDMarcarTodas"), QStringLiteral("Marcar Todas"));
     CMDDesmarcarTodas =
-        Boton(QStringLiteral("CMDDesmarcarTodas"), QStringLiteral("Desmarcar Todas"), alinear);
+        Boton(alinear, QStringLiteral("CMDDesmarcarTodas"), QStringLiteral("Desmarcar Todas"));
     CMDMarcarSeleccionadas =
-        Boton(QStringLiteral("CMDMarcarSeleccionadas"), QStringLiteral("Marcar Seleccionadas"), alinear);
+        Boton(alinear, QStringLiteral("CMDMarcarSeleccionadas"), QStringLiteral("Marcar Seleccionadas"));
     COMAlineacion = new QComboBox(alinear);
     COMAlineacion->setObjectName(QStringLiteral("COMAlineacion"));
     COMAlineacion->addItems({QStringLiteral("A Izquierda"), QStringLiteral("Centrado"),
@@ -59,7 +55,7 @@ FRMConfigurar::FRMConfigurar(Grilla& grilla, QWidget* parent) : Formulario(paren
     COMSector->addItem(QStringLiteral("Encabezado"), QStringLiteral("E"));
     COMSector->addItem(QStringLiteral("Filas"), QStringLiteral("F"));
     COMSector->addItem(QStringLiteral("Ambas"), QStringLiteral("A"));
-    CMDAplicarAlineacion = Boton(QStringLiteral("CMDAplicarAlineacion"), QStringLiteral("&Aplicar"), alinear);
+    CMDAplicarAlineacion = Boton(alinear, QStringLiteral("CMDAplicarAlineacion"), QStringLiteral("&Aplicar"));
     auto* marcas = new QVBoxLayout;
     for (QPushButton* b : {CMDMarcarTodas, CMDDesmarcarTodas, CMDMarcarSeleccionadas})
         marcas->addWidget(b);
@@ -80,11 +76,11 @@ FRMConfigurar::FRMConfigurar(Grilla& grilla, QWidget* parent) : Formulario(paren
     TablaMuestra->setFont(grilla_.LetraFilas());
     TablaMuestra->horizontalHeader()->setFont(grilla_.LetraEncabezado());
     CMDLetraEncabezado =
-        Boton(QStringLiteral("CMDLetraEncabezado"), QStringLiteral("Letra Encabezado"), letras);
-    CMDLetraFilas = Boton(QStringLiteral("CMDLetraFilas"), QStringLiteral("Letra Filas"), letras);
-    CMDColorFondo = Boton(QStringLiteral("CMDColorFondo"), QStringLiteral("Color de Fondo"), letras);
+        Boton(letras, QStringLiteral("CMDLetraEncabezado"), QStringLiteral("Letra Encabezado"));
+    CMDLetraFilas = Boton(letras, QStringLiteral("CMDLetraFilas"), QStringLiteral("Letra Filas"));
+    CMDColorFondo = Boton(letras, QStringLiteral("CMDColorFondo"), QStringLiteral("Color de Fondo"));
     CMDFilaSeleccionada =
-        Boton(QStringLiteral("CMDFilaSeleccionada"), QStringLiteral("Fila Seleccionada"), letras);
+        Boton(letras, QStringLiteral("CMDFilaSeleccionada"), QStringLiteral("Fila Seleccionada"));
     SPNLineas = new QSpinBox(letras);
     SPNLineas->setObjectName(QStringLiteral("SPNLineas"));
     SPNLineas->setRange(1, 2);
@@ -94,7 +90,7 @@ FRMConfigurar::FRMConfigurar(Grilla& grilla, QWidget* parent) : Formulario(paren
         COMDivisor->addItem(QString::fromUtf8(texto), estilo);
     CHKAlternar = new QCheckBox(QStringLiteral("Alternar Estilos"), letras);
     CHKAlternar->setObjectName(QStringLiteral("CHKAlternar"));
-    CMDAplicarAspecto = Boton(QStringLiteral("CMDAplicarAspecto"), QStringLiteral("&Aplicar"), letras);
+    CMDAplicarAspecto = Boton(letras, QStringLiteral("CMDAplicarAspecto"), QStringLiteral("&Aplicar"));
     auto* aspecto = new QGridLayout;
     aspecto->addWidget(CMDLetraEncabezado, 0, 0);
     aspecto->addWidget(CMDLetraFilas, 0, 1);
@@ -111,8 +107,8 @@ FRMConfigurar::FRMConfigurar(Grilla& grilla, QWidget* parent) : Formulario(paren
     cajaLetras->addWidget(CMDAplicarAspecto);
     Pestanias->addTab(letras, QStringLiteral(" Letras y Colores"));
 
-    CMDGuardar = Boton(QStringLiteral("CMDGuardar"), QStringLiteral("&Guardar"), this);
-    CMDCancelar = Boton(QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"), this);
+    CMDGuardar = Boton(this, QStringLiteral("CMDGuardar"), QStringLiteral("&Guardar"));
+    CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
     FijaBotonCancelar(CMDCancelar);
     auto* botones = new QHBoxLayout;
     botones->addStretch();

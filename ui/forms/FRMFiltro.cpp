@@ -2,6 +2,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Interaccion.h"
+#include "data/forms/Controles.h"
 #include "ui/GrillaFiltro.h"
 #include "ui/ReglasFecha.h"
 #include "ui/forms/CampoFecha.h"
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    return b;
-}
 
 // The decimals a number shows: those of its value, at most four.
 int DecimalesDe(const QVariant& valor) {
@@ -81,10 +77,10 @@ FRMFiltro::FRMFiltro(Grilla& grilla, int columna, QWidget* parent) : Formulario(
     }
     TXTDesde->setObjectName(QStringLiteral("TXTDesde"));
     TXTHasta->setObjectName(QStringLiteral("TXTHasta"));
-    CMDAceptar = Boton(QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"), this);
-    CMDFiltrar = Boton(QStringLiteral("CMDFiltrar"), QStringLiteral("&Filtrar Ahora"), this);
-    CMDAnular = Boton(QStringLiteral("CMDAnular"), QStringLiteral("A&nular Filtro"), this);
-    CMDCancelar = Boton(QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"), this);
+    CMDAceptar = Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
+    CMDFiltrar = Boton(this, QStringLiteral("CMDFiltrar"), QStringLiteral("&Filtrar Ahora"));
+    CMDAnular = Boton(this, QStringLiteral("CMDAnular"), QStringLiteral("A&nular Filtro"));
+    CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
     FijaBotonCancelar(CMDCancelar);
     // A column whose field the result lacks cannot be filtered.
     CMDAceptar->setEnabled(campo != nullptr);

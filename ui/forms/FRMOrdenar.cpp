@@ -1,5 +1,6 @@
 #include "ui/forms/FRMOrdenar.h"
 #include "data/ContextoSesion.h"
+#include "data/forms/Controles.h"
 #include "ui/GrillaSentencia.h"
 #include "ui/forms/Grilla.h"
 #include <QGridLayout>
@@ -10,11 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    return b;
-}
 
 // The column of an order line and its direction.
 constexpr int kColumna = Qt::UserRole;
@@ -36,12 +32,12 @@ FRMOrdenar::FRMOrdenar(Grilla& grilla, QWidget* parent) : Formulario(parent), gr
     LSTColumnas->setObjectName(QStringLiteral("LSTColumnas"));
     LSTOrden = new QListWidget(this);
     LSTOrden->setObjectName(QStringLiteral("LSTOrden"));
-    CMDAscendente = Boton(QStringLiteral("CMDAscendente"), QStringLiteral("Asc >"), this);
-    CMDDescendente = Boton(QStringLiteral("CMDDescendente"), QStringLiteral("Des >"), this);
-    CMDQuitar = Boton(QStringLiteral("CMDQuitar"), QStringLiteral("<"), this);
-    CMDQuitarTodos = Boton(QStringLiteral("CMDQuitarTodos"), QStringLiteral("<<"), this);
-    CMDAceptar = Boton(QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"), this);
-    CMDCancelar = Boton(QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"), this);
+    CMDAscendente = Boton(this, QStringLiteral("CMDAscendente"), QStringLiteral("Asc >"));
+    CMDDescendente = Boton(this, QStringLiteral("CMDDescendente"), QStringLiteral("Des >"));
+    CMDQuitar = Boton(this, QStringLiteral("CMDQuitar"), QStringLiteral("<"));
+    CMDQuitarTodos = Boton(this, QStringLiteral("CMDQuitarTodos"), QStringLiteral("<<"));
+    CMDAceptar = Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
+    CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
     FijaBotonCancelar(CMDCancelar);
 
     auto* medio = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "app/forms/AreaPrincipal.h"
 #include "app/forms/FRMEditorTexto.h"
 #include "app/forms/FRMNotas.h"
+#include "app/forms/SesionVentana.h"
 #include "app/tests/support/ApoyoVentanas.h"
 #include "app/tests/support/ProgramaEspia.h"
 #include "data/ContextoSesion.h"
@@ -38,7 +39,11 @@ QMdiSubWindow* AbreVentanaCualquiera(MDIMenuPrincipal& v) {
     return sub;
 }
 
-class MDIMenuPrincipalTest : public PruebaVentana {};
+class MDIMenuPrincipalTest : public PruebaVentana {
+protected:
+    // Only the window: the Archivo items signal, and no session answers them with its dialogs.
+    static void SinSesion(MDIMenuPrincipal& v) { delete v.findChild<SesionVentana*>(); }
+};
 
 TEST_F(MDIMenuPrincipalTest, CaptionMenusYBarraDeEstado) {
     MDIMenuPrincipal& v = Arranca();
@@ -134,6 +139,7 @@ TEST_F(MDIMenuPrincipalTest, UnFormularioRegistradoAbreConSuModo) {
 
 TEST_F(MDIMenuPrincipalTest, ArchivoEsperaQueNoHayaOtrasVentanas) {
     MDIMenuPrincipal& v = Arranca();
+    SinSesion(v);
     QSignalSpy elegido(&v, &MDIMenuPrincipal::ArchivoElegido);
     QMdiSubWindow* otra = AbreVentanaCualquiera(v);
     for (int i : {1, 8, 10})
@@ -160,6 +166,7 @@ TEST_F(MDIMenuPrincipalTest, ArchivoEsperaQueNoHayaOtrasVentanas) {
 
 TEST_F(MDIMenuPrincipalTest, ConElTeclado) {
     MDIMenuPrincipal& v = Arranca();
+    SinSesion(v);
     v.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
     QSignalSpy elegido(&v, &MDIMenuPrincipal::ArchivoElegido);

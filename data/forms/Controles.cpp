@@ -1,0 +1,25 @@
+#include "data/forms/Controles.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
+    auto* boton = new QPushButton(texto, padre);
+    boton->setObjectName(nombre);
+    boton->setAutoDefault(false);
+    return boton;
+}
+
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QWidget* campo) {
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setObjectName(nombre);
+    etiqueta->setBuddy(campo);
+    return etiqueta;
+}
+
+QLineEdit* CampoClave(QWidget* padre, const QString& nombre) {
+    auto* campo = new QLineEdit(padre);
+    campo->setObjectName(nombre);
+    campo->setEchoMode(QLineEdit::Password);
+    return campo;
+}
