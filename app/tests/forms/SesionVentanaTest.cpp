@@ -5,6 +5,7 @@
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
+#include "data/Ini.h"
 #include "data/Recordset.h"
 #include "security/Claves.h"
 #include "security/Usuarios.h"
@@ -85,6 +86,20 @@ TEST_F(SesionVentanaTest, LaEmpresaModeloAbreComoSuper) {
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 2)->isEnabled());
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 3)->isEnabled());
     EXPECT_FALSE(v.Area()->LogoVisible());
+
+    // The user's colour: kept in the company's INI and applied to the background.
+    auto* sesion = v.findChild<SesionVentana*>();
+    ASSERT_NE(sesion, nullptr);
+    GrabaColorUsuario(QString::number(QColor(Qt::red).rgb() & 0xffffff));
+    EXPECT_EQ(LeeIni(QStringLiteral("COLORDEFONDO"), QStringLiteral("SUPER"),
+                     Sesion().DirectorioEmpresa + Sesion().ArchivoBaseIni),
+              QStringLiteral("16711680"));
+    sesion->AplicaColor(ColorUsuario());
+    EXPECT_EQ(v.Area()->background().color(), QColor(Qt::red));
+    sesion->FondoPais(true);
+    EXPECT_FALSE(v.Area()->background().textureImage().isNull()) << "the Paraguay picture";
+    sesion->FondoPais(false);
+    EXPECT_EQ(v.Area()->background().color(), QColor(Qt::red));
     const QString destino = qEnvironmentVariable("QMT6_CAPTURA_SESION");
     if (!destino.isEmpty()) {
         v.setGeometry(v.screen()->geometry());
