@@ -1,5 +1,6 @@
 #include "app/ArbolMenu.h"
 #include "data/ContextoSesion.h"
+#include "ui/GrillaMenu.h"
 
 namespace {
 
@@ -190,19 +191,16 @@ const std::vector<ItemPopUp>& ItemsPopUp(const QString& popup) {
     // Item 4 of PopUpABM is a hidden place that forms caption "Copiar" while the pop-up is open.
     static const std::vector<ItemPopUp> abm =
         PopUp({{"Nuevo", "N"}, {"Eliminar", "E"}, {"Modificar", "M"}, {"-", ""}});
-    static const std::vector<ItemPopUp> grilla = PopUp({{"Ordenar", "O"},
-                                                        {"Buscar", "B"},
-                                                        {"Filtrar", "F"},
-                                                        {"Eliminar Filtros", "L"},
-                                                        {"Refrescar", "R"},
-                                                        {"-", ""},
-                                                        {"Ocultar Columna", "I"},
-                                                        {"Restablecer Columnas", "V"},
-                                                        {"Configurar Grilla", "C"},
-                                                        {"Guardar Configuración", "G"},
-                                                        {"-", ""},
-                                                        {"Exportar a Excel", "E"},
-                                                        {"Exportar a Archivo", "T"}});
+    // The grid's own list; the items it adds while the pop-up is open carry a number, not a letter.
+    static const std::vector<ItemPopUp> grilla = [] {
+        std::vector<ItemPopUp> r;
+        for (const ItemMenuGrilla& i : ItemsMenuGrilla()) {
+            bool esNumero = false;
+            i.comando.toInt(&esNumero);
+            if (!esNumero) r.push_back({i.titulo, i.comando});
+        }
+        return r;
+    }();
     static const std::vector<ItemPopUp> ninguno;
     if (popup == u"PopUpABM") return abm;
     if (popup == u"PopUpGrilla") return grilla;
