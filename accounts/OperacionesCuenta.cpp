@@ -1,0 +1,140 @@
+#include "accounts/OperacionesCuenta.h"
+#include "accounts/RutinasCuentas.h"
+#include "data/Auditoria.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Interaccion.h"
+#include "data/Recordset.h"
+
+namespace {
+QString Igual(const QString& columna, const QString& valor, const ConfiguracionBD& c) {
+    return columna + QStringLiteral(" = ") + CadenaSQL(valor.trimmed(), c);
+}
+
+QStringList TablasDeRenglones(const ModoCuentas& modo) {
+    QStringList t{modo.renglones};
+    if (!modo.pendientes.isEmpty()) t << modo.pendientes;
+    return t;
+}
+
+QString Usuario8() {
+    return Sesion().UsuarioActual.left(8).trimmed();
+}
+
+// Runs `cuerpo` between "B" and "C", or rolls back when it fails.
+template <typename F> bool EnTransaccion(Conexion& cn, F cuerpo) {
+    if (!ManejaTransaccion(cn, QStringLiteral("B"))) return false;
+    if (!cuerpo()) {
+        ManejaTransaccion(cn, QStringLiteral("R"));
+        return false;
+    }
+    return ManejaTransaccion(cn, QStringLiteral("C"));
+}
+} // namespace
+
+SaldosCuenta SaldosMostrados(const QString& numero, const ModoCuentas& modo, Conexion& cn) {
+    QString sql = QStringLiteral("SELECT SUM(IMPSLOCAL) AS SALDOLOC, SUM(IMPSEXTR) AS SALDOEXT FROM ") +
+                  modo.renglones + QStringLiteral(" WHERE ") +
+                  Igual(QStringLiteral("CUENTA"), numero, cn.Config());
+    Recordset rs;
+    if (!AbreRecordset(rs, sql, cn)) return {};
+    return {rs.ImporteDe(QStringLiteral("SALDOLOC")), rs.ImporteDe(QStringLiteral("SALDOEXT"))};
+}
+
+QSqlRecord LeeFilaCuenta(const QString& numero, const ModoCuentas& modo, Conexion& cn) {
+    Recordset rs;
+    RegistroCuenta r = OperacionCuenta(QStringLiteral("R"), numero);
+    if (!ABMCuenta(rs, r, modo.tipo, cn)) return {};
+    return rs.Registro();
+}
+
+bool CuentaConMovimientos(const QString& numero, const ModoCuentas& modo, Conexion& cn) {
+    const ConfiguracionBD& c = cn.Config();
+    // EXISTS stops at the first line: an account may have millions.
+    QStringList existe;
+    for (const QString& t : TablasDeRenglones(modo))
+        existe << QStringLiteral("EXISTS (SELECT 1 FROM ") + t + QStringLiteral(" WHERE ") +
+                      Igual(QStringLiteral("CUENTA"), numero, c) + u')';
+    QString sql = QStringLiteral("SELECT NROCUENTA FROM ") + modo.tabla + QStringLiteral(" WHERE ") +
+                  Igual(QStringLiteral("NROCUENTA"), numero, c) + QStringLiteral(" AND (") +
+                  existe.join(QStringLiteral(" OR ")) + u')';
+    Recordset rs;
+    return AbreRecordset(rs, sql, cn);
+}
+
+bool EquivalenciaExistente(const QString& equivalencia, const QString& numero, const ModoCuentas& modo,
+                           Conexion& cn) {
+    if (equivalencia.trimmed().isEmpty()) return false;
+    const ConfiguracionBD& c = cn.Config();
+    QString sql = QStringLiteral("SELECT NROCUENTA FROM ") + modo.tabla + QStringLiteral(" WHERE ") +
+                  Igual(QStringLiteral("EQUIVALEN"), equivalencia, c) + QStringLiteral(" AND NROCUENTA <> ") +
+                  CadenaSQL(numero.trimmed(), c);
+    Recordset rs;
+    return AbreRecordset(rs, sql, cn);
+}
+
+QString VerificaCuenta(const QString& numero, const SaldosCuenta& saldos, const ModoCuentas& modo,
+                       Conexion& cn) {
+    if (!saldos.local.EsCero() || !saldos.extranjero.EsCero()) return QStringLiteral("Cuenta con Saldo");
+    if (CuentaConMovimientos(numero, modo, cn)) return QStringLiteral("Cuenta con Movimientos");
+    return {};
+}
+
+bool EliminaCuenta(const QString& numero, const SaldosCuenta& saldos, const ModoCuentas& modo, Conexion& cn) {
+    Interaccion& port = Sesion().Port();
+    if (const QString negativa = VerificaCuenta(numero, saldos, modo, cn); !negativa.isEmpty()) {
+        port.Mensaje(negativa, Icono::Exclamacion, modo.caption);
+        return false;
+    }
+    const QString n = numero.trimmed();
+    if (!port.Pregunta(QStringLiteral("Desea eliminar la Cuenta\n") + n, modo.caption, false)) return false;
+    RegistroCuenta r = OperacionCuenta(QStringLiteral("D"), n);
+    Recordset rs;
+    if (!EnTransaccion(cn, [&] { return ABMCuenta(rs, r, modo.tipo, cn); })) return false;
+    GrabaAuditoria(modo.menu, QStringLiteral("E"), n, {}, modo.tabla);
+    return true;
+}
+
+bool GrabaCuenta(RegistroCuenta r, const QString& comando, const QSqlRecord& antes, const ModoCuentas& modo,
+                 Conexion& cn) {
+    const bool alta = comando == u"N";
+    r.Operacion = alta ? QStringLiteral("I") : QStringLiteral("U");
+    r.NROCUENTA = r.NROCUENTA.trimmed();
+    r.FILLER.clear();
+    if (!modo.libros) r.CTAPRESUP = r.SUBDIARIO = r.IMPUTABLEO = r.CTAAJUSTE = QString();
+    r.FECALTA = r.FECMODI = Ahora();
+    r.USUARIO = r.USRMODI = Usuario8();
+    Recordset rs;
+    if (!EnTransaccion(cn, [&] { return ABMCuenta(rs, r, modo.tipo, cn); })) return false;
+    const QSqlRecord despues = LeeFilaCuenta(r.NROCUENTA, modo, cn);
+    GrabaAuditoria(modo.menu, alta ? QStringLiteral("N") : QStringLiteral("M"), r.NROCUENTA,
+                   alta ? QString() : DetalleCambios(antes, despues), modo.tabla);
+    return true;
+}
+
+bool Renumera(const QString& anterior, const QString& nuevo, const ModoCuentas& modo, Conexion& cn) {
+    const QString viejo = anterior.trimmed(), n = nuevo.trimmed();
+    if (viejo == n || n.isEmpty()) return false;
+    if (!LeeFilaCuenta(n, modo, cn).isEmpty()) {
+        Sesion().Port().Mensaje(QStringLiteral("Cuenta Existente"), Icono::Informacion, modo.caption);
+        return false;
+    }
+    const ConfiguracionBD& c = cn.Config();
+    const bool ok = EnTransaccion(cn, [&] {
+        for (const QString& t : TablasDeRenglones(modo))
+            if (!EjecutaSQL(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET CUENTA = ") +
+                                CadenaSQL(n, c) + QStringLiteral(" WHERE ") +
+                                Igual(QStringLiteral("CUENTA"), viejo, c),
+                            cn, true, QStringLiteral("Renumerando Asientos")))
+                return false;
+        return EjecutaSQL(QStringLiteral("UPDATE ") + modo.tabla + QStringLiteral(" SET NROCUENTA = ") +
+                              CadenaSQL(n, c) + QStringLiteral(", FECMODI=") + FechaHoraActualSQL(c) +
+                              QStringLiteral(", USRMODI=") + TextoSQL(Usuario8(), c) +
+                              QStringLiteral(" WHERE ") + Igual(QStringLiteral("NROCUENTA"), viejo, c),
+                          cn, true, QStringLiteral("Renumerando Cuenta"));
+    });
+    if (ok) GrabaAuditoria(modo.menu, QStringLiteral("R"), viejo.leftJustified(12) + n, {}, modo.tabla);
+    return ok;
+}
