@@ -1,3 +1,4 @@
+#include "accounts/forms/FRMCuentas.h"
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
 
     Inicio inicio = ArrancaSistema();
     if (!inicio.ventana) return inicio.estado;
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMCuentas"),
+                                       [](QWidget* padre) { return new FRMCuentas(padre); });
     port.FijaVentanaPrincipal(inicio.ventana.get());
     const int estado = app.exec();
     Sesion().interaccion = nullptr;
