@@ -1,6 +1,7 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoClaveMaestra.h"
+#include "cli/ComandoCuentas.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandosBase.h"
 #include "cli/EmpresaCli.h"
@@ -16,7 +17,10 @@ const ComandoCli kComandos[] = {
     {"empresas", ComandoEmpresasUso, ComandoEmpresas},
     {"clave-maestra", ComandoClaveMaestraUso, ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, ComandoParametros},
+    {"cuentas", ComandoCuentasUso, ComandoCuentas},
 };
+
+const QStringList kMarcas{QStringLiteral("presupuesto")};
 
 void Uso() {
     QString t = QStringLiteral("Uso:\n");
@@ -30,6 +34,11 @@ ArgumentosCli AnalizaArgumentos(const QStringList& a) {
     ArgumentosCli r;
     for (int i = 0; i < a.size(); ++i) {
         if (a[i].startsWith(QLatin1String("--"))) {
+            // Options that stand alone, without a value.
+            if (kMarcas.contains(a[i].mid(2).toLower())) {
+                r.opciones.insert(a[i].mid(2).toLower(), QStringLiteral("S"));
+                continue;
+            }
             if (i + 1 >= a.size()) {
                 r.valido = false;
                 break;

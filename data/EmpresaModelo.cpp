@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
 #include "data/Ini.h"
+#include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
 #include <QDate>
 #include <QDir>
@@ -29,7 +30,7 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
     {
         Conexion cn(QStringLiteral("Modelo"));
         ok = AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 && CreaFaltantes(cn) &&
-             GrabaParametrosModelo(cn, QDate::currentDate().year());
+             GrabaParametrosModelo(cn, QDate::currentDate().year()) && GrabaCuentasModelo(cn);
     }
     if (!ok) {
         QFile::remove(archivo);

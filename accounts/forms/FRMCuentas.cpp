@@ -185,7 +185,7 @@ void FRMCuentas::ConstruyeDetalle() {
 }
 
 void FRMCuentas::PickerTitulos() {
-    ElegirCodigo(TXTCuenta, modo_.claveTitulo, 12, 30);
+    ElegirCodigo(TXTCuenta, modo_.claveTitulo, 11, 30);
     if (!Sesion().ModoFormulario.isEmpty() && TXTCuenta->isEnabled())
         TXTCuenta->setText(Sesion().ModoFormulario);
     Sesion().ModoFormulario.clear();

@@ -4,7 +4,10 @@
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
+#include "data/ModeloCuentas.h"
+#include "data/ModeloParametros.h"
 #include "data/Parametros.h"
+#include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "security/Bloqueos.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -245,6 +249,23 @@ TEST_P(FormCuentas, CancelarVuelveALaGrillaYLuegoCierra) {
     EXPECT_TRUE(c.isVisible());
     c.CMDCancelar->click();
     EXPECT_FALSE(c.isVisible());
+}
+
+TEST_P(FormCuentas, PlanDeLaEmpresaModelo) {
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM TABLASC"), cn()));
+    ASSERT_TRUE(GrabaParametrosModelo(cn(), QDate::currentDate().year()));
+    ASSERT_TRUE(GrabaCuentasModelo(cn()));
+    Sesion().Parametros = CargaDatosGenerales(cn());
+    FRMCuentas& c = Abre();
+    c.resize(1000, 560);
+    c.Tabla->Modelo()->LeeTodo();
+    EXPECT_EQ(c.Tabla->Modelo()->rowCount(), int(CuentasModelo().size()));
+    Fila(15);
+    EXPECT_EQ(c.TXTCuenta->text(), QStringLiteral("320101001"));
+    EXPECT_EQ(c.TXTNombre->text(), QStringLiteral("Resultados no asignados"));
+    // The documentation's picture of the form, when asked for.
+    if (const QString archivo = qEnvironmentVariable("QMT6_CAPTURA"); !archivo.isEmpty())
+        EXPECT_TRUE(c.grab().save(archivo));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormCuentas);
