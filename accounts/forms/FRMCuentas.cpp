@@ -210,6 +210,8 @@ bool FRMCuentas::LeeRegistro(const QString& codigo) {
 }
 
 void FRMCuentas::CamposPone(const RegistroCuenta& r) {
+    for (CampoImporte* c : {TXTSaldoLocal, TXTSaldoExtr, TXTSalAjusAnt, TXTSalAjusAct, TXTSalEjerAnt})
+        c->FijaDecimales(Sesion().Parametros.DecimalesImporte);
     TXTCuenta->setText(r.NROCUENTA);
     TXTNombre->setText(r.NOMCUENTA);
     TXTEquivalencia->setText(r.EQUIVALEN);
@@ -310,6 +312,17 @@ bool FRMCuentas::Acepta() {
         if (TXTCuenta->text().trimmed() == antesRegistro_.NROCUENTA) return true;
         if (Renumera(antesRegistro_.NROCUENTA, TXTCuenta->text(), modo_, cn)) return true;
         PonerFoco(TXTCuenta);
+        return false;
+    }
+    // The checks of leaving the fields again: a click on "&Aceptar" need not leave them.
+    if (Comando() == kNuevo && !LeeFilaCuenta(TXTCuenta->text(), modo_, cn).isEmpty()) {
+        Informa(QStringLiteral("Cuenta Existente"));
+        PonerFoco(TXTCuenta);
+        return false;
+    }
+    if (EquivalenciaExistente(TXTEquivalencia->text(), TXTCuenta->text(), modo_, cn)) {
+        Informa(QStringLiteral("Equivalencia Ya Existe"));
+        PonerFoco(TXTEquivalencia);
         return false;
     }
     RegistroCuenta r = CamposLee();

@@ -2,6 +2,7 @@
 #include "accounts/ReglasMaestro.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "data/ParametrosGenerales.h"
 #include "data/forms/Controles.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/RutinasGenerales.h"
@@ -81,6 +82,8 @@ void FormularioMaestro::Carga() {
     if (ultimo) setTabOrder(ultimo, CMDAceptar);
     setTabOrder(CMDAceptar, CMDCancelar);
     CargaBloqueos(definicion_.menu);
+    // Another workstation may have changed the structures or the decimals meanwhile.
+    CargaDatosGenerales();
     Tabla->DefineColumnas(definicion_.columnas);
     Tabla->layout = definicion_.layout;
     Tabla->partes.base = QStringLiteral("SELECT * FROM ") + definicion_.tabla + u' ';

@@ -31,8 +31,12 @@ protected:
         PruebaConBase::SetUp();
         ASSERT_TRUE(CreaFaltantes(cn()));
         Sesion().UsuarioActual = QStringLiteral("ANA     500000000");
-        Sesion().Parametros.EstructuraCuentas = QStringLiteral("3122");
-        Sesion().Parametros.DecimalesImporte = 2;
+        // The form reads the settings itself: amounts with 2 decimals, accounts "3122".
+        QString decimales, estructura;
+        PoneCampo(decimales, 16, 1, QStringLiteral("2"));
+        PoneCampo(estructura, 1, 10, QStringLiteral("3122"));
+        ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG00101"), decimales, cn()));
+        ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG00103"), estructura, cn()));
         Sesion().SeparadorDecimal = QStringLiteral(",");
         Sesion().SeparadorMiles = QStringLiteral(".");
         ASSERT_TRUE(
@@ -151,6 +155,36 @@ TEST_P(FormCuentas, ModificaConEnterEnLaGrilla) {
               QStringList{QStringLiteral("Caja chica")});
 }
 
+TEST_P(FormCuentas, AceptarRevisaNumeroYEquivalencia) {
+    Cuenta("1101", "Caja");
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE CUENTAS SET EQUIVALEN = 'CJ'"), cn()));
+    FRMCuentas& c = Abre();
+    c.PopUpABM->findChild<QAction*>(QStringLiteral("MNUNuevo"))->trigger();
+    ASSERT_EQ(c.TABFicha->currentIndex(), 1);
+    // Typed and accepted with the mouse, without leaving the fields.
+    c.TXTCuenta->setText(QStringLiteral("1101"));
+    c.TXTNombre->setText(QStringLiteral("Otra"));
+    c.CMDAceptar->click();
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Cuenta Existente")});
+    c.TXTCuenta->setText(QStringLiteral("1102"));
+    c.TXTEquivalencia->setText(QStringLiteral("CJ"));
+    c.CMDAceptar->click();
+    EXPECT_EQ(port.Textos().value(1), QStringLiteral("Equivalencia Ya Existe"));
+    EXPECT_EQ(c.TABFicha->currentIndex(), 1);
+    c.TXTEquivalencia->setText(QStringLiteral("CJ2"));
+    c.CMDAceptar->click();
+    EXPECT_EQ(c.TABFicha->currentIndex(), 0);
+    EXPECT_EQ(Columna(QStringLiteral("SELECT EQUIVALEN FROM CUENTAS ORDER BY NROCUENTA")),
+              (QStringList{QStringLiteral("CJ"), QStringLiteral("CJ2")}));
+    // Modifying an account keeps its own equivalence.
+    port.registros.clear();
+    Fila(0);
+    Pulsa(Qt::Key_Return);
+    c.CMDAceptar->click();
+    EXPECT_TRUE(port.registros.empty());
+    EXPECT_EQ(c.TABFicha->currentIndex(), 0);
+}
+
 TEST_P(FormCuentas, EliminaConNoPorOmision) {
     Cuenta("1101", "Caja");
     FRMCuentas& c = Abre();
@@ -255,7 +289,6 @@ TEST_P(FormCuentas, PlanDeLaEmpresaModelo) {
     ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM TABLASC"), cn()));
     ASSERT_TRUE(GrabaParametrosModelo(cn(), QDate::currentDate().year()));
     ASSERT_TRUE(GrabaCuentasModelo(cn()));
-    Sesion().Parametros = CargaDatosGenerales(cn());
     FRMCuentas& c = Abre();
     c.resize(1000, 560);
     c.Tabla->Modelo()->LeeTodo();
