@@ -73,7 +73,11 @@ void LeeValor(const FormatoCampo& c, const QString& funcion, float& v) {
     v = static_cast<float>(ValorInvariante(Campo(c, funcion)));
 }
 
-void LeeValor(const FormatoCampo& c, const QString& funcion, Fecha& v) {
+void LeeValor(const FormatoCampo& c, const QString& funcion, double& v) {
+    if (c.clase == ClaseCampo::Decimal) {
+        v = ValorInvariante(Campo(c, funcion));
+        return;
+    }
     const QString formato = c.clase == ClaseCampo::FechaDMA ? QStringLiteral("D") : QStringLiteral("A");
     if (const Fecha leida = FechaDeTexto(Campo(c, funcion), formato); leida != 0) v = leida;
 }
@@ -101,11 +105,14 @@ std::optional<QString> TextoCampo(const FormatoCampo& c, bool v) {
 }
 
 std::optional<QString> TextoCampo(const FormatoCampo& c, float v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    return Ajustado(c, QString::number(static_cast<double>(v), 'f', c.opciones.decimales));
+    return TextoCampo(c, static_cast<double>(v));
 }
 
-std::optional<QString> TextoCampo(const FormatoCampo& c, Fecha v) {
+std::optional<QString> TextoCampo(const FormatoCampo& c, double v) {
+    if (c.clase == ClaseCampo::Decimal) {
+        if (!std::isfinite(v)) return std::nullopt;
+        return Ajustado(c, QString::number(v, 'f', c.opciones.decimales));
+    }
     if (v == 0) return QString(c.largo, u' ');
     const QDate d = FechaADate(v);
     if (!d.isValid() || d.year() < 1 || d.year() > 9999) return std::nullopt;
@@ -139,7 +146,8 @@ QString MuestraValor(const FormatoCampo&, float v) {
     return QString::number(static_cast<double>(v));
 }
 
-QString MuestraValor(const FormatoCampo&, Fecha v) {
+QString MuestraValor(const FormatoCampo& c, double v) {
+    if (c.clase == ClaseCampo::Decimal) return QString::number(v, 'g', 15);
     return v == 0 ? QString() : FechaADate(v).toString(QStringLiteral("dd/MM/yyyy"));
 }
 

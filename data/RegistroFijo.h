@@ -41,9 +41,10 @@ struct FormatoCampo {
     OpcionesCampo opciones;
 };
 
+// The member a field fills; a double is a Fecha or a rate.
 template <class R>
 using MiembroFijo =
-    std::variant<QString R::*, int R::*, bool R::*, float R::*, Fecha R::*, std::array<int, 3> R::*>;
+    std::variant<QString R::*, int R::*, bool R::*, float R::*, double R::*, std::array<int, 3> R::*>;
 
 namespace registro_fijo {
 // Which kinds each member type may hold; the index is the alternative of MiembroFijo.
@@ -58,7 +59,8 @@ consteval bool ClaseAdmitida(std::size_t tipo, ClaseCampo c, int largo) {
     case 3:
         return c == ClaseCampo::Decimal;
     case 4:
-        return (c == ClaseCampo::FechaAMD || c == ClaseCampo::FechaDMA) && largo == 8;
+        return c == ClaseCampo::Decimal ||
+               ((c == ClaseCampo::FechaAMD || c == ClaseCampo::FechaDMA) && largo == 8);
     default:
         return c == ClaseCampo::Digitos && largo == 3;
     }
@@ -98,7 +100,7 @@ void LeeValor(const FormatoCampo& c, const QString& funcion, QString& v);
 void LeeValor(const FormatoCampo& c, const QString& funcion, int& v);
 void LeeValor(const FormatoCampo& c, const QString& funcion, bool& v);
 void LeeValor(const FormatoCampo& c, const QString& funcion, float& v);
-void LeeValor(const FormatoCampo& c, const QString& funcion, Fecha& v);
+void LeeValor(const FormatoCampo& c, const QString& funcion, double& v);
 void LeeValor(const FormatoCampo& c, const QString& funcion, std::array<int, 3>& v);
 
 // The field's characters for a value, exactly `largo` of them; none when the value does not fit
@@ -107,7 +109,7 @@ std::optional<QString> TextoCampo(const FormatoCampo& c, const QString& v);
 std::optional<QString> TextoCampo(const FormatoCampo& c, int v);
 std::optional<QString> TextoCampo(const FormatoCampo& c, bool v);
 std::optional<QString> TextoCampo(const FormatoCampo& c, float v);
-std::optional<QString> TextoCampo(const FormatoCampo& c, Fecha v);
+std::optional<QString> TextoCampo(const FormatoCampo& c, double v);
 std::optional<QString> TextoCampo(const FormatoCampo& c, const std::array<int, 3>& v);
 
 // A value as a person reads it: texts without their padding, "S"/"N", dates "dd/MM/yyyy" (blank
@@ -116,7 +118,7 @@ QString MuestraValor(const FormatoCampo& c, const QString& v);
 QString MuestraValor(const FormatoCampo& c, int v);
 QString MuestraValor(const FormatoCampo& c, bool v);
 QString MuestraValor(const FormatoCampo& c, float v);
-QString MuestraValor(const FormatoCampo& c, Fecha v);
+QString MuestraValor(const FormatoCampo& c, double v);
 QString MuestraValor(const FormatoCampo& c, const std::array<int, 3>& v);
 
 // Fills the struct's members from the record (padded to 100 characters when shorter).

@@ -26,6 +26,7 @@ struct Ficha {
     bool marca = false;
     bool salvo = true;
     QString inicial = QString(1, u' ');
+    double indice = 0;
 };
 
 using enum ClaseCampo;
@@ -40,6 +41,7 @@ constexpr CampoFijo<Ficha> kCamposFicha[] = {
     {"marca", 55, 1, Marca, &Ficha::marca},
     {"salvo", 57, 1, MarcaSalvoNo, &Ficha::salvo, {.si = 'M', .no = 'A'}},
     {"inicial", 3, 1, Texto, &Ficha::inicial, {.soloLectura = true}},
+    {"indice", 60, 10, Decimal, &Ficha::indice, {.decimales = 4}},
 };
 constexpr RegistroFijo<Ficha> kFicha{"XX00101", kCamposFicha};
 
@@ -87,6 +89,7 @@ TEST(RegistroFijo, LeeCadaClaseDeSusPosiciones) {
         {"salvo", 57, "A", [](const Ficha& f) { return !f.salvo; }},
         {"salvo", 57, " ", [](const Ficha& f) { return f.salvo; }},
         {"salvo", 57, "M", [](const Ficha& f) { return f.salvo; }},
+        {"indice", 60, "1,234.5678", [](const Ficha& f) { return f.indice == 1234.5678; }},
     };
     for (const auto& c : casos) {
         Ficha f;
@@ -115,6 +118,7 @@ TEST(RegistroFijo, EscribeSusPosicionesYConservaLasAjenas) {
     f.marca = true;
     f.salvo = false;
     f.inicial = QStringLiteral("X"); // read only: its position belongs to `texto`
+    f.indice = 1.5;
 
     const QString fondo = Fondo();
     QString registro = fondo;
@@ -125,7 +129,7 @@ TEST(RegistroFijo, EscribeSusPosicionesYConservaLasAjenas) {
         const char* texto;
     } propios[] = {
         {3, "Peña "},     {10, "Ñu    "},   {18, "007"}, {22, "10.50 "}, {30, "246"},
-        {35, "20071231"}, {45, "        "}, {55, "S"},   {57, "A"},
+        {35, "20071231"}, {45, "        "}, {55, "S"},   {57, "A"},      {60, "1.5000    "},
     };
     QString esperado = fondo;
     for (const auto& p : propios)
@@ -163,6 +167,7 @@ TEST(RegistroFijo, UnValorQueNoCabeNoEscribeNada) {
              f.digitos = {1, -1, 1};
          }},
         {"año 10000", [](Ficha& f) { f.amd = DateAFecha(QDate(10000, 1, 1)); }},
+        {"índice ancho", [](Ficha& f) { f.indice = 123456.0; }},
     };
     for (const auto& c : casos) {
         Ficha f;
@@ -190,7 +195,9 @@ TEST(RegistroFijo, MuestraLosValoresComoSeLeen) {
     f.dma = 0;
     f.marca = true;
     f.salvo = false;
-    const char* esperados[] = {" ñu", "Peña", "12", "21", "2, 4, 6", "29/02/2024", "", "S", "N"};
+    f.inicial = QStringLiteral("A");
+    f.indice = 0.1 + 0.2;
+    const char* esperados[] = {" ñu", "Peña", "12", "21", "2, 4, 6", "29/02/2024", "", "S", "N", "A", "0.3"};
     for (std::size_t i = 0; i < std::size(esperados); ++i)
         EXPECT_EQ(MuestraCampo(kCamposFicha[i], f), QString::fromUtf8(esperados[i]))
             << kCamposFicha[i].nombre;
