@@ -11,94 +11,27 @@ const char ComandoParametrosUso[] =
     "      La contraseña de la base, si Qmt6Base.ini no la tiene, se toma de QMT6_CLAVE_BD.\n";
 
 namespace {
-// Fixed-width texts without their padding; a leading blank is part of the value.
-QString Texto(const QString& t) {
-    qsizetype n = t.size();
-    while (n > 0 && t[n - 1] == u' ')
-        --n;
-    return t.left(n);
-}
-QString Marca(bool b) {
-    return b ? QStringLiteral("S") : QStringLiteral("N");
-}
-QString Dia(Fecha f) {
-    return f == 0 ? QString() : FechaADate(f).toString(QStringLiteral("dd/MM/yyyy"));
-}
-QString Numero(double v) {
-    return QString::number(v);
+using Lineas = std::vector<std::pair<QString, QString>>;
+
+void AgregaRegistros(Lineas& l, std::span<const RegistroFijo<ParametrosGenerales>> registros,
+                     const ParametrosGenerales& p) {
+    for (const RegistroFijo<ParametrosGenerales>& r : registros)
+        for (const CampoFijo<ParametrosGenerales>& c : r.campos)
+            l.emplace_back(QString::fromLatin1(c.nombre), MuestraCampo(c, p));
 }
 
-std::vector<std::pair<const char*, QString>> Miembros(const ParametrosGenerales& p) {
-    return {
-        {"NombreEmpresa", Texto(p.NombreEmpresa)},
-        {"CodigoVariante", Texto(p.CodigoVariante)},
-        {"Pais", Texto(p.Pais)},
-        {"DecimalesImporte", Numero(p.DecimalesImporte)},
-        {"FactorDecimales", Numero(p.FactorDecimales)},
-        {"FormatoImporte", p.FormatoImporte},
-        {"NumeraPorMes", Marca(p.NumeraPorMes)},
-        {"AjusteInflacion", Numero(p.AjusteInflacion)},
-        {"PrefijoAsiento", Texto(p.PrefijoAsiento)},
-        {"LongitudCCosto", Texto(p.LongitudCCosto)},
-        {"GeneraAuditoria", Marca(p.GeneraAuditoria)},
-        {"AuditaDatos", Marca(p.AuditaDatos)},
-        {"DepuracionTotal", Texto(p.DepuracionTotal)},
-        {"DepuracionTotalP", Texto(p.DepuracionTotalP)},
-        {"DiarioReducido", Texto(p.DiarioReducido)},
-        {"TasaIva", Numero(p.TasaIva)},
-        {"ControlKVT", Texto(p.ControlKVT)},
-        {"TituloListado", Texto(p.TituloListado)},
-        {"NoActualizaSaldos", Texto(p.NoActualizaSaldos)},
-        {"EstructuraCuentas", Texto(p.EstructuraCuentas)},
-        {"EstructuraCuentasP", Texto(p.EstructuraCuentasP)},
-        {"EstructuraCCostos", Texto(p.EstructuraCCostos)},
-        {"EstructuraANegocio", Texto(p.EstructuraANegocio)},
-        {"LongitudANegocio", Texto(p.LongitudANegocio)},
-        {"IngresoDesde", Dia(p.IngresoDesde)},
-        {"IngresoHasta", Dia(p.IngresoHasta)},
-        {"UltimaDepuracion", Dia(p.UltimaDepuracion)},
-        {"AjusteDesde", Dia(p.AjusteDesde)},
-        {"AjusteHasta", Dia(p.AjusteHasta)},
-        {"IngresoDesdeP", Dia(p.IngresoDesdeP)},
-        {"IngresoHastaP", Dia(p.IngresoHastaP)},
-        {"UltimaDepuracionP", Dia(p.UltimaDepuracionP)},
-        {"MonedaLocal", Texto(p.MonedaLocal)},
-        {"MonedaExtranjera", Texto(p.MonedaExtranjera)},
-        {"DiferenciaBalanceo", Texto(p.DiferenciaBalanceo)},
-        {"CtaResultado1", p.CtaResultado1},
-        {"CtaResultado2", p.CtaResultado2},
-        {"CtaResultadoNoAsig", p.CtaResultadoNoAsig},
-        {"CtaResultado1P", p.CtaResultado1P},
-        {"CtaResultado2P", p.CtaResultado2P},
-        {"CtaResultadoNoAsigP", p.CtaResultadoNoAsigP},
-        {"Direccion", p.Direccion},
-        {"Localidad", p.Localidad},
-        {"CodigoPostal", p.CodigoPostal},
-        {"Provincia", p.Provincia},
-        {"Telefonos", p.Telefonos},
-        {"Cuit", p.Cuit},
-        {"DecimalesIndice", QStringLiteral("%1, %2, %3")
-                                .arg(p.DecimalesIndice[0])
-                                .arg(p.DecimalesIndice[1])
-                                .arg(p.DecimalesIndice[2])},
-        {"UnidadesContable", Numero(p.UnidadesContable)},
-        {"UnidadesImpositivo", Numero(p.UnidadesImpositivo)},
-        {"UltimoTipoCalculo", Texto(p.UltimoTipoCalculo)},
-        {"CriterioAF", Texto(p.CriterioAF)},
-        {"CentroCostosAF", Texto(p.CentroCostosAF)},
-        {"CopiasEnCierre", Texto(p.CopiasEnCierre)},
-        {"PeriodoAnteriorAF", Dia(p.PeriodoAnteriorAF)},
-        {"PeriodoActualAF", Dia(p.PeriodoActualAF)},
-        {"CtaNoAsigAF", Texto(p.CtaNoAsigAF)},
-        {"UltimoCierreContable", Dia(p.UltimoCierreContable)},
-        {"UltimoCierreImpositivo", Dia(p.UltimoCierreImpositivo)},
-        {"NoAjustaAmortizados", Texto(p.NoAjustaAmortizados)},
-        {"AmortizacionConAjuste", Texto(p.AmortizacionConAjuste)},
-        {"Tiempo", Marca(p.Tiempo)},
-        {"VersionExcel", Numero(p.VersionExcel)},
-        {"VersionWord", Numero(p.VersionWord)},
-        {"Idioma", p.Idioma},
-    };
+// The records' members, with the values derived from them and this workstation's settings.
+Lineas Miembros(const ParametrosGenerales& p) {
+    Lineas l;
+    AgregaRegistros(l, RegistrosGenerales(), p);
+    l.emplace_back(QStringLiteral("FactorDecimales"), QString::number(p.FactorDecimales));
+    l.emplace_back(QStringLiteral("FormatoImporte"), p.FormatoImporte);
+    AgregaRegistros(l, RegistrosActivoFijo(), p);
+    l.emplace_back(QStringLiteral("Tiempo"), p.Tiempo ? QStringLiteral("S") : QStringLiteral("N"));
+    l.emplace_back(QStringLiteral("VersionExcel"), QString::number(p.VersionExcel));
+    l.emplace_back(QStringLiteral("VersionWord"), QString::number(p.VersionWord));
+    l.emplace_back(QStringLiteral("Idioma"), p.Idioma);
+    return l;
 }
 } // namespace
 

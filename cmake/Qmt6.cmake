@@ -1,3 +1,17 @@
+# Each test case is a test of its own, listed when ctest starts (cmake/CasosDePrueba.cmake) rather
+# than when the program is built: which products the database cases run on depends on the
+# environment of the run. Names begin with the program's name, so `ctest -R data_tests` picks one
+# program. A case that waits for ever fails the run instead of stalling it.
+#   qmt6_pruebas(<program> [environment...])
+function(qmt6_pruebas programa)
+    set(incluye "${CMAKE_CURRENT_BINARY_DIR}/${programa}_casos.cmake")
+    file(GENERATE OUTPUT "${incluye}" CONTENT
+         "include([==[${PROJECT_SOURCE_DIR}/cmake/CasosDePrueba.cmake]==])
+qmt6_casos_de_prueba([==[$<TARGET_FILE:${programa}>]==] ${programa}. 300 ${ARGN})
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${incluye}")
+endfunction()
+
 # One static library for a subsystem's logic (Qt Core and Sql only), one for its forms,
 # and one test program for each of them.
 #   qmt6_subsystem(<dir> [DEPENDS libs...] [FORMS_DEPENDS libs...] [LIBS extra...])
@@ -23,20 +37,21 @@ function(qmt6_subsystem dir)
                                                       ${A_FORMS_DEPENDS})
     endif()
 
+    if(NOT QMT6_PRUEBAS)
+        return()
+    endif()
+
     file(GLOB tests CONFIGURE_DEPENDS ${base}/tests/*.cpp)
     if(tests)
         add_executable(${dir}_tests ${tests})
         target_link_libraries(${dir}_tests PRIVATE qmt6_${dir} qmt6_pruebas_main)
-        add_test(NAME ${dir}_tests COMMAND ${dir}_tests --gtest_brief=1)
-        # A test that waits for ever must fail the run, not stall it.
-        set_tests_properties(${dir}_tests PROPERTIES TIMEOUT 900)
+        qmt6_pruebas(${dir}_tests)
     endif()
 
     file(GLOB form_tests CONFIGURE_DEPENDS ${base}/tests/forms/*.cpp)
     if(form_tests)
         add_executable(${dir}_forms_tests ${form_tests})
         target_link_libraries(${dir}_forms_tests PRIVATE qmt6_${dir}_forms qmt6_pruebas_gui Qt6::Test)
-        add_test(NAME ${dir}_forms_tests COMMAND ${dir}_forms_tests --gtest_brief=1)
-        set_tests_properties(${dir}_forms_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+        qmt6_pruebas(${dir}_forms_tests QT_QPA_PLATFORM=offscreen)
     endif()
 endfunction()

@@ -1,6 +1,7 @@
 #include "data/ModeloParametros.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include "data/ParametrosGenerales.h"
 
 namespace {
 struct Tabla {
@@ -44,11 +45,33 @@ const Tabla kTablas[] = {
     {"LPTS", "Impresoras", 2}, // printer (1) + record (1)
 };
 
-QString Registro(std::initializer_list<std::pair<int, QString>> campos) {
-    QString f;
-    for (const auto& [desde, valor] : campos)
-        PoneCampo(f, desde, valor.size(), valor);
-    return f;
+// The general data of the model company; what is not set here stays blank.
+ParametrosGenerales DatosModelo(int anio) {
+    ParametrosGenerales p;
+    p.NombreEmpresa = QStringLiteral("Empresa Modelo");
+    p.DecimalesImporte = 2;
+    p.NumeraPorMes = true;
+    p.AjusteInflacion = 0;
+    // Accounts "1.1.01.01.001"; cost centres and business areas "01.01.001".
+    p.EstructuraCuentas = p.EstructuraCuentasP = QStringLiteral("511223");
+    p.EstructuraCCostos = p.EstructuraANegocio = QStringLiteral("3223");
+    p.LongitudCCosto = p.EstructuraCCostos.mid(1, 1);
+    p.GeneraAuditoria = p.AuditaDatos = true;
+    p.DepuracionTotal = p.DepuracionTotalP = p.DiarioReducido = QStringLiteral("N");
+    p.TasaIva = 21;
+    p.ControlKVT = p.NoActualizaSaldos = QStringLiteral("N");
+    p.TituloListado = QStringLiteral("0");
+    p.IngresoDesde = p.IngresoDesdeP = DateAFecha(QDate(anio, 1, 1));
+    p.IngresoHasta = p.IngresoHastaP = DateAFecha(QDate(anio, 12, 31));
+    p.MonedaLocal = QStringLiteral("PESOS");
+    p.MonedaExtranjera = QStringLiteral("DOLARES");
+    p.DiferenciaBalanceo = QStringLiteral("0.01");
+    // Results are the accounts of chapters 4 and 5; unassigned results go to equity.
+    p.CtaResultado1 = p.CtaResultado1P = QStringLiteral("400000000");
+    p.CtaResultado2 = p.CtaResultado2P = QStringLiteral("599999999");
+    p.CtaResultadoNoAsig = p.CtaResultadoNoAsigP = QStringLiteral("320101001");
+    // Address and tax data are the company's own: their rows exist, blank, for the editor.
+    return p;
 }
 } // namespace
 
@@ -59,42 +82,13 @@ std::vector<FilaParametro> ParametrosModelo(int anio) {
                          QString::fromUtf8(t.nombre).leftJustified(20, u' ', true) +
                              QStringLiteral("%1").arg(t.largoArgumento, 2, 10, QChar(u'0'))});
 
-    const QString a = QStringLiteral("%1").arg(anio, 4, 10, QChar(u'0'));
-    const QString inicio = a + QStringLiteral("0101"), fin = a + QStringLiteral("1231");
-    // Accounts "1.1.01.01.001"; cost centres and business areas "01.01.001".
-    const QString cuentas = QStringLiteral("511223"), codigos = QStringLiteral("3223");
-    // Results are the accounts of chapters 4 and 5; unassigned results go to equity.
-    const QString primeraResultado = QStringLiteral("400000000"),
-                  ultimaResultado = QStringLiteral("599999999"), noAsignados = QStringLiteral("320101001");
-    filas.push_back({QStringLiteral("CG00100"), Registro({{1, QStringLiteral("Empresa Modelo")}})});
-    filas.push_back({QStringLiteral("CG00101"), Registro({{16, QStringLiteral("2")},
-                                                          {29, QStringLiteral("M")},
-                                                          {31, QStringLiteral("0")},
-                                                          {39, codigos.mid(1, 1)},
-                                                          {69, QStringLiteral("S")},
-                                                          {71, QStringLiteral("S")},
-                                                          {73, QStringLiteral("N")},
-                                                          {75, QStringLiteral("N")},
-                                                          {77, QStringLiteral("N")},
-                                                          {79, QStringLiteral("21.00")},
-                                                          {85, QStringLiteral("N")},
-                                                          {87, QStringLiteral("0")},
-                                                          {89, QStringLiteral("N")}})});
-    filas.push_back(
-        {QStringLiteral("CG00103"), Registro({{1, cuentas}, {21, cuentas}, {41, codigos}, {61, codigos}})});
-    filas.push_back({QStringLiteral("CG00107"), Registro({{1, inicio}, {11, fin}, {71, inicio}, {81, fin}})});
-    filas.push_back({QStringLiteral("CG00108"), Registro({{21, QStringLiteral("PESOS")},
-                                                          {31, QStringLiteral("DOLARES")},
-                                                          {51, QStringLiteral("0.01")}})});
-    filas.push_back({QStringLiteral("CG00109"), Registro({{1, primeraResultado},
-                                                          {16, ultimaResultado},
-                                                          {31, primeraResultado},
-                                                          {51, ultimaResultado},
-                                                          {71, noAsignados},
-                                                          {86, noAsignados}})});
-    // Address and tax data are the company's own: the rows exist, blank, for the editor.
-    filas.push_back({QStringLiteral("CG00121"), QString()});
-    filas.push_back({QStringLiteral("CG00122"), QString()});
+    const ParametrosGenerales modelo = DatosModelo(anio);
+    for (const RegistroFijo<ParametrosGenerales>& r : RegistrosGenerales()) {
+        QString funcion;
+        // The model's values all fit their fields.
+        EscribeRegistroFijo(r, modelo, funcion);
+        filas.push_back({QString::fromLatin1(r.clave), funcion});
+    }
     return filas;
 }
 

@@ -6,45 +6,97 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/Registro.h"
-#include <functional>
 
 namespace {
-// The number its leading digits make; 0 when it does not start with a digit.
-int ValorEntero(const QString& texto) {
-    const QString t = texto.trimmed();
-    qsizetype n = 0;
-    while (n < t.size() && n < 9 && t[n].isDigit())
-        ++n;
-    return t.left(n).toInt();
-}
+using P = ParametrosGenerales;
+using enum ClaseCampo;
 
-// A number written with "." as decimal point (and "," between thousands), whatever the locale.
-double ValorInvariante(const QString& texto) {
-    QString t = texto;
-    bool ok = false;
-    const double v = t.remove(u',').trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+constexpr CampoFijo<P> kCG00100[] = {
+    {"NombreEmpresa", 1, 40, Texto, &P::NombreEmpresa},
+    {"CodigoVariante", 61, 4, Texto, &P::CodigoVariante},
+    {"Pais", 70, 1, Texto, &P::Pais},
+};
+constexpr CampoFijo<P> kCG00101[] = {
+    {"DecimalesImporte", 16, 1, Entero, &P::DecimalesImporte},
+    {"NumeraPorMes", 29, 1, MarcaSalvoNo, &P::NumeraPorMes, {.si = 'M', .no = 'A'}},
+    {"AjusteInflacion", 31, 1, Entero, &P::AjusteInflacion},
+    {"PrefijoAsiento", 35, 3, Texto, &P::PrefijoAsiento},
+    {"LongitudCCosto", 39, 1, Texto, &P::LongitudCCosto},
+    {"GeneraAuditoria", 69, 1, Marca, &P::GeneraAuditoria},
+    {"AuditaDatos", 71, 1, Marca, &P::AuditaDatos},
+    {"DepuracionTotal", 73, 1, Texto, &P::DepuracionTotal},
+    {"DepuracionTotalP", 75, 1, Texto, &P::DepuracionTotalP},
+    {"DiarioReducido", 77, 1, Texto, &P::DiarioReducido},
+    {"TasaIva", 79, 5, Decimal, &P::TasaIva, {.decimales = 2}},
+    {"ControlKVT", 85, 1, Texto, &P::ControlKVT},
+    {"TituloListado", 87, 1, Texto, &P::TituloListado},
+    {"NoActualizaSaldos", 89, 1, Texto, &P::NoActualizaSaldos},
+};
+// A structure's second character is the length of its first level.
+constexpr CampoFijo<P> kCG00103[] = {
+    {"EstructuraCuentas", 1, 10, Texto, &P::EstructuraCuentas},
+    {"EstructuraCuentasP", 21, 10, Texto, &P::EstructuraCuentasP},
+    {"EstructuraCCostos", 41, 10, Texto, &P::EstructuraCCostos},
+    {"EstructuraANegocio", 61, 10, Texto, &P::EstructuraANegocio},
+    {"LongitudANegocio", 62, 1, Texto, &P::LongitudANegocio, {.soloLectura = true}},
+};
+constexpr CampoFijo<P> kCG00107[] = {
+    {"IngresoDesde", 1, 8, FechaAMD, &P::IngresoDesde},
+    {"IngresoHasta", 11, 8, FechaAMD, &P::IngresoHasta},
+    {"UltimaDepuracion", 21, 8, FechaAMD, &P::UltimaDepuracion},
+    {"AjusteDesde", 31, 8, FechaAMD, &P::AjusteDesde},
+    {"AjusteHasta", 41, 8, FechaAMD, &P::AjusteHasta},
+    {"IngresoDesdeP", 71, 8, FechaAMD, &P::IngresoDesdeP},
+    {"IngresoHastaP", 81, 8, FechaAMD, &P::IngresoHastaP},
+    {"UltimaDepuracionP", 91, 8, FechaAMD, &P::UltimaDepuracionP},
+};
+constexpr CampoFijo<P> kCG00108[] = {
+    {"MonedaLocal", 21, 9, Texto, &P::MonedaLocal},
+    {"MonedaExtranjera", 31, 9, Texto, &P::MonedaExtranjera},
+    {"DiferenciaBalanceo", 51, 5, Texto, &P::DiferenciaBalanceo},
+};
+constexpr CampoFijo<P> kCG00109[] = {
+    {"CtaResultado1", 31, 12, Recortado, &P::CtaResultado1},
+    {"CtaResultado2", 51, 12, Recortado, &P::CtaResultado2},
+    {"CtaResultadoNoAsig", 71, 12, Recortado, &P::CtaResultadoNoAsig},
+    {"CtaResultado1P", 1, 12, Recortado, &P::CtaResultado1P},
+    {"CtaResultado2P", 16, 12, Recortado, &P::CtaResultado2P},
+    {"CtaResultadoNoAsigP", 86, 12, Recortado, &P::CtaResultadoNoAsigP},
+};
+constexpr CampoFijo<P> kCG00121[] = {
+    {"Direccion", 1, 35, Recortado, &P::Direccion},
+    {"Localidad", 41, 20, Recortado, &P::Localidad},
+    {"CodigoPostal", 66, 5, Recortado, &P::CodigoPostal},
+};
+constexpr CampoFijo<P> kCG00122[] = {
+    {"Provincia", 1, 30, Recortado, &P::Provincia},
+    {"Telefonos", 31, 20, Recortado, &P::Telefonos},
+    {"Cuit", 51, 15, Recortado, &P::Cuit},
+};
+constexpr CampoFijo<P> kAF00101[] = {
+    {"DecimalesIndice", 6, 3, Digitos, &P::DecimalesIndice},
+    {"UnidadesContable", 11, 2, Entero, &P::UnidadesContable},
+    {"UnidadesImpositivo", 13, 2, Entero, &P::UnidadesImpositivo},
+    {"UltimoTipoCalculo", 21, 1, Texto, &P::UltimoTipoCalculo},
+    {"CriterioAF", 25, 1, Texto, &P::CriterioAF},
+    {"CentroCostosAF", 29, 1, Texto, &P::CentroCostosAF},
+    {"CopiasEnCierre", 31, 1, Texto, &P::CopiasEnCierre},
+    {"PeriodoAnteriorAF", 41, 8, FechaDMA, &P::PeriodoAnteriorAF},
+    {"PeriodoActualAF", 51, 8, FechaDMA, &P::PeriodoActualAF},
+    {"CtaNoAsigAF", 59, 12, Texto, &P::CtaNoAsigAF},
+    {"UltimoCierreContable", 81, 8, FechaDMA, &P::UltimoCierreContable},
+    {"UltimoCierreImpositivo", 91, 8, FechaDMA, &P::UltimoCierreImpositivo},
+};
+constexpr CampoFijo<P> kAF00108[] = {
+    {"NoAjustaAmortizados", 16, 1, Texto, &P::NoAjustaAmortizados},
+    {"AmortizacionConAjuste", 17, 1, Texto, &P::AmortizacionConAjuste},
+};
 
-QString Recortado(const QString& f, int desde, int largo) {
-    return TomaCampo(f, desde, largo).trimmed();
-}
-bool Marca(const QString& f, int posicion) {
-    return f[posicion - 1] == u'S';
-}
-int Digito(const QString& f, int desde, int largo = 1) {
-    return ValorEntero(TomaCampo(f, desde, largo));
-}
-Fecha FechaAnioPrimero(const QString& f, int desde) {
-    return FechaDeTexto(TomaCampo(f, desde, 8), QStringLiteral("A"));
-}
-Fecha FechaDiaPrimero(const QString& f, int desde) {
-    return FechaDeTexto(TomaCampo(f, desde, 8), QStringLiteral("D"));
-}
-// The entry windows keep their defaults when the field holds no date.
-void FechaConDefecto(Fecha& miembro, const QString& f, int desde) {
-    if (const Fecha leida = FechaAnioPrimero(f, desde); leida != 0) miembro = leida;
-}
+constexpr RegistroFijo<P> kGenerales[] = {
+    {"CG00100", kCG00100}, {"CG00101", kCG00101}, {"CG00103", kCG00103}, {"CG00107", kCG00107},
+    {"CG00108", kCG00108}, {"CG00109", kCG00109}, {"CG00121", kCG00121}, {"CG00122", kCG00122},
+};
+constexpr RegistroFijo<P> kActivoFijo[] = {{"AF00101", kAF00101}, {"AF00108", kAF00108}};
 
 void DerivaDecimales(ParametrosGenerales& p) {
     const int d = p.DecimalesImporte;
@@ -56,110 +108,39 @@ void DerivaDecimales(ParametrosGenerales& p) {
         d < 1 ? QStringLiteral("##########,###") : QStringLiteral("##########,##0.") + QString(d, u'0');
 }
 
-void LeeGenerales(ParametrosGenerales& p, const QString& argumento, const QString& f) {
-    if (argumento == u"00") {
-        p.NombreEmpresa = TomaCampo(f, 1, 40);
-        p.CodigoVariante = TomaCampo(f, 61, 4);
-        p.Pais = TomaCampo(f, 70, 1);
-    } else if (argumento == u"01") {
-        p.DecimalesImporte = Digito(f, 16);
-        DerivaDecimales(p);
-        p.NumeraPorMes = f[28] != u'A';
-        p.AjusteInflacion = Digito(f, 31);
-        p.PrefijoAsiento = TomaCampo(f, 35, 3);
-        p.LongitudCCosto = TomaCampo(f, 39, 1);
-        p.GeneraAuditoria = Marca(f, 69);
-        p.AuditaDatos = Marca(f, 71);
-        p.DepuracionTotal = TomaCampo(f, 73, 1);
-        p.DepuracionTotalP = TomaCampo(f, 75, 1);
-        p.DiarioReducido = TomaCampo(f, 77, 1);
-        p.TasaIva = static_cast<float>(ValorInvariante(TomaCampo(f, 79, 5)));
-        p.ControlKVT = TomaCampo(f, 85, 1);
-        p.TituloListado = TomaCampo(f, 87, 1);
-        p.NoActualizaSaldos = TomaCampo(f, 89, 1);
-    } else if (argumento == u"03") {
-        p.EstructuraCuentas = TomaCampo(f, 1, 10);
-        p.EstructuraCuentasP = TomaCampo(f, 21, 10);
-        p.EstructuraCCostos = TomaCampo(f, 41, 10);
-        p.EstructuraANegocio = TomaCampo(f, 61, 10);
-        p.LongitudANegocio = TomaCampo(f, 62, 1);
-    } else if (argumento == u"07") {
-        FechaConDefecto(p.IngresoDesde, f, 1);
-        FechaConDefecto(p.IngresoHasta, f, 11);
-        p.UltimaDepuracion = FechaAnioPrimero(f, 21);
-        p.AjusteDesde = FechaAnioPrimero(f, 31);
-        p.AjusteHasta = FechaAnioPrimero(f, 41);
-        FechaConDefecto(p.IngresoDesdeP, f, 71);
-        FechaConDefecto(p.IngresoHastaP, f, 81);
-        p.UltimaDepuracionP = FechaAnioPrimero(f, 91);
-    } else if (argumento == u"08") {
-        p.MonedaLocal = TomaCampo(f, 21, 9);
-        p.MonedaExtranjera = TomaCampo(f, 31, 9);
-        p.DiferenciaBalanceo = TomaCampo(f, 51, 5);
-    } else if (argumento == u"09") {
-        p.CtaResultado1 = Recortado(f, 31, 12);
-        p.CtaResultado2 = Recortado(f, 51, 12);
-        p.CtaResultadoNoAsig = Recortado(f, 71, 12);
-        p.CtaResultado1P = Recortado(f, 1, 12);
-        p.CtaResultado2P = Recortado(f, 16, 12);
-        p.CtaResultadoNoAsigP = Recortado(f, 86, 12);
-    } else if (argumento == u"21") {
-        p.Direccion = Recortado(f, 1, 35);
-        p.Localidad = Recortado(f, 41, 20);
-        p.CodigoPostal = Recortado(f, 66, 5);
-    } else if (argumento == u"22") {
-        p.Provincia = Recortado(f, 1, 30);
-        p.Telefonos = Recortado(f, 31, 20);
-        p.Cuit = Recortado(f, 51, 15);
-    }
-}
-
-void LeeActivoFijo(ParametrosGenerales& p, const QString& argumento, const QString& f) {
-    if (argumento == u"01") {
-        for (int i = 0; i < 3; ++i)
-            p.DecimalesIndice[i] = Digito(f, 6 + i);
-        p.UnidadesContable = Digito(f, 11, 2);
-        p.UnidadesImpositivo = Digito(f, 13, 2);
-        p.UltimoTipoCalculo = TomaCampo(f, 21, 1);
-        p.CriterioAF = TomaCampo(f, 25, 1);
-        p.CentroCostosAF = TomaCampo(f, 29, 1);
-        p.CopiasEnCierre = TomaCampo(f, 31, 1);
-        p.PeriodoAnteriorAF = FechaDiaPrimero(f, 41);
-        p.PeriodoActualAF = FechaDiaPrimero(f, 51);
-        p.CtaNoAsigAF = TomaCampo(f, 59, 12);
-        p.UltimoCierreContable = FechaDiaPrimero(f, 81);
-        p.UltimoCierreImpositivo = FechaDiaPrimero(f, 91);
-    } else if (argumento == u"08") {
-        p.NoAjustaAmortizados = TomaCampo(f, 16, 1);
-        p.AmortizacionConAjuste = TomaCampo(f, 17, 1);
-    }
-}
-
-// Hands each row of the group to `lee` with its argument (key characters 6-7) and its record.
-void LeeGrupo(Conexion& cn, const QString& prefijo,
-              const std::function<void(const QString& argumento, const QString& funcion)>& lee) {
+// Each row of the group whose key has a layout fills that layout's members.
+void LeeGrupo(Conexion& cn, const QString& prefijo, std::span<const RegistroFijo<P>> registros, P& p) {
     QString sql = QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC WHERE CLAVE") +
                   PrefijoLikeSQL(prefijo, cn.Config()) + QStringLiteral(" ORDER BY CLAVE");
     Recordset rs;
-    for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente())
-        lee(rs.Texto(QStringLiteral("CLAVE")).mid(5, 2),
-            rs.Texto(QStringLiteral("FUNCION")).leftJustified(kLargoFuncion));
+    for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente()) {
+        const QString clave = rs.Texto(QStringLiteral("CLAVE")).trimmed();
+        for (const RegistroFijo<P>& r : registros)
+            if (clave == QLatin1String(r.clave)) LeeRegistroFijo(r, rs.Texto(QStringLiteral("FUNCION")), p);
+    }
 }
 } // namespace
+
+std::span<const RegistroFijo<P>> RegistrosGenerales() {
+    return kGenerales;
+}
+
+std::span<const RegistroFijo<P>> RegistrosActivoFijo() {
+    return kActivoFijo;
+}
 
 ParametrosGenerales CargaDatosGenerales(Conexion& cn) {
     ParametrosGenerales p;
     p.IngresoDesde = p.IngresoDesdeP = DateAFecha(QDate(1990, 1, 1));
     p.IngresoHasta = p.IngresoHastaP = DateAFecha(QDate(1999, 12, 31));
-    LeeGrupo(cn, QStringLiteral("CG001"),
-             [&](const QString& argumento, const QString& f) { LeeGenerales(p, argumento, f); });
-    LeeGrupo(cn, QStringLiteral("AF001"),
-             [&](const QString& argumento, const QString& f) { LeeActivoFijo(p, argumento, f); });
+    LeeGrupo(cn, QStringLiteral("CG001"), kGenerales, p);
+    DerivaDecimales(p);
+    LeeGrupo(cn, QStringLiteral("AF001"), kActivoFijo, p);
 
     const QString varios = QStringLiteral("Varios");
     p.Tiempo = LeeRegistro(varios, QStringLiteral("Tiempo")) == u"1";
-    p.VersionExcel = ValorEntero(LeeRegistro(varios, QStringLiteral("ExcelVersion")));
-    p.VersionWord = ValorEntero(LeeRegistro(varios, QStringLiteral("WordVersion")));
+    p.VersionExcel = EnteroInicial(LeeRegistro(varios, QStringLiteral("ExcelVersion")));
+    p.VersionWord = EnteroInicial(LeeRegistro(varios, QStringLiteral("WordVersion")));
     p.Idioma = LeeRegistro(varios, QStringLiteral("Idioma"));
     return p;
 }
@@ -169,23 +150,4 @@ void CargaDatosGenerales() {
     s.Parametros = CargaDatosGenerales(s.ConexionPrincipal());
     s.NombreEmpresa = s.Parametros.NombreEmpresa.trimmed();
     s.Pais = s.Parametros.Pais;
-}
-
-Fecha FechaDeTexto(const QString& texto, const QString& formato) {
-    QString t = texto;
-    t = t.remove(u'/').trimmed();
-    if (t.isEmpty() || t.count(u'_') == t.size()) return 0;
-    int anio, mes, dia;
-    if (formato.trimmed().toUpper() == u"D") {
-        dia = ValorEntero(t.left(2));
-        mes = ValorEntero(t.mid(2, 2));
-        anio = ValorEntero(t.right(4));
-    } else {
-        anio = ValorEntero(t.left(4));
-        mes = ValorEntero(t.mid(4, 2));
-        dia = ValorEntero(t.right(2));
-    }
-    // There is no year 0: a text of zeros holds no date.
-    if (anio == 0) return 0;
-    return DateAFecha(QDate(anio, 1, 1).addMonths(mes - 1).addDays(dia - 1));
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include "data/Fecha.h"
+#include "data/RegistroFijo.h"
 #include <QString>
 #include <array>
+#include <span>
 
 class Conexion;
 
 // The open company's general settings, loaded from TABLASC (CG00100 to CG00122, AF00101,
 // AF00108) plus the workstation values of the settings file. Texts keep the fixed width of
 // their positions (blank-padded) unless marked trimmed; dates are day counts, 0 = none.
+// The positions noted here are those of the layouts in ParametrosGenerales.cpp.
 struct ParametrosGenerales {
     // CG00100
     QString NombreEmpresa = QString(40, u' '); // 1-40
@@ -102,7 +105,7 @@ ParametrosGenerales CargaDatosGenerales(Conexion& cn);
 // and country).
 void CargaDatosGenerales();
 
-// A stored eight-digit date: "D" for "DDMMYYYY", any other letter for "YYYYMMDD"; "/" are
-// ignored. Blank, all "_" or year 0 give 0; a month or day out of range carries over as date
-// arithmetic does (30/02/2007 is 02/03/2007).
-Fecha FechaDeTexto(const QString& texto, const QString& formato);
+// The layouts of the general data rows (CG00100 to CG00122) and of the fixed-asset rows
+// (AF00101, AF00108), in key order.
+std::span<const RegistroFijo<ParametrosGenerales>> RegistrosGenerales();
+std::span<const RegistroFijo<ParametrosGenerales>> RegistrosActivoFijo();

@@ -224,7 +224,9 @@ TEST_P(Ejecucion, LosReintentosQuedanEnElLogDelErrorPosterior) {
     const qsizetype i = log.lastIndexOf(QStringLiteral("   Reintentos: "));
     ASSERT_GE(i, 0) << log.toStdString();
     const int reintentos = log.mid(i + 15).section(u' ', 1, 1).toInt();
-    if (!EsperaEnElServidor()) EXPECT_GE(reintentos, 1) << log.toStdString();
+    if (!EsperaEnElServidor()) {
+        EXPECT_GE(reintentos, 1) << log.toStdString();
+    }
     EXPECT_EQ(reintentos, port.esperas);
 }
 

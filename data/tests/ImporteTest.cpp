@@ -40,7 +40,9 @@ TEST(Importe, LeeTextoInvariante) {
     for (const Caso& c : casos) {
         const auto r = Importe::DeTexto(QString::fromLatin1(c.texto));
         ASSERT_EQ(r.has_value(), c.esperado.has_value()) << c.texto;
-        if (r) EXPECT_EQ(r->Texto(4), QString::fromLatin1(*c.esperado)) << c.texto;
+        if (r) {
+            EXPECT_EQ(r->Texto(4), QString::fromLatin1(*c.esperado)) << c.texto;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/forms/InteraccionGui.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -35,8 +36,8 @@ void InteraccionGui::Mensaje(const QString& texto, Icono icono, const QString& t
 bool InteraccionGui::Pregunta(const QString& texto, const QString& titulo, bool siPorDefecto) {
     QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
                      QApplication::activeWindow());
-    caja.setButtonText(QMessageBox::Yes, QStringLiteral("&Sí"));
-    caja.setButtonText(QMessageBox::No, QStringLiteral("&No"));
+    caja.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
+    caja.button(QMessageBox::No)->setText(QStringLiteral("&No"));
     caja.setDefaultButton(siPorDefecto ? QMessageBox::Yes : QMessageBox::No);
     return caja.exec() == QMessageBox::Yes;
 }
@@ -44,8 +45,8 @@ bool InteraccionGui::Pregunta(const QString& texto, const QString& titulo, bool 
 bool InteraccionGui::AceptarCancelar(const QString& texto, Icono icono, const QString& titulo) {
     QMessageBox caja(IconoDe(icono), titulo, texto, QMessageBox::Ok | QMessageBox::Cancel,
                      QApplication::activeWindow());
-    caja.setButtonText(QMessageBox::Ok, QStringLiteral("&Aceptar"));
-    caja.setButtonText(QMessageBox::Cancel, QStringLiteral("&Cancelar"));
+    caja.button(QMessageBox::Ok)->setText(QStringLiteral("&Aceptar"));
+    caja.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancelar"));
     return caja.exec() == QMessageBox::Ok;
 }
 

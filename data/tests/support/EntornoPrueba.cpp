@@ -78,7 +78,7 @@ QString EntornoGlobalPruebas::DirectorioTemporal() {
 std::vector<QString> ProductosDePrueba() {
     std::vector<QString> productos{QStringLiteral("SQLITE")};
     const bool exigir = qgetenv("QMT6_TEST_EXIGIR") == "1";
-    for (const QString motor :
+    for (const QString& motor :
          {QStringLiteral("POSTGRESQL"), QStringLiteral("MYSQL"), QStringLiteral("FIREBIRD")}) {
         if (!qgetenv(VariableDe(motor)).isEmpty()) {
             productos.push_back(motor);
