@@ -7,6 +7,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/ProductoBD.h"
 #include "data/Recordset.h"
 
 const char ComandoDialectoUso[] = "  qmt6-cli dialecto --motor MOTOR \"SENTENCIA\"\n"
@@ -33,13 +34,13 @@ namespace {
 // transaction is always rolled back) when it goes, whatever way the command ends.
 class LecturaProtegida {
 public:
-    LecturaProtegida(Conexion& cn, const ModoSoloLectura& modo) : cn_(cn), modo_(modo) {
-        for (const QString& sql : modo_.inicio)
+    LecturaProtegida(Conexion& cn, const QStringList& inicio, const QStringList& fin) : cn_(cn), fin_(fin) {
+        for (const QString& sql : inicio)
             if (!EjecutaSQL(sql, cn_, true, QStringLiteral("Consultas SQL"))) return;
         activa_ = true;
     }
     ~LecturaProtegida() {
-        for (const QString& sql : modo_.fin)
+        for (const QString& sql : fin_)
             EjecutaSQL(sql, cn_, true, QStringLiteral("Consultas SQL"));
     }
     LecturaProtegida(const LecturaProtegida&) = delete;
@@ -48,7 +49,7 @@ public:
 
 private:
     Conexion& cn_;
-    ModoSoloLectura modo_;
+    QStringList fin_;
     bool activa_ = false;
 };
 } // namespace
@@ -76,13 +77,15 @@ int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
         ErrorCli(rechazo);
         return SalidaRechazo;
     }
-    const ModoSoloLectura modo = SoloLecturaDe(cn.Motor());
-    if (!modo.Disponible()) {
+    const ProductoBD& producto = Producto(cn.Motor());
+    const QStringList inicio = InicioSoloLectura(producto);
+    if (inicio.isEmpty()) {
         ErrorCli(QStringLiteral("Con la base ") + cn.Motor() +
                  QStringLiteral(" no puede asegurarse que la consulta sólo lea: no se ejecuta."));
         return SalidaRechazo;
     }
-    const LecturaProtegida lectura(cn, modo);
+    // A mode the product refuses to start leaves the read unrun.
+    const LecturaProtegida lectura(cn, inicio, FinSoloLectura(producto));
     if (!lectura.Activa()) return SalidaRechazo;
     Recordset rs;
     AbreRecordset(rs, sql, cn);

@@ -123,13 +123,3 @@ std::optional<QString> ConsultaUnica(const QString& sql) {
         t = t.chopped(1).trimmed();
     return t;
 }
-
-ModoSoloLectura SoloLecturaDe(const QString& motorBase) {
-    const QString m = motorBase.trimmed().toUpper();
-    if (m == u"SQLITE")
-        return {{QStringLiteral("PRAGMA query_only=ON"), QStringLiteral("BEGIN")},
-                {QStringLiteral("ROLLBACK"), QStringLiteral("PRAGMA query_only=OFF")}};
-    if (m == u"POSTGRESQL") return {{QStringLiteral("BEGIN READ ONLY")}, {QStringLiteral("ROLLBACK")}};
-    if (m == u"MYSQL") return {{QStringLiteral("START TRANSACTION READ ONLY")}, {QStringLiteral("ROLLBACK")}};
-    return {};
-}

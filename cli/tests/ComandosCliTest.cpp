@@ -7,6 +7,7 @@
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
 #include "data/Ini.h"
+#include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
@@ -123,6 +124,11 @@ TEST(Csv, ComillasSegunRfc4180) {
               QStringLiteral("a,\"b,c\",\"d\"\"e\",\"f\ng\",\r\n"));
 }
 
+// The product's read-only mode can be started through its driver.
+bool LecturaDisponible(const QString& motor) {
+    return !InicioSoloLectura(Producto(motor)).isEmpty() && Producto(motor).driver != u"QIBASE";
+}
+
 class ComandoSqlEmpresa : public PruebaConBase {
 protected:
     void SetUp() override {
@@ -150,7 +156,7 @@ protected:
 };
 
 TEST_P(ComandoSqlEmpresa, EscribeCsvConEncabezado) {
-    if (!SoloLecturaDe(GetParam()).Disponible()) GTEST_SKIP() << "no read-only mode on this product";
+    if (!LecturaDisponible(GetParam())) GTEST_SKIP() << "no read-only mode on this product";
     const Resultado r = Ejecuta({QStringLiteral("sql"), QStringLiteral("--directorio"), empresa->Directorio(),
                                  QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC ORDER BY CLAVE")});
     ASSERT_EQ(r.estado, 0);
@@ -159,7 +165,7 @@ TEST_P(ComandoSqlEmpresa, EscribeCsvConEncabezado) {
 }
 
 TEST_P(ComandoSqlEmpresa, UnErrorTerminaConEstadoYQuedaEnElLog) {
-    if (!SoloLecturaDe(GetParam()).Disponible()) GTEST_SKIP() << "no read-only mode on this product";
+    if (!LecturaDisponible(GetParam())) GTEST_SKIP() << "no read-only mode on this product";
     const Resultado r = Ejecuta({QStringLiteral("sql"), QStringLiteral("--directorio"), empresa->Directorio(),
                                  QStringLiteral("SELECT NADA FROM TABLASC")});
     EXPECT_NE(r.estado, 0);
@@ -176,21 +182,22 @@ TEST_P(ComandoSqlEmpresa, UnErrorTerminaConEstadoYQuedaEnElLog) {
 
 TEST_P(ComandoSqlEmpresa, ElModoDeSoloLecturaNoDejaEscribir) {
     // Behind the statement check, the database itself refuses every write while the read runs.
-    const ModoSoloLectura modo = SoloLecturaDe(GetParam());
-    if (!modo.Disponible()) {
+    const ProductoBD& producto = Producto(GetParam());
+    auto otra = empresa->NuevaConexion(QStringLiteral("SoloLectura"));
+    bool iniciado = !InicioSoloLectura(producto).isEmpty();
+    for (const QString& sql : InicioSoloLectura(producto))
+        iniciado = iniciado && EjecutaSQL(sql, *otra, false);
+    if (!iniciado) {
         EXPECT_EQ(Ejecuta({QStringLiteral("sql"), QStringLiteral("--directorio"), empresa->Directorio(),
                            QStringLiteral("SELECT CLAVE FROM TABLASC")})
                       .estado,
                   1)
-            << "a product that cannot read-only refuses the command";
+            << "a product whose read-only mode cannot start refuses the command";
         return;
     }
-    auto otra = empresa->NuevaConexion(QStringLiteral("SoloLectura"));
-    for (const QString& sql : modo.inicio)
-        ASSERT_TRUE(EjecutaSQL(sql, *otra)) << sql.toStdString();
     EXPECT_FALSE(EjecutaSQL(QStringLiteral("INSERT INTO TABLASC (CLAVE,FUNCION) VALUES ('CG00102','X')"),
                             *otra, false));
-    for (const QString& sql : modo.fin)
+    for (const QString& sql : FinSoloLectura(producto))
         ASSERT_TRUE(EjecutaSQL(sql, *otra)) << sql.toStdString();
     EXPECT_TRUE(
         EjecutaSQL(QStringLiteral("INSERT INTO TABLASC (CLAVE,FUNCION) VALUES ('CG00103','X')"), *otra));

@@ -1,6 +1,5 @@
 #include "app/ListaEmpresas.h"
 #include "cli/ComandosCli.h"
-#include "cli/ConsultaLectura.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -114,7 +113,7 @@ TEST_P(EmpresaCli, IngresaConLasReglasDelLoginYAudita) {
 }
 
 TEST_P(EmpresaCli, LaConsultaPideElPermisoDeConsultasSql) {
-    if (!SoloLecturaDe(GetParam()).Disponible()) GTEST_SKIP() << "no read-only mode on this product";
+    if (GetParam() == u"FIREBIRD") GTEST_SKIP() << "its read-only mode cannot start through the driver";
     ConUsuarios();
     EXPECT_EQ(Ingresa(QStringLiteral("LUIS"), "66").estado, 0);
     EXPECT_EQ(Ejecuta(QStringLiteral("LUIS"), "66", QStringLiteral("sql")).estado, 1)
