@@ -1,10 +1,8 @@
 #include "app/AgregarEmpresa.h"
 #include "data/Catalogo.h"
-#include "data/CodificaClave.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
-#include "data/Ini.h"
 #include "data/Interaccion.h"
 #include <QDir>
 #include <QFile>
@@ -40,15 +38,15 @@ bool MismaBase(const ConfiguracionBD& a, const ConfiguracionBD& b) {
 // Opens the new company's database with the company-open rules, asking the password on a refused login.
 bool AbreNueva(Conexion& cn, const QString& directorio, const PedidoClave& pideClave) {
     ContextoSesion& s = Sesion();
+    std::optional<QString> tecleada;
     for (;;) {
-        const ConfiguracionBD c = LeeArchivoConfiguracion(directorio, s.ArchivoBaseIni);
+        ConfiguracionBD c = LeeArchivoConfiguracion(directorio, s.ArchivoBaseIni);
+        if (tecleada) c.ClaveBase = *tecleada;
         const int r = AbreBaseDatos(cn, c, QStringLiteral("Contabilidad"));
         if (r == 0) return true;
-        if (r != 2 || !pideClave) return false;
-        const std::optional<QString> clave = pideClave(QStringLiteral("Contabilidad"));
-        if (!clave) return false;
-        GrabaIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"), CodificaClave(*clave, true),
-                 directorio + s.ArchivoBaseIni);
+        if (r != 2) return false;
+        tecleada = PideClaveBase(pideClave, directorio + s.ArchivoBaseIni);
+        if (!tecleada) return false;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "app/Arranque.h"
 #include "app/ListaEmpresas.h"
 #include "data/ContextoSesion.h"
+#include "data/EmpresaModelo.h"
 #include "data/Registro.h"
+#include "security/Usuarios.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -54,4 +56,14 @@ bool PreparaDirectorioSistema() {
     s.DirectorioSistema = directorio;
     s.DirectorioModelo = DirectorioModeloDe(directorio);
     return QDir().mkpath(s.DirectorioModelo);
+}
+
+bool PreparaEmpresaModelo(const QString& directorioModelo) {
+    const ContextoSesion& s = Sesion();
+    if (!QFileInfo::exists(directorioModelo + s.ArchivoBaseIni)) {
+        if (!QDir().mkpath(directorioModelo)) return false;
+        const QString usuarios = RutaArchivoUsuarios(directorioModelo);
+        if (!QFileInfo::exists(usuarios) && !CreaArchivoUsuarios(usuarios, CabeceraUsuarios{})) return false;
+    }
+    return CreaEmpresaModelo(directorioModelo);
 }

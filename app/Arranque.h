@@ -24,3 +24,10 @@ bool PreparaDirectorioSistema();
 // A directory as the program keeps it: "/" between levels and at the end ("C:\QMT6\" and
 // "/datos/qmt6" become "C:/QMT6/" and "/datos/qmt6/"); empty stays empty.
 QString NormalizaDirectorio(const QString& directorio);
+
+// The model company of a new workstation: its Qmt6Base.ini and database (CreaEmpresaModelo)
+// and a users file whose header asks no login, so the session user is "SUPER" until an
+// administrator sets a password. An existing model is left as it is: a users file missing from
+// it is not made again, since deleting it must not open the company. False when something
+// could not be created.
+bool PreparaEmpresaModelo(const QString& directorioModelo);

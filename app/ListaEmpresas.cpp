@@ -1,4 +1,5 @@
 #include "app/ListaEmpresas.h"
+#include "data/ArchivoCompleto.h"
 #include "data/ContextoSesion.h"
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,7 @@ bool GrabaListaEmpresas(const QString& directorioSistema, const std::vector<Fila
     for (const FilaEmpresa& fila : filas)
         if (!fila.nombre.trimmed().isEmpty() && !fila.directorio.trimmed().isEmpty())
             f.write(Linea(fila).toUtf8());
-    return f.commit();
+    return ConfirmaArchivo(f);
 }
 
 bool AgregaALista(const QString& directorioSistema, const FilaEmpresa& fila) {

@@ -1,4 +1,5 @@
 #include "app/SesionEmpresa.h"
+#include "app/ArbolMenu.h"
 #include "data/Auditoria.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
@@ -44,6 +45,18 @@ EstadoMenus CalculaEstadoMenus() {
     e.cambiarClave = !p.noPuedeCambiar && s.ContraseniasActivas;
     e.permisos = p.menu;
     return e;
+}
+
+bool PermiteDestino(const QString& destino) {
+    for (const MenuPrincipal& m : ArbolMenu()) {
+        QStringList captions;
+        for (const ItemMenu& i : m.items)
+            captions << i.caption;
+        for (size_t k = 0; k < m.items.size(); ++k)
+            if (m.items[k].destino == destino)
+                return ItemsPermitidos(PermisosUsuario(NombreUsuario()).menu, m.nombre, captions)[k];
+    }
+    return false;
 }
 
 QString ColorUsuario() {

@@ -50,6 +50,9 @@ bool CambiaContrasenia(VentanaSesion& v);
 std::vector<Complemento> LeeComplementos(Conexion& cn);
 // What HabilitaMenus applies for the session user.
 EstadoMenus CalculaEstadoMenus();
+// The session user may use the menu item that opens `destino` ("FRMConsultaSQL"): its
+// permission position allows it, or it has none. False for a destination no item opens.
+bool PermiteDestino(const QString& destino);
 // The session user's colour in the company's INI (section "COLORDEFONDO").
 QString ColorUsuario();
 void GrabaColorUsuario(const QString& color);

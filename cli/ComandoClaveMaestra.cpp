@@ -1,4 +1,5 @@
 #include "cli/ComandoClaveMaestra.h"
+#include "data/Registro.h"
 #include "security/Claves.h"
 
 const char ComandoClaveMaestraUso[] =
@@ -7,15 +8,21 @@ const char ComandoClaveMaestraUso[] =
     "      vacía, la elimina. Se guarda cifrada; nunca se escribe en la línea de comandos.\n";
 
 int ComandoClaveMaestra(const ArgumentosCli& a, QTextStream& salida) {
-    if (!a.posicionales.isEmpty() || !a.opciones.isEmpty() ||
-        !qEnvironmentVariableIsSet("QMT6_CLAVE_MAESTRA"))
-        return 2;
-    const QString clave = qEnvironmentVariable("QMT6_CLAVE_MAESTRA");
-    if (!GrabaClaveMaestra(clave)) {
+    if (!a.posicionales.isEmpty() || !qEnvironmentVariableIsSet("QMT6_CLAVE_MAESTRA")) return SalidaUso;
+    switch (GrabaClaveMaestra(qEnvironmentVariable("QMT6_CLAVE_MAESTRA"))) {
+    case GrabacionClave::Grabada:
+        salida << "Contraseña maestra grabada.\n";
+        return SalidaCorrecta;
+    case GrabacionClave::Eliminada:
+        salida << "Contraseña maestra eliminada.\n";
+        return SalidaCorrecta;
+    case GrabacionClave::Invalida:
         ErrorCli(QStringLiteral("La contraseña maestra debe ser un número distinto de cero."));
-        return 3;
+        return SalidaRechazo;
+    case GrabacionClave::NoGrabada:
+        break;
     }
-    salida << (clave.trimmed().isEmpty() ? "Contraseña maestra eliminada.\n"
-                                         : "Contraseña maestra grabada.\n");
-    return 0;
+    ErrorCli(QStringLiteral("No se pudo grabar en ") + ArchivoRegistro() +
+             QStringLiteral(": la contraseña maestra no cambió."));
+    return SalidaRechazo;
 }

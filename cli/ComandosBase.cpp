@@ -1,12 +1,14 @@
 #include "cli/ComandosBase.h"
+#include "app/SesionEmpresa.h"
+#include "cli/ConsultaLectura.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/ProductoBD.h"
 #include "data/Recordset.h"
-#include <QRegularExpression>
 
 const char ComandoDialectoUso[] = "  qmt6-cli dialecto --motor MOTOR \"SENTENCIA\"\n"
                                   "      Muestra la sentencia tal como se ejecuta en ese motor (SQLITE, "
@@ -14,47 +16,79 @@ const char ComandoDialectoUso[] = "  qmt6-cli dialecto --motor MOTOR \"SENTENCIA
 
 const char ComandoSqlUso[] =
     "  qmt6-cli sql (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] \"SELECT ...\"\n"
-    "      Ejecuta una consulta en la base de la empresa y la escribe en formato CSV. Si la empresa\n"
-    "      exige ingresar, la contraseña del usuario se toma de QMT6_CLAVE.\n"
+    "      Ejecuta una consulta (un solo SELECT) en la base de la empresa, en una transacción de sólo\n"
+    "      lectura que siempre se deshace, y la escribe en formato CSV. El usuario necesita permiso\n"
+    "      para Consultas SQL. Si la empresa exige ingresar, la contraseña se toma de QMT6_CLAVE.\n"
+    "      --espera N: segundos que espera a un registro bloqueado por otra terminal (60).\n"
     "      La contraseña de la base, si Qmt6Base.ini no la tiene, se toma de QMT6_CLAVE_BD.\n";
 
 int ComandoDialecto(const ArgumentosCli& a, QTextStream& salida) {
     const QString motor = a.Opcion("motor").trimmed().toUpper();
-    if (motor.isEmpty() || a.posicionales.size() != 1) return 2;
+    if (motor.isEmpty() || a.posicionales.size() != 1) return SalidaUso;
     salida << AdaptaSQL(a.posicionales.first(), motor) << '\n';
-    return 0;
+    return SalidaCorrecta;
 }
 
-bool EsUnaSolaConsulta(const QString& sql) {
-    QString t = sql.trimmed();
-    while (t.endsWith(u';'))
-        t = t.chopped(1).trimmed();
-    QChar comilla;
-    for (const QChar c : t) {
-        if (!comilla.isNull()) {
-            if (c == comilla) comilla = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            comilla = c;
-        } else if (c == u';') {
-            return false;
-        }
+namespace {
+// Runs the statements that make the connection read-only now, and those that undo it (the
+// transaction is always rolled back) when it goes, whatever way the command ends.
+class LecturaProtegida {
+public:
+    LecturaProtegida(Conexion& cn, const QStringList& inicio, const QStringList& fin) : cn_(cn), fin_(fin) {
+        for (const QString& sql : inicio)
+            if (!EjecutaSQL(sql, cn_, true, QStringLiteral("Consultas SQL"))) return;
+        activa_ = true;
     }
-    const QString inicio = t.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
-    return comilla.isNull() && (inicio == u"SELECT" || inicio == u"WITH");
-}
+    ~LecturaProtegida() {
+        for (const QString& sql : fin_)
+            EjecutaSQL(sql, cn_, true, QStringLiteral("Consultas SQL"));
+    }
+    LecturaProtegida(const LecturaProtegida&) = delete;
+    LecturaProtegida& operator=(const LecturaProtegida&) = delete;
+    bool Activa() const { return activa_; }
+
+private:
+    Conexion& cn_;
+    QStringList fin_;
+    bool activa_ = false;
+};
+} // namespace
 
 int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
-    if (a.posicionales.size() != 1) return 2;
-    QString sql = a.posicionales.first().trimmed();
-    if (!EsUnaSolaConsulta(sql)) {
-        ErrorCli(QStringLiteral("Sólo se admite una sentencia SELECT."));
-        return 3;
+    if (a.posicionales.size() != 1) return SalidaUso;
+    const QString rechazo = QStringLiteral(
+        "Sólo se admite una consulta: un SELECT, sin comentarios, sin otra sentencia y sin modificar datos.");
+    const std::optional<QString> consulta = ConsultaUnica(a.posicionales.first());
+    if (!consulta) {
+        ErrorCli(rechazo);
+        return SalidaRechazo;
     }
-    while (sql.endsWith(u';'))
-        sql = sql.chopped(1).trimmed();
     if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    if (!PermiteDestino(QStringLiteral("FRMConsultaSQL"))) {
+        ErrorCli(QStringLiteral("El usuario ") + s.UsuarioActual.left(8).trimmed() +
+                 QStringLiteral(" no tiene permiso para Consultas SQL."));
+        return SalidaRechazo;
+    }
+    Conexion& cn = *s.conexion;
+    // What reaches the database is the statement rewritten for the product: it is checked too.
+    QString sql = *consulta;
+    if (!ConsultaUnica(AdaptaSQL(sql, cn.Motor()))) {
+        ErrorCli(rechazo);
+        return SalidaRechazo;
+    }
+    const ProductoBD& producto = Producto(cn.Motor());
+    const QStringList inicio = InicioSoloLectura(producto);
+    if (inicio.isEmpty()) {
+        ErrorCli(QStringLiteral("Con la base ") + cn.Motor() +
+                 QStringLiteral(" no puede asegurarse que la consulta sólo lea: no se ejecuta."));
+        return SalidaRechazo;
+    }
+    // A mode the product refuses to start leaves the read unrun.
+    const LecturaProtegida lectura(cn, inicio, FinSoloLectura(producto));
+    if (!lectura.Activa()) return SalidaRechazo;
     Recordset rs;
-    AbreRecordset(rs, sql, *Sesion().conexion);
+    AbreRecordset(rs, sql, cn);
     QStringList nombres;
     for (int i = 0; i < rs.CantidadCampos(); ++i)
         nombres << rs.NombreCampo(i);
@@ -65,5 +99,5 @@ int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
             valores << TextoCsv(rs.Valor(i));
         salida << LineaCsv(valores);
     }
-    return 0;
+    return SalidaCorrecta;
 }

@@ -5,8 +5,7 @@
 extern const char ComandoDialectoUso[];
 int ComandoDialecto(const ArgumentosCli& a, QTextStream& salida);
 
-// sql: one SELECT on a company's database, printed as CSV.
+// sql: one read on a company's database, in a read-only transaction that is rolled back,
+// printed as CSV; the session user needs the SQL console's permission.
 extern const char ComandoSqlUso[];
 int ComandoSql(const ArgumentosCli& a, QTextStream& salida);
-// True for a single SELECT (or WITH ... SELECT): a ";" outside quotes would let a second statement through.
-bool EsUnaSolaConsulta(const QString& sql);

@@ -12,15 +12,13 @@
 namespace {
 // Every command of the program; each lives in its own file.
 const ComandoCli kComandos[] = {
-    {"dialecto", ComandoDialectoUso, ComandoDialecto},
-    {"sql", ComandoSqlUso, ComandoSql},
-    {"empresas", ComandoEmpresasUso, ComandoEmpresas},
-    {"clave-maestra", ComandoClaveMaestraUso, ComandoClaveMaestra},
-    {"parametros", ComandoParametrosUso, ComandoParametros},
-    {"cuentas", ComandoCuentasUso, ComandoCuentas},
+    {"dialecto", ComandoDialectoUso, "motor", ComandoDialecto},
+    {"sql", ComandoSqlUso, OPCIONES_EMPRESA_CLI, ComandoSql},
+    {"empresas", ComandoEmpresasUso, "", ComandoEmpresas},
+    {"clave-maestra", ComandoClaveMaestraUso, "", ComandoClaveMaestra},
+    {"parametros", ComandoParametrosUso, OPCIONES_EMPRESA_CLI, ComandoParametros},
+    {"cuentas", ComandoCuentasUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCuentas, "presupuesto"},
 };
-
-const QStringList kMarcas{QStringLiteral("presupuesto")};
 
 void Uso() {
     QString t = QStringLiteral("Uso:\n");
@@ -30,24 +28,23 @@ void Uso() {
 }
 } // namespace
 
-ArgumentosCli AnalizaArgumentos(const QStringList& a) {
+ArgumentosCli AnalizaArgumentos(const QStringList& a, const QStringList& admitidas,
+                                const QStringList& marcas) {
     ArgumentosCli r;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a[i].startsWith(QLatin1String("--"))) {
-            // Options that stand alone, without a value.
-            if (kMarcas.contains(a[i].mid(2).toLower())) {
-                r.opciones.insert(a[i].mid(2).toLower(), QStringLiteral("S"));
-                continue;
-            }
-            if (i + 1 >= a.size()) {
-                r.valido = false;
-                break;
-            }
-            r.opciones.insert(a[i].mid(2).toLower(), a[i + 1]);
-            ++i;
-        } else {
+    for (int i = 0; i < a.size() && r.Valido(); ++i) {
+        if (!a[i].startsWith(u'-') || a[i] == u"-") {
             r.posicionales << a[i];
+            continue;
         }
+        const QString nombre = a[i].startsWith(QLatin1String("--")) ? a[i].mid(2).toLower() : QString();
+        if (marcas.contains(nombre))
+            r.opciones.insert(nombre, QStringLiteral("S"));
+        else if (!admitidas.contains(nombre))
+            r.error = QStringLiteral("Opción desconocida: ") + a[i].section(u'=', 0, 0);
+        else if (i + 1 >= a.size())
+            r.error = QStringLiteral("Falta el valor de ") + a[i];
+        else
+            r.opciones.insert(nombre, a[++i]);
     }
     return r;
 }
@@ -65,23 +62,34 @@ int EjecutaComandoCli(const QStringList& argumentos, QTextStream& salida) {
     InteraccionGuionada port;
     port.aStderr = true;
     Sesion().interaccion = &port;
-    const ArgumentosCli a = AnalizaArgumentos(argumentos.mid(1));
     const QString nombre = argumentos.value(0);
-    int estado = 2;
     const ComandoCli* comando = nullptr;
     for (const ComandoCli& c : kComandos)
         if (nombre == QLatin1String(c.nombre)) comando = &c;
+    int estado = SalidaUso;
     try {
-        if (!a.valido || !comando)
+        if (!comando) {
             Uso();
-        else
-            estado = comando->ejecuta(a, salida);
-        if (estado == 2 && comando) ErrorCli(QStringLiteral("Uso:\n") + QString::fromUtf8(comando->uso));
+        } else {
+            const ArgumentosCli a = AnalizaArgumentos(
+                argumentos.mid(1), QString::fromLatin1(comando->opciones).split(u' ', Qt::SkipEmptyParts),
+                QString::fromLatin1(comando->marcas).split(u' ', Qt::SkipEmptyParts));
+            if (!a.Valido())
+                ErrorCli(a.error);
+            else
+                estado = comando->ejecuta(a, salida);
+            if (estado == SalidaUso) ErrorCli(QStringLiteral("Uso:\n") + QString::fromUtf8(comando->uso));
+        }
         CierraEmpresaCli();
     } catch (const ProgramaTerminado& fin) {
-        estado = fin.estado == 0 ? 1 : fin.estado;
+        estado = fin.estado == 0 ? SalidaRechazo : fin.estado;
     }
+    // A result that did not reach its destination (a full disk, a closed pipe) is a failure.
     salida.flush();
+    if (salida.status() != QTextStream::Ok) {
+        ErrorCli(QStringLiteral("No se pudo escribir el resultado."));
+        if (estado == SalidaCorrecta) estado = SalidaRechazo;
+    }
     Sesion().interaccion = nullptr;
     ReiniciaSesion();
     return estado;

@@ -22,21 +22,21 @@ namespace {
 int DirectorioPedido(const ArgumentosCli& a, QString& directorio) {
     const QString empresa = a.Opcion("empresa").trimmed();
     directorio = a.Opcion("directorio");
-    if (empresa.isEmpty() == directorio.isEmpty()) return 2;
+    if (empresa.isEmpty() == directorio.isEmpty()) return SalidaUso;
     ContextoSesion& s = Sesion();
     if (!empresa.isEmpty()) {
-        PreparaDirectorioSistema();
+        if (!PreparaSistemaCli()) return SalidaRechazo;
         const ListaEmpresas lista = LeeListaEmpresas(s.DirectorioSistema, {});
         if (!lista.error.isEmpty()) {
             ErrorCli(lista.error);
-            return 3;
+            return SalidaRechazo;
         }
         for (const FilaEmpresa& f : lista.filas)
             if (f.nombre == empresa) directorio = DirectorioDeFila(f.directorio, s.DirectorioSistema);
         if (directorio.isEmpty()) {
             ErrorCli(QStringLiteral("No existe la empresa ") + empresa +
                      QStringLiteral(" en la lista de empresas."));
-            return 3;
+            return SalidaRechazo;
         }
         s.EmpresaActual = empresa;
     }
@@ -44,9 +44,22 @@ int DirectorioPedido(const ArgumentosCli& a, QString& directorio) {
     if (!directorio.endsWith(u'/')) directorio += u'/';
     if (!QFileInfo::exists(directorio + s.ArchivoBaseIni)) {
         ErrorCli(QStringLiteral("No existe el archivo ") + directorio + s.ArchivoBaseIni + u'.');
-        return 3;
+        return SalidaRechazo;
     }
-    return 0;
+    return SalidaCorrecta;
+}
+
+// --espera in whole seconds, from 1 up to a day.
+int EsperaPedida(const ArgumentosCli& a, int& milisegundos) {
+    const QString texto = a.Opcion("espera").trimmed();
+    bool ok = true;
+    const int segundos = texto.isEmpty() ? EsperaPorDefectoCli : texto.toInt(&ok);
+    if (!ok || segundos < 1 || segundos > 86400) {
+        ErrorCli(QStringLiteral("--espera debe ser una cantidad de segundos entre 1 y 86400."));
+        return SalidaUso;
+    }
+    milisegundos = segundos * 1000;
+    return SalidaCorrecta;
 }
 
 // The login dialog's rules with the values of the command line.
@@ -85,10 +98,27 @@ bool Ingresa(const QString& usuario) {
 }
 } // namespace
 
+bool PreparaSistemaCli() {
+    ContextoSesion& s = Sesion();
+    if (!PreparaDirectorioSistema()) {
+        ErrorCli(QStringLiteral("No se pudo crear el directorio del sistema ") + s.DirectorioSistema);
+        return false;
+    }
+    // A new workstation gets the model company, as the program's start-up gives it.
+    if (!PreparaEmpresaModelo(s.DirectorioModelo)) {
+        ErrorCli(QStringLiteral("No se pudo crear la empresa modelo en ") + s.DirectorioModelo);
+        return false;
+    }
+    return true;
+}
+
 int AbreEmpresaCli(const ArgumentosCli& a) {
+    int espera = 0;
+    if (const int estado = EsperaPedida(a, espera)) return estado;
     QString directorio;
     if (const int estado = DirectorioPedido(a, directorio)) return estado;
     ContextoSesion& s = Sesion();
+    s.EsperaMaximaMs = espera;
     s.DirectorioEmpresa = directorio;
     s.AccionMenu = LoginIngreso;
     // The database password never comes from the command line.
@@ -96,16 +126,16 @@ int AbreEmpresaCli(const ArgumentosCli& a) {
     CargaDatosGenerales();
     switch (LeeUsuarios(directorio)) {
     case Ingreso::ArchivoDaniado:
-        return 1;
+        return SalidaRechazo;
     case Ingreso::SinLogin:
         s.UsuarioActual = ArmaUsuarioActual(UsuarioSuper, QStringLiteral("9"));
         break;
     case Ingreso::ConLogin:
-        if (!Ingresa(a.Opcion("usuario").trimmed())) return 1;
+        if (!Ingresa(a.Opcion("usuario").trimmed())) return SalidaRechazo;
         break;
     }
     GrabaAuditoria(QStringLiteral("LG"), QStringLiteral("I"), QStringLiteral("Ingreso al Sistema"), {}, {});
-    return 0;
+    return SalidaCorrecta;
 }
 
 void CierraEmpresaCli() {
@@ -113,16 +143,16 @@ void CierraEmpresaCli() {
 }
 
 int ComandoEmpresas(const ArgumentosCli& a, QTextStream& salida) {
-    if (!a.posicionales.isEmpty() || !a.opciones.isEmpty()) return 2;
-    PreparaDirectorioSistema();
+    if (!a.posicionales.isEmpty()) return SalidaUso;
+    if (!PreparaSistemaCli()) return SalidaRechazo;
     const ContextoSesion& s = Sesion();
     const ListaEmpresas lista = LeeListaEmpresas(s.DirectorioSistema, {});
     if (!lista.error.isEmpty()) {
         ErrorCli(lista.error);
-        return 3;
+        return SalidaRechazo;
     }
     salida << LineaCsv({QStringLiteral("Empresa"), QStringLiteral("Directorio")});
     for (const FilaEmpresa& f : lista.filas)
         salida << LineaCsv({f.nombre, DirectorioDeFila(f.directorio, s.DirectorioSistema)});
-    return 0;
+    return SalidaCorrecta;
 }

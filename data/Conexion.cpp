@@ -3,6 +3,7 @@
 #include "data/ErrorBD.h"
 #include "data/ErrorLog.h"
 #include "data/Interaccion.h"
+#include "data/ProductoBD.h"
 #include "data/SumaExacta.h"
 #include <QSqlQuery>
 #include <atomic>
@@ -43,21 +44,6 @@ QString CadenaOdbc(const ConfiguracionBD& c) {
     return cadena;
 }
 
-// Session settings each product needs so that the house dialect and the lock policy hold.
-QStringList Preparacion(const QString& driver) {
-    if (driver == u"QSQLITE")
-        return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA case_sensitive_like=ON"),
-                QStringLiteral("PRAGMA synchronous=NORMAL")};
-    if (driver == u"QPSQL")
-        return {QStringLiteral("SET lock_timeout = 1000"),
-                QStringLiteral("SET standard_conforming_strings = on"),
-                QStringLiteral("SET client_encoding = 'UTF8'")};
-    if (driver == u"QMYSQL")
-        return {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_bin"),
-                QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',PIPES_AS_CONCAT')"),
-                QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")};
-    return {};
-}
 } // namespace
 
 Conexion::Conexion(const QString& nombre) : nombre_(nombre) {
@@ -75,15 +61,7 @@ bool Conexion::Abierta() const {
 }
 
 QString Conexion::DriverDe(const QString& motorBase) {
-    const QString m = motorBase.trimmed().toUpper();
-    if (m == u"SQLITE") return QStringLiteral("QSQLITE");
-    if (m == u"POSTGRESQL") return QStringLiteral("QPSQL");
-    if (m == u"MYSQL") return QStringLiteral("QMYSQL");
-    if (m == u"FIREBIRD" || m == u"INTERBASE") return QStringLiteral("QIBASE");
-    if (m == u"SQL SERVER" || m == u"ORACLE" || m == u"MANUAL" || m.startsWith(u"SYBASE") ||
-        m.startsWith(u"ACCESS"))
-        return QStringLiteral("QODBC");
-    return {};
+    return Producto(motorBase).driver;
 }
 
 int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplicacion) {
@@ -97,8 +75,9 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
     cn.profundidad = 0;
     cn.anularTransaccion = false;
 
-    const QString driver = Conexion::DriverDe(cfg.MotorBase);
-    const bool access = cfg.MotorBase.toUpper().startsWith(u"ACCESS");
+    const ProductoBD& producto = Producto(cfg.MotorBase);
+    const QString& driver = producto.driver;
+    const bool access = producto.reglas == ReglasDialecto::Access;
     if (driver.isEmpty() || (access && cfg.CadenaConexion.trimmed().isEmpty()) ||
         !QSqlDatabase::isDriverAvailable(driver)) {
         const QString texto =
@@ -115,11 +94,12 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
 
     port.RelojArena(true);
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, cn.nombreQt_);
-    if (driver == u"QODBC") {
+    if (producto.odbc) {
         db.setDatabaseName(CadenaOdbc(cfg));
     } else {
         // File products keep the file in the server value once the INI has been read.
-        const bool archivoLocal = driver == u"QSQLITE" || (driver == u"QIBASE" && cfg.ArchivoBase.isEmpty());
+        const bool archivoLocal =
+            producto.archivoLocal || (producto.archivoOpcional && cfg.ArchivoBase.isEmpty());
         if (archivoLocal) {
             db.setDatabaseName(cfg.ArchivoBase.isEmpty() ? cfg.Servidor : cfg.ArchivoBase);
         } else {
@@ -129,14 +109,7 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
         db.setUserName(cfg.UsuarioBase);
         db.setPassword(cfg.ClaveBase);
     }
-    if (driver == u"QSQLITE")
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
-    else if (driver == u"QPSQL")
-        db.setConnectOptions(QStringLiteral("connect_timeout=60"));
-    else if (driver == u"QMYSQL")
-        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=60"));
-    else if (driver == u"QIBASE")
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    db.setConnectOptions(producto.opcionesConexion);
 
     const bool abierta = db.open();
     port.RelojArena(false);
@@ -151,9 +124,9 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
         return 1;
     }
     QSqlQuery q(db);
-    for (const QString& s : Preparacion(driver))
+    for (const QString& s : producto.preparacion)
         q.exec(s);
-    if (driver == u"QSQLITE") RegistraSumaExacta(db);
+    if (producto.sumaExacta) RegistraSumaExacta(db);
     return 0;
 }
 

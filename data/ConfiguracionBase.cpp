@@ -74,6 +74,19 @@ ConfiguracionBD LeeArchivoConfiguracion(const QString& directorioEmpresa, const 
     return c;
 }
 
+std::optional<QString> PideClaveBase(const PedidoClave& pide, const QString& archivoIni) {
+    ContextoSesion& s = Sesion();
+    const QString aplicacion = QStringLiteral("Contabilidad");
+    s.ModoFormulario = aplicacion;
+    const std::optional<QString> clave = pide ? pide(aplicacion) : std::nullopt;
+    s.ModoFormulario.clear();
+    if (clave && !GrabaIni(kSeccion, QStringLiteral("PWD"), CodificaClave(*clave, true), archivoIni))
+        s.Port().Mensaje(QStringLiteral("No se pudo grabar la contraseña en ") + archivoIni +
+                             QStringLiteral(": se usa sólo esta vez y volverá a pedirse la próxima."),
+                         Icono::Exclamacion, QStringLiteral("Contraseña de la Base de Datos"));
+    return clave;
+}
+
 bool LeeConfiguracionBase(const OpcionesApertura& opciones) {
     ContextoSesion& s = Sesion();
     Interaccion& port = s.Port();
@@ -83,6 +96,7 @@ bool LeeConfiguracionBase(const OpcionesApertura& opciones) {
         if (s.conexionGrillas) CierraConexion(*s.conexionGrillas);
         port.FinPrograma(1);
     };
+    std::optional<QString> tecleada; // typed at the prompt: used even when it could not be saved
     for (;;) {
         ConfiguracionBD c = LeeArchivoConfiguracion(s.DirectorioEmpresa, s.ArchivoBaseIni);
         if (c.MotorBase.isEmpty()) {
@@ -94,19 +108,16 @@ bool LeeConfiguracionBase(const OpcionesApertura& opciones) {
                 Icono::Informacion, QStringLiteral("MORVALEN SOFTWARE - ") + s.TituloSistema);
             termina();
         }
-        if (c.ClaveBase.isEmpty()) c.ClaveBase = opciones.claveSinIni;
+        if (tecleada)
+            c.ClaveBase = *tecleada;
+        else if (c.ClaveBase.isEmpty())
+            c.ClaveBase = opciones.claveSinIni;
         s.BD = c;
         if (!s.conexion) s.conexion = std::make_unique<Conexion>(QStringLiteral("Conexion"));
         const int resultado = AbreBaseDatos(*s.conexion, c, QStringLiteral("Contabilidad"));
         if (resultado == 2) {
-            s.ModoFormulario = QStringLiteral("Contabilidad");
-            const std::optional<QString> clave =
-                opciones.pideClave ? opciones.pideClave(QStringLiteral("Contabilidad")) : std::nullopt;
-            s.ModoFormulario.clear();
-            if (clave) {
-                GrabaIni(kSeccion, QStringLiteral("PWD"), CodificaClave(*clave, true), ini);
-                continue;
-            }
+            tecleada = PideClaveBase(opciones.pideClave, ini);
+            if (tecleada) continue;
         }
         if (resultado != 0) termina();
         if (!s.conexionGrillas)

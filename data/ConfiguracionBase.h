@@ -13,6 +13,11 @@ struct OpcionesApertura {
     QString claveSinIni;
 };
 
+// A refused database login: asks the password and stores it scrambled in the INI's PWD. When
+// the INI cannot be written it warns that the password was not saved and hands it back all the
+// same, for this opening only. Nothing when the person cancelled.
+std::optional<QString> PideClaveBase(const PedidoClave& pide, const QString& archivoIni);
+
 // Steps 1 to 8 of the company open: the company's Qmt6Base.ini as ConfiguracionBD. Keys left
 // empty take the product's own conventions.
 ConfiguracionBD LeeArchivoConfiguracion(const QString& directorioEmpresa, const QString& archivoIni);

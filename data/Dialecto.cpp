@@ -1,4 +1,5 @@
 #include "data/Dialecto.h"
+#include "data/ProductoBD.h"
 #include <QMetaType>
 #include <QStringList>
 #include <algorithm>
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace {
-
-QString Producto(const QString& motorBase) {
-    return motorBase.trimmed().toUpper();
-}
 
 // Right trim of blanks only, as stored texts are trimmed.
 QString RecortaDerecha(const QString& s) {
@@ -30,7 +27,7 @@ QString Escapa(const QString& valor, const ConfiguracionBD& c) {
     t = RecortaDerecha(t);
     t.replace(u'\'', QStringLiteral("''"));
     // PostgreSQL reads standard strings: a doubled "\" would be stored doubled.
-    if (Producto(c.MotorBase) == u"MYSQL") t.replace(u'\\', QStringLiteral("\\\\"));
+    if (Producto(c.MotorBase).barraEscapa) t.replace(u'\\', QStringLiteral("\\\\"));
     return t;
 }
 
@@ -228,30 +225,35 @@ QString AplicaRegla(QString s, const Regla& regla, bool barraEscapa) {
     return s;
 }
 
-std::vector<Regla> ReglasDe(const QString& motor) {
-    if (motor.startsWith(u"ACCESS") || motor == u"MYSQL")
+std::vector<Regla> ReglasDe(ReglasDialecto reglas) {
+    const Regla izquierda = Plantilla(kIzquierda, QStringLiteral(" SUBSTR(%1,1,%2)"), 2);
+    const Regla medio = Renombra(kMedio, QStringLiteral(" SUBSTR("));
+    switch (reglas) {
+    case ReglasDialecto::Access:
+    case ReglasDialecto::MySQL:
         return {Renombra(kIzquierda, QStringLiteral("LEFT(")), Renombra(kMedio, QStringLiteral("MID(")),
                 Renombra(kDerecha, QStringLiteral("RIGHT("))};
-    if (motor == u"SQL SERVER" || motor.startsWith(u"SYBASE"))
+    case ReglasDialecto::SqlServer:
         return {Plantilla(kIzquierda, QStringLiteral(" SUBSTRING(%1,1,%2)"), 2),
                 Renombra(kMedio, QStringLiteral(" SUBSTRING(")),
                 Derecha(QStringLiteral(" SUBSTRING(%1,LEN(%1)-%2,%3)"))};
-    if (motor == u"FIREBIRD" || motor == u"INTERBASE")
+    case ReglasDialecto::Firebird:
         return {Renombra(kIzquierda, QStringLiteral("LEFT(")),
                 Plantilla(kMedio, QStringLiteral(" SUBSTRING(%1 FROM %2 FOR %3)"), 3),
                 Renombra(kDerecha, QStringLiteral("RIGHT("))};
-    const Regla izquierda = Plantilla(kIzquierda, QStringLiteral(" SUBSTR(%1,1,%2)"), 2);
-    const Regla medio = Renombra(kMedio, QStringLiteral(" SUBSTR("));
-    if (motor == u"ORACLE")
+    case ReglasDialecto::Oracle:
         return {
             izquierda, medio, Derecha(QStringLiteral(" SUBSTR(%1,LENGTH(%1)-%2,%3)")), {u" AS ", nullptr}};
-    if (motor == u"POSTGRESQL")
+    case ReglasDialecto::PostgreSQL:
         // round(double precision, integer) does not exist on PostgreSQL.
         return {izquierda, medio, Derecha(QStringLiteral(" SUBSTR(%1,LENGTH(%1)-%2,%3)")),
                 Plantilla(u"ROUND(", QStringLiteral("%0CAST(%1 AS NUMERIC),%2)"), 2)};
-    if (motor == u"SQLITE")
+    case ReglasDialecto::SQLite:
         // SQLite counts a negative start from the right: a value shorter than n − 1 needs the floor.
         return {izquierda, medio, Derecha(QStringLiteral(" SUBSTR(%1,MAX(LENGTH(%1)-%2,1),%3)"))};
+    case ReglasDialecto::Ninguna:
+        break;
+    }
     return {};
 }
 
@@ -261,14 +263,13 @@ namespace {
 // Firebird refuses string literals of more than 16383 characters: a long text goes as a
 // concatenation of shorter literals, the first cast to a text blob so the result has no limit.
 QString Literal(const QString& cuerpo, const ConfiguracionBD& c) {
-    constexpr qsizetype kTrozo = 8000;
-    const QString motor = c.MotorBase.toUpper();
-    if (cuerpo.size() <= kTrozo || (motor != u"FIREBIRD" && motor != u"INTERBASE")) return Comillas(cuerpo);
+    const qsizetype trozo = Producto(c.MotorBase).largoLiteral;
+    if (trozo == 0 || cuerpo.size() <= trozo) return Comillas(cuerpo);
     QStringList trozos;
     qsizetype inicio = 0;
     for (qsizetype i = 0; i < cuerpo.size(); ++i) {
         if (cuerpo[i] == u'\'') ++i; // a doubled quote stays in one piece
-        if (i + 1 - inicio >= kTrozo || i + 1 >= cuerpo.size()) {
+        if (i + 1 - inicio >= trozo || i + 1 >= cuerpo.size()) {
             trozos << Comillas(cuerpo.mid(inicio, i + 1 - inicio));
             inicio = i + 1;
         }
@@ -372,12 +373,12 @@ QString PrefijoLikeSQL(const QString& prefijo, const ConfiguracionBD& c) {
 }
 
 QString AdaptaSQL(const QString& sentencia, const QString& motorBase) {
-    const QString motor = Producto(motorBase);
-    const std::vector<Regla> reglas = ReglasDe(motor);
+    const ProductoBD& producto = Producto(motorBase);
+    const std::vector<Regla> reglas = ReglasDe(producto.reglas);
     if (reglas.empty()) return sentencia;
-    const bool barraEscapa = motor == u"MYSQL";
+    const bool barraEscapa = producto.barraEscapa;
     QString s = sentencia;
-    if (motor.startsWith(u"ACCESS")) {
+    if (producto.reglas == ReglasDialecto::Access) {
         constexpr QStringView disparadores[] = {kIzquierda, kMedio, kDerecha, u" AS ", u"ROUND("};
         const bool dispara = std::any_of(std::begin(disparadores), std::end(disparadores),
                                          [&](QStringView t) { return Busca(s, t, 0, barraEscapa) >= 0; });

@@ -5,6 +5,7 @@
 #include "data/ErrorBD.h"
 #include "data/ErrorLog.h"
 #include "data/Interaccion.h"
+#include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include <QElapsedTimer>
 #include <QSqlDriver>
@@ -23,8 +24,8 @@ bool EnConsola() {
     return Sesion().ModoConsulta == kConsultaSQL;
 }
 
-bool EsPostgres(const Conexion& cn) {
-    return Conexion::DriverDe(cn.Motor()) == u"QPSQL";
+const ProductoBD& ProductoDe(const Conexion& cn) {
+    return Producto(cn.Motor());
 }
 
 void CierraConexiones() {
@@ -57,7 +58,7 @@ bool ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& paso, QS
                    int& reintentos, const QString& tituloAviso, bool esSentencia = true) {
     ContextoSesion& s = Sesion();
     QSqlDatabase db = cn.Base();
-    const bool savepoint = esSentencia && cn.profundidad > 0 && EsPostgres(cn);
+    const bool savepoint = esSentencia && cn.profundidad > 0 && ProductoDe(cn).savepointPorSentencia;
     QElapsedTimer reloj;
     reloj.start();
     for (;;) {
@@ -86,21 +87,16 @@ bool ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& paso, QS
 
 bool TransaccionesActivas(const Conexion& cn, bool forzar) {
     if (cn.Config().UsaTransacciones) return true;
-    if (!forzar) return false;
-    static const QStringList forzables{QStringLiteral("SQL SERVER"), QStringLiteral("ACCESS"),
-                                       QStringLiteral("ORACLE"),     QStringLiteral("SQLITE"),
-                                       QStringLiteral("POSTGRESQL"), QStringLiteral("FIREBIRD"),
-                                       QStringLiteral("INTERBASE"),  QStringLiteral("MYSQL")};
-    return forzables.contains(cn.Motor().toUpper());
+    return forzar && ProductoDe(cn).transaccionesForzables;
 }
 
-// One transaction command; SQLite takes the write lock at BEGIN so that a transaction never
-// has to upgrade its lock half-way (which no retry of a single statement could resolve).
+// One transaction command, in the product's own statements when it has them.
 bool Comando(Conexion& cn, QChar accion, QSqlError& error) {
     QSqlDatabase db = cn.Base();
-    if (Conexion::DriverDe(cn.Motor()) == u"QSQLITE") {
+    const ProductoBD& producto = ProductoDe(cn);
+    if (!producto.inicioTransaccion.isEmpty()) {
         QSqlQuery q(db);
-        const QString texto = accion == u'B'   ? QStringLiteral("BEGIN IMMEDIATE")
+        const QString texto = accion == u'B'   ? producto.inicioTransaccion
                               : accion == u'C' ? QStringLiteral("COMMIT")
                                                : QStringLiteral("ROLLBACK");
         if (q.exec(texto)) return true;
@@ -124,10 +120,7 @@ public:
         const bool ok = ConReintentos(cn,
                                       [&](QSqlError& e) {
                                           auto q = std::make_unique<QSqlQuery>(db);
-                                          // PostgreSQL streams forward-only results row by row, and any other
-                                          // statement on the connection would discard the rest: the
-                                          // algorithms read and write while a result is open.
-                                          q->setForwardOnly(!EsPostgres(cn));
+                                          q->setForwardOnly(!ProductoDe(cn).resultadosEnFlujo);
                                           q->setNumericalPrecisionPolicy(QSql::HighPrecision);
                                           if (!q->exec(sql)) {
                                               e = q->lastError();

@@ -7,8 +7,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <memory>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -21,16 +24,18 @@ QString Numero(const QString& texto) {
     return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n) + u' ';
 }
 
-// A copy of the INI without the database password, for the mail.
+std::unique_ptr<QTemporaryDir>& AdjuntosCorreo() {
+    static std::unique_ptr<QTemporaryDir> directorio;
+    return directorio;
+}
+
+// A copy of the INI without the database password, for the mail; empty when it cannot be made.
 QString CopiaIniSinClave(const QString& ini) {
-    const QString dir = QDir::tempPath() + QStringLiteral("/qmt6-correo-") + QString::number(::getpid());
-    QDir().mkpath(dir);
-    const QString copia = dir + QStringLiteral("/Qmt6Base.ini");
-    QFile::remove(copia);
-    if (!QFile::copy(ini, copia)) return {};
-    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
-    for (const QString& seccion : SeccionesIni(copia))
-        BorraClaveIni(seccion, QStringLiteral("PWD"), copia);
+    auto directorio = std::make_unique<QTemporaryDir>(); // created for its owner only
+    if (!directorio->isValid()) return {};
+    const QString copia = directorio->filePath(QFileInfo(ini).fileName());
+    if (!CopiaIniSin(ini, QStringLiteral("PWD"), copia)) return {};
+    AdjuntosCorreo() = std::move(directorio);
     return copia;
 }
 } // namespace
@@ -63,11 +68,6 @@ void EnviaErrorMail(const QString& titulo, const QString& textoError) {
     c.cuerpo = textoError + QStringLiteral("\r\nEmpresa: ") + s.NombreEmpresa +
                QStringLiteral("\r\nSistema: ") + s.TituloSistema + QStringLiteral("\r\nVersion: ") +
                s.Version;
-    if (QFile::exists(s.ArchivoErrorLog())) c.adjuntos << s.ArchivoErrorLog();
-    if (QFile::exists(ini)) {
-        const QString copia = CopiaIniSinClave(ini);
-        if (!copia.isEmpty()) c.adjuntos << copia;
-    }
     QString pregunta;
     if (!destino.isEmpty()) {
         c.destinatarios << destino;
@@ -85,10 +85,20 @@ void EnviaErrorMail(const QString& titulo, const QString& textoError) {
     Interaccion& port = s.Port();
     if (!port.Pregunta(pregunta, QStringLiteral("Enviar el error por Mail"), false)) return;
     port.RelojArena(true);
+    AdjuntosCorreo().reset(); // the previous report's copy
+    if (QFile::exists(s.ArchivoErrorLog())) c.adjuntos << s.ArchivoErrorLog();
+    if (QFile::exists(ini)) {
+        const QString copia = CopiaIniSinClave(ini);
+        if (!copia.isEmpty()) c.adjuntos << copia;
+    }
     QString resultado;
-    EnviaCorreo(c, &resultado);
+    if (!EnviaCorreo(c, &resultado)) AdjuntosCorreo().reset();
     port.RelojArena(false);
     port.Mensaje(resultado, Icono::Informacion, QStringLiteral("Enviar mail"));
+}
+
+QString DirectorioAdjuntosCorreo() {
+    return AdjuntosCorreo() ? AdjuntosCorreo()->path() : QString();
 }
 
 QString NombrePC() {

@@ -1,8 +1,10 @@
 #include "data/Ini.h"
+#include "data/ArchivoCompleto.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -99,17 +101,26 @@ struct ArchivoIni {
         lineas.insert(lineas.begin() + posicion, Analiza(texto.toUtf8(), eol));
     }
 
-    // Atomic: a temporary file in the same directory takes the file's place. An existing
-    // file keeps its permissions; a new one is for its owner only, since it may hold PWD.
+    bool TieneClave(const QString& clave) const {
+        return std::any_of(lineas.begin(), lineas.end(), [&](const Linea& l) {
+            return l.tipo == Linea::Clave && l.nombre.compare(clave, Qt::CaseInsensitive) == 0;
+        });
+    }
+
+    // Atomic: a temporary file in the same directory takes the file's place. A new file, and
+    // every file that holds a database password, is for its owner only; any other keeps its
+    // permissions.
     bool Guarda() const {
         if (ilegible || !QDir().mkpath(QFileInfo(ruta).absolutePath())) return false;
         QSaveFile f(ruta);
         if (!f.open(QIODevice::WriteOnly)) return false;
-        if (!existe && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
+        if ((!existe || TieneClave(QStringLiteral("PWD"))) &&
+            !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
         f.write(bom);
         for (const Linea& l : lineas)
             f.write(l.bruta + l.fin);
-        return f.commit();
+        return ConfirmaArchivo(f);
     }
 };
 
@@ -161,6 +172,7 @@ bool GrabaIni(const QString& seccion, const QString& clave, const QString& valor
 
 bool BorraClaveIni(const QString& seccion, const QString& clave, const QString& archivo) {
     ArchivoIni ini(archivo);
+    if (ini.ilegible) return false;
     const int s = ini.Seccion(seccion.trimmed());
     if (s < 0) return true;
     // Every copy goes, so that no later duplicate shows through once the first is gone.
@@ -174,12 +186,24 @@ bool BorraClaveIni(const QString& seccion, const QString& clave, const QString& 
 
 bool BorraSeccionIni(const QString& seccion, const QString& archivo) {
     ArchivoIni ini(archivo);
+    if (ini.ilegible) return false;
     bool cambio = false;
     for (int s = ini.Seccion(seccion.trimmed()); s >= 0; s = ini.Seccion(seccion.trimmed())) {
         ini.lineas.erase(ini.lineas.begin() + s, ini.lineas.begin() + ini.FinSeccion(s));
         cambio = true;
     }
     return !cambio || ini.Guarda();
+}
+
+bool CopiaIniSin(const QString& origen, const QString& clave, const QString& destino) {
+    ArchivoIni ini(origen);
+    if (!ini.existe || ini.ilegible || QFileInfo::exists(destino)) return false;
+    std::erase_if(ini.lineas, [&](const Linea& l) {
+        return l.tipo == Linea::Clave && l.nombre.compare(clave.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    ini.ruta = destino;
+    ini.existe = false;
+    return ini.Guarda();
 }
 
 QStringList SeccionesIni(const QString& archivo) {

@@ -44,25 +44,27 @@ QString LeeRegistro(const QString& seccion, const QString& valor) {
     return s.isEmpty() ? QString() : DatoDeArchivo(LeeIniCompleto(s, valor, ArchivoRegistro()));
 }
 
-void GrabaRegistro(const QString& seccion, const QString& valor, const QString& dato) {
+bool GrabaRegistro(const QString& seccion, const QString& valor, const QString& dato) {
     const QString s = Seccion(seccion);
-    if (!s.isEmpty()) GrabaIni(s, valor, DatoParaArchivo(dato), ArchivoRegistro());
+    return !s.isEmpty() && GrabaIni(s, valor, DatoParaArchivo(dato), ArchivoRegistro());
 }
 
-void BorraValorRegistro(const QString& seccion, const QString& valor) {
+bool BorraValorRegistro(const QString& seccion, const QString& valor) {
     const QString s = Seccion(seccion);
-    if (!s.isEmpty()) BorraClaveIni(s, valor, ArchivoRegistro());
+    return !s.isEmpty() && BorraClaveIni(s, valor, ArchivoRegistro());
 }
 
-void BorraClaveRegistro(const QString& seccion) {
+bool BorraClaveRegistro(const QString& seccion) {
     const QString s = Seccion(seccion);
-    if (s.isEmpty()) return;
+    if (s.isEmpty()) return false;
     const QString archivo = ArchivoRegistro();
+    bool ok = true;
     for (const QString& nombre : SeccionesIni(archivo)) {
         const QString n = Seccion(nombre);
         if (n.compare(s, Qt::CaseInsensitive) == 0 || n.startsWith(s + u'\\', Qt::CaseInsensitive))
-            BorraSeccionIni(nombre, archivo);
+            ok = BorraSeccionIni(nombre, archivo) && ok;
     }
+    return ok;
 }
 
 QString ProperName(const QString& texto) {

@@ -9,11 +9,13 @@
 QString ArchivoRegistro();
 
 QString LeeRegistro(const QString& seccion, const QString& valor);
-// Creates the file and the section when needed; a value that cannot be written stays as it was.
-void GrabaRegistro(const QString& seccion, const QString& valor, const QString& dato);
-void BorraValorRegistro(const QString& seccion, const QString& valor);
+// Creates the file and the section when needed. The writers answer false when the settings
+// file could not be written (the value stays as it was); callers that must not pretend
+// otherwise check it.
+bool GrabaRegistro(const QString& seccion, const QString& valor, const QString& dato);
+bool BorraValorRegistro(const QString& seccion, const QString& valor);
 // Removes the section and every section below it ("seccion\...").
-void BorraClaveRegistro(const QString& seccion);
+bool BorraClaveRegistro(const QString& seccion);
 
 // Trimmed, lower case, the first letter of each word upper case: "JUAN PEREZ" -> "Juan Perez".
 QString ProperName(const QString& texto);

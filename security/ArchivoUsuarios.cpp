@@ -1,4 +1,5 @@
 #include "security/ArchivoUsuarios.h"
+#include "data/ArchivoCompleto.h"
 #include "data/ContextoSesion.h"
 #include "security/NombreCifrado.h"
 #include "security/Texto1252.h"
@@ -226,5 +227,5 @@ EstadoArchivo ModificaArchivoUsuarios(const QString& ruta,
     QSaveFile f(ruta);
     if (!f.open(QIODevice::WriteOnly)) return EstadoArchivo::SinAcceso;
     f.write(CodificaUsuarios(a));
-    return f.commit() ? EstadoArchivo::Correcto : EstadoArchivo::SinAcceso;
+    return ConfirmaArchivo(f) ? EstadoArchivo::Correcto : EstadoArchivo::SinAcceso;
 }

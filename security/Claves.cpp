@@ -11,6 +11,11 @@ bool Sodio() {
     static const bool listo = sodium_init() >= 0;
     return listo;
 }
+
+bool& CosteMinimo() {
+    static bool minimo = false;
+    return minimo;
+}
 } // namespace
 
 std::optional<QByteArray> ClaveCanonica(const QString& tecleado) {
@@ -31,7 +36,7 @@ bool ClaveEnCero(const QString& tecleado) {
 
 QByteArray HashClave(const QByteArray& canonica) {
     if (!Sodio()) return {};
-    const bool rapido = qgetenv("QMT6_HASH_PRUEBAS") == "1";
+    const bool rapido = CosteMinimo();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, canonica.constData(), static_cast<unsigned long long>(canonica.size()),
                           rapido ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -40,6 +45,10 @@ QByteArray HashClave(const QByteArray& canonica) {
     const QByteArray r(hash);
     sodium_memzero(hash, sizeof hash);
     return r;
+}
+
+void CosteMinimoDeHashEnPruebas(bool minimo) {
+    CosteMinimo() = minimo;
 }
 
 bool VerificaHash(const QByteArray& hash, const QString& tecleado) {
@@ -54,15 +63,14 @@ bool EsClaveMaestra(const QString& tecleado) {
     return !guardada.isEmpty() && VerificaHash(guardada.toLatin1(), tecleado);
 }
 
-bool GrabaClaveMaestra(const QString& tecleado) {
-    if (tecleado.trimmed().isEmpty()) {
-        BorraValorRegistro(kVarios, kClaveMaestra);
-        return true;
-    }
+GrabacionClave GrabaClaveMaestra(const QString& tecleado) {
+    if (tecleado.trimmed().isEmpty())
+        return BorraValorRegistro(kVarios, kClaveMaestra) ? GrabacionClave::Eliminada
+                                                          : GrabacionClave::NoGrabada;
     const auto canonica = ClaveCanonica(tecleado);
-    if (!canonica) return false;
+    if (!canonica) return GrabacionClave::Invalida;
     const QByteArray hash = HashClave(*canonica);
-    if (hash.isEmpty()) return false;
-    GrabaRegistro(kVarios, kClaveMaestra, QString::fromLatin1(hash));
-    return true;
+    if (hash.isEmpty()) return GrabacionClave::NoGrabada;
+    return GrabaRegistro(kVarios, kClaveMaestra, QString::fromLatin1(hash)) ? GrabacionClave::Grabada
+                                                                            : GrabacionClave::NoGrabada;
 }

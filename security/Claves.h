@@ -12,15 +12,23 @@ std::optional<QByteArray> ClaveCanonica(const QString& tecleado);
 // True for a text that reads as no password at all: empty or only zeros.
 bool ClaveEnCero(const QString& tecleado);
 
-// A new salted hash of a canonical password; empty only when the hashing itself failed.
-// QMT6_HASH_PRUEBAS=1 lowers the cost to the minimum: the test suites set it so that they
-// stay quick. Verification reads the cost from each hash, so both kinds always verify.
+// A new salted hash of a canonical password at the interactive cost; empty only when the
+// hashing itself failed. Verification reads the cost from each hash.
 QByteArray HashClave(const QByteArray& canonica);
+// Test seam: the test programs lower the cost of new hashes to the minimum so that they stay
+// quick. Nothing in the program calls it, and no setting or variable reaches it.
+void CosteMinimoDeHashEnPruebas(bool minimo);
 // True when `tecleado` is a valid password whose hash is `hash`.
 bool VerificaHash(const QByteArray& hash, const QString& tecleado);
 
 // The master password is the workstation setting "ClaveMaestra" of "Varios", stored hashed;
 // while it is empty there is none. It is accepted for "ADMIN" and "SUPER" only.
 bool EsClaveMaestra(const QString& tecleado);
-// An empty text removes the master password; false (and nothing changed) for an invalid one.
-bool GrabaClaveMaestra(const QString& tecleado);
+enum class GrabacionClave {
+    Grabada,
+    Eliminada,
+    Invalida,  // not a number, or zero: nothing changed
+    NoGrabada, // the settings file could not be written: nothing changed
+};
+// An empty text removes the master password.
+GrabacionClave GrabaClaveMaestra(const QString& tecleado);

@@ -115,10 +115,39 @@ RespuestaLogin ReglasLogin::Acepta(const QString& contrasenia, const QString& co
             CampoLogin::Cancelar);
     if (contrasenia.trimmed().isEmpty())
         return Mensaje(QStringLiteral("La Contraseña no puede estar en blanco."), CampoLogin::Contrasenia);
+    // An attempt that cannot be counted is not checked at all: a locked or read-only users file
+    // must not lift the limit of failed attempts.
+    if (!u.Libre() && !CuentaIntento(nombre, a)) return SinRegistro();
+    // Past the limit already (its disabling could not be written then): no password opens it.
+    if (intentos_ > a.cabecera.intentos + 1)
+        return Fallido(nombre, a, QStringLiteral("Contraseña incorrecta"), CampoLogin::Contrasenia);
     if (cambio_) return CambiaContrasenia(nombre, u, a, contrasenia, confirmacion, anterior);
     if (VerificaHash(u.clave, contrasenia) || (Integrado(nombre) && EsClaveMaestra(contrasenia)))
         return Ingresa(nombre, u);
     return Fallido(nombre, a, QStringLiteral("Contraseña incorrecta"), CampoLogin::Contrasenia);
+}
+
+bool ReglasLogin::CuentaIntento(const QString& nombre, const ArchivoUsuarios& a) {
+    intentos_ = 0;
+    if (a.cabecera.intentos <= 0 || nombre == UsuarioAdmin) return true;
+    return GraboUsuario(ruta_, nombre, [&](RegistroUsuario& r) { intentos_ = ++r.intentosFallidos; });
+}
+
+void ReglasLogin::ReiniciaIntentos(const QString& nombre) {
+    // Failing leaves the count higher than it should be: the safe side.
+    if (intentos_ > 0) GraboUsuario(ruta_, nombre, [](RegistroUsuario& r) { r.intentosFallidos = 0; });
+    intentos_ = 0;
+}
+
+RespuestaLogin ReglasLogin::SinRegistro() const {
+    Sesion().Aceptado = false;
+    RespuestaLogin r;
+    r.mensaje = QStringLiteral("No se pudo registrar el intento de ingreso en el archivo de CONTRASEÑAS, "
+                               "consulte con el administrador de contraseñas.");
+    r.icono = Icono::Error;
+    r.titulo = Titulo();
+    r.cierra = true;
+    return r;
 }
 
 RespuestaLogin ReglasLogin::CambiaContrasenia(const QString& nombre, const RegistroUsuario& u,
@@ -126,6 +155,7 @@ RespuestaLogin ReglasLogin::CambiaContrasenia(const QString& nombre, const Regis
                                               const QString& confirmacion, const QString& anterior) {
     if (!VerificaHash(u.clave, anterior) && !(Integrado(nombre) && EsClaveMaestra(anterior)))
         return Fallido(nombre, a, QStringLiteral("Contraseña anterior incorrecta"), CampoLogin::Anterior);
+    ReiniciaIntentos(nombre);
     auto reingresa = [&](const QString& texto) {
         RespuestaLogin r = Mensaje(texto, CampoLogin::Contrasenia);
         r.limpiaContrasenia = r.limpiaConfirmacion = true;
@@ -168,8 +198,7 @@ RespuestaLogin ReglasLogin::CambiaContrasenia(const QString& nombre, const Regis
 }
 
 RespuestaLogin ReglasLogin::Ingresa(const QString& nombre, const RegistroUsuario& u) {
-    if (u.intentosFallidos != 0 && nombre != UsuarioAdmin)
-        GraboUsuario(ruta_, nombre, [](RegistroUsuario& r) { r.intentosFallidos = 0; });
+    ReiniciaIntentos(nombre);
     AceptaUsuario(nombre, u.nivel);
     RespuestaLogin r;
     r.cierra = true;
@@ -183,16 +212,15 @@ RespuestaLogin ReglasLogin::Fallido(const QString& nombre, const ArchivoUsuarios
     const int limite = a.cabecera.intentos;
     if (limite <= 0 || nombre == UsuarioAdmin) return r;
     listaBloqueada_ = true;
-    bool inhabilitado = false;
-    // Counted in the record, so that closing and reopening the dialog starts nothing anew.
-    GraboUsuario(ruta_, nombre, [&](RegistroUsuario& u) {
-        if (++u.intentosFallidos <= limite) return;
+    // Counted in the record before the check, so that closing and reopening the dialog starts
+    // nothing anew.
+    if (intentos_ <= limite) return r;
+    const bool inhabilitado = GraboUsuario(ruta_, nombre, [](RegistroUsuario& u) {
         u.inhabilitado = true;
         u.debeCambiar = false;
         u.intentosFallidos = 0;
-        inhabilitado = true;
     });
-    if (!inhabilitado) return r;
+    if (!inhabilitado) return SinRegistro();
     GrabaAuditoriaUsuario(nombre, QStringLiteral("LG"), QStringLiteral("I"),
                           QStringLiteral("Inhabilitacion de Usuario"), {}, {});
     Sesion().Aceptado = false;

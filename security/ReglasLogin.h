@@ -57,6 +57,13 @@ private:
                                      const ArchivoUsuarios& a, const QString& nueva,
                                      const QString& confirmacion, const QString& anterior);
     RespuestaLogin Ingresa(const QString& nombre, const RegistroUsuario& u);
+    // Counts one more failed attempt in the user's record before the password is checked
+    // (while the header limits attempts); false when it could not be written.
+    bool CuentaIntento(const QString& nombre, const ArchivoUsuarios& a);
+    // The password was right: the attempt counted for it is taken back.
+    void ReiniciaIntentos(const QString& nombre);
+    // Closes the dialog without a login: the users file could not record the attempt.
+    RespuestaLogin SinRegistro() const;
 
     QString ruta_;
     int accion_;
@@ -66,6 +73,7 @@ private:
     bool listaBloqueada_ = false;
     bool cambio_ = false;
     bool expirada_ = false;
+    int intentos_ = 0; // the user's failed attempts, this one included, as counted in the file
 };
 
 // The password has expired: expiry days set, the user neither never-expiring nor already

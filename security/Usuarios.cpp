@@ -3,6 +3,7 @@
 #include "data/Interaccion.h"
 #include "data/Registro.h"
 #include "security/Claves.h"
+#include <QFileInfo>
 
 Ingreso LeeUsuarios(const QString& directorio) {
     ContextoSesion& s = Sesion();
@@ -11,11 +12,13 @@ Ingreso LeeUsuarios(const QString& directorio) {
     s.ContraseniasActivas = false;
     ArchivoUsuarios a;
     const EstadoArchivo estado = LeeArchivoUsuarios(RutaArchivoUsuarios(directorio), a);
-    if (estado == EstadoArchivo::Daniado || estado == EstadoArchivo::SinAcceso) {
+    // A company without its users file is not an open company: deleting the file must never
+    // let everyone in.
+    if (estado != EstadoArchivo::Correcto) {
         MensajeArchivoDaniado();
         return Ingreso::ArchivoDaniado;
     }
-    if (estado == EstadoArchivo::Correcto && a.cabecera.ContraseniasActivas()) {
+    if (a.cabecera.ContraseniasActivas()) {
         s.ContraseniasActivas = true;
         return Ingreso::ConLogin;
     }
@@ -61,13 +64,18 @@ bool VerificaClave(const QString& usuario, const QString& tecleado, const QStrin
     ArchivoUsuarios a;
     const EstadoArchivo estado = LeeArchivoUsuarios(
         RutaArchivoUsuarios(directorio.isEmpty() ? Sesion().DirectorioEmpresa : directorio), a);
-    if (estado == EstadoArchivo::Correcto || estado == EstadoArchivo::NoExiste) {
+    if (estado == EstadoArchivo::Correcto) {
         if (admin && !a.cabecera.ContraseniasActivas() && ClaveEnCero(tecleado)) return true;
         const RegistroUsuario* u = admin ? nullptr : a.Busca(nombre, Qt::CaseInsensitive);
         const QByteArray hash = admin ? a.cabecera.claveAdmin : u ? u->clave : QByteArray();
         if (VerificaHash(hash, tecleado)) return true;
     }
     return (admin || super) && EsClaveMaestra(tecleado);
+}
+
+bool ClaveEliminacionValida(const QString& directorio, const QString& tecleado) {
+    return !QFileInfo::exists(RutaArchivoUsuarios(directorio)) ||
+           VerificaClave(UsuarioAdmin, tecleado, directorio);
 }
 
 void CambiaClave(RegistroUsuario& u, const QByteArray& hashNueva, Fecha fecha) {

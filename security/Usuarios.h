@@ -14,8 +14,9 @@ enum class Ingreso {
     ConLogin,       // the login dialog decides
 };
 
-// At company open: reads the users file of `directorio` and sets ContraseniasActivas. A
-// company without a users file needs no login until an administrator creates one.
+// At company open: reads the users file of `directorio` and sets ContraseniasActivas. A file
+// whose header holds no ADMIN password asks no login; a missing, empty or damaged one is
+// reported as damaged and nobody is logged in.
 Ingreso LeeUsuarios(const QString& directorio);
 
 // "!!! Archivo de CONTRASEÑAS Dañado !!!", shown with the error icon, titled TituloSistema.
@@ -35,9 +36,13 @@ RegistroUsuario RegistroAdmin(const CabeceraUsuarios& c);
 
 // The one place a typed password is checked. "ADMIN" (any case) against the header, other
 // users by name (any case); the master password is accepted for "ADMIN" and "SUPER". While the
-// file has no ADMIN password, "ADMIN" needs none (an empty or zero text). `directorio`
-// empty: the open company's.
+// file has no ADMIN password, "ADMIN" needs none (an empty or zero text); a missing or damaged
+// file accepts the master password only. `directorio` empty: the open company's.
 bool VerificaClave(const QString& usuario, const QString& tecleado, const QString& directorio = {});
+
+// Removing a company from the list: a company with a users file (its name in any letter case)
+// asks for the ADMIN password (or the master one); one without it asks nothing.
+bool ClaveEliminacionValida(const QString& directorio, const QString& tecleado);
 
 // A new password: the history moves down one place (the tenth drops out), the old password and
 // its date go first, the new one is dated `fecha`.

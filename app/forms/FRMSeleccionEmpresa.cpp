@@ -3,7 +3,6 @@
 #include "data/Interaccion.h"
 #include "data/Registro.h"
 #include "security/Usuarios.h"
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -138,8 +137,7 @@ void FRMSeleccionEmpresa::Acepta() {
 void FRMSeleccionEmpresa::Elimina(const FilaEmpresa& fila, int indice) {
     ContextoSesion& s = Sesion();
     const QString directorio = DirectorioDeFila(fila.directorio, s.DirectorioSistema);
-    if (QFile::exists(directorio + s.ArchivoContrasenias) &&
-        !VerificaClave(UsuarioAdmin, clave_->text(), directorio)) {
+    if (!ClaveEliminacionValida(directorio, clave_->text())) {
         s.Port().Mensaje(QStringLiteral("Contraseña incorrecta"), Icono::Exclamacion, windowTitle());
         clave_->selectAll();
         clave_->setFocus();

@@ -6,7 +6,6 @@
 #include "app/forms/MDIMenuPrincipal.h"
 #include "app/forms/SesionVentana.h"
 #include "data/ContextoSesion.h"
-#include "data/EmpresaModelo.h"
 #include <QDebug>
 
 Inicio ArrancaSistema() {
@@ -32,7 +31,7 @@ Inicio ArrancaSistema() {
     if (!PreparaDirectorioSistema())
         qWarning().noquote() << "No se pudo crear el directorio del sistema" << Sesion().DirectorioSistema;
     // A new machine gets the model company; an existing one is left as it is.
-    else if (!CreaEmpresaModelo(Sesion().DirectorioModelo))
+    else if (!PreparaEmpresaModelo(Sesion().DirectorioModelo))
         qWarning().noquote() << "No se pudo crear la empresa modelo en" << Sesion().DirectorioModelo;
     new SesionVentana(r.ventana.get());
     return r;

@@ -1,11 +1,12 @@
 #include "app/AgregarEmpresa.h"
+#include "app/Arranque.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
-#include "data/EmpresaModelo.h"
 #include "data/Ini.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "security/Usuarios.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,7 +20,7 @@ protected:
         PruebaSinBase::SetUp();
         Sesion().DirectorioSistema = Sistema();
         Sesion().DirectorioModelo = Sistema() + "MODELO";
-        ASSERT_TRUE(CreaEmpresaModelo(Sistema() + "MODELO/"));
+        ASSERT_TRUE(PreparaEmpresaModelo(Sistema() + "MODELO/"));
         // The model has some audit rows that a new company must not inherit.
         Conexion cn(QStringLiteral("m"));
         ASSERT_EQ(
@@ -79,9 +80,23 @@ TEST_F(AgregarEmpresaPrueba, CrearArchivosVaciosDejaElModeloIntacto) {
     EXPECT_GT(Cuenta(Sistema() + "ACME/", QStringLiteral("TABLASC")), 20);
     EXPECT_EQ(Cuenta(Sistema() + "MODELO/", QStringLiteral("AUDITC")), 1) << "the model is untouched";
     EXPECT_EQ(QFile::permissions(Sistema() + "ACME/Qmt6Base.ini") & QFile::ReadOther, 0);
+    // The new company carries the model's users file: no login until an administrator sets one.
+    EXPECT_EQ(LeeUsuarios(Sistema() + "ACME/"), Ingreso::SinLogin);
+    EXPECT_EQ(Sesion().UsuarioActual, QStringLiteral("SUPER   900000000"));
     // A second add to the same directory is refused.
     EXPECT_EQ(AgregaEmpresa(p, Sistema(), {}, {})->texto,
               QStringLiteral("La ruta de acceso se encuentra ocupada por otra empresa"));
+}
+
+TEST_F(AgregarEmpresaPrueba, ElModeloNuevoTraeSuArchivoDeUsuariosYNoSeRehace) {
+    // A new workstation: the model's users file asks no login.
+    EXPECT_EQ(LeeUsuarios(Sistema() + "MODELO/"), Ingreso::SinLogin);
+    // The file deleted from an existing model is reported, never made again with no login.
+    ASSERT_TRUE(QFile::remove(RutaArchivoUsuarios(Sistema() + "MODELO/")));
+    ASSERT_TRUE(PreparaEmpresaModelo(Sistema() + "MODELO/"));
+    EXPECT_FALSE(QFile::exists(RutaArchivoUsuarios(Sistema() + "MODELO/")));
+    EXPECT_EQ(LeeUsuarios(Sistema() + "MODELO/"), Ingreso::ArchivoDaniado);
+    EXPECT_EQ(Sesion().UsuarioActual, QString());
 }
 
 TEST_F(AgregarEmpresaPrueba, ConfiguracionQueApuntaAlOrigenNoSeBlanquea) {

@@ -9,6 +9,7 @@
 #include "security/Claves.h"
 #include "security/Permisos.h"
 #include "security/Usuarios.h"
+#include <QFile>
 
 namespace {
 // The main window as the session sees it, recording what it was asked to do.
@@ -41,20 +42,26 @@ protected:
     VentanaPrueba v;
     void SetUp() override {
         PruebaConBase::SetUp();
-        qputenv("QMT6_HASH_PRUEBAS", "1");
+        CosteMinimoDeHashEnPruebas(true);
         empresa->EscribeIni();
         ASSERT_TRUE(CreaFaltantes(cn()));
         ASSERT_TRUE(GrabaParametrosModelo(cn(), 2026));
         Sesion().conexion.reset();
         Sesion().conexionGrillas.reset();
         v.directorio = empresa->Directorio();
+        // The users file every company gets from the model: no login.
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
     }
     // Logins in force: ADMIN's password "1234" and the user ANA ("55").
     void ConUsuarios(bool anaNoPuedeCambiar = false) {
-        CabeceraUsuarios c;
-        c.claveAdmin = HashClave(*ClaveCanonica(QStringLiteral("1234")));
         const QString ruta = RutaArchivoUsuarios(empresa->Directorio());
-        ASSERT_TRUE(CreaArchivoUsuarios(ruta, c));
+        ASSERT_EQ(ModificaArchivoUsuarios(ruta,
+                                          [](ArchivoUsuarios& a) {
+                                              a.cabecera.claveAdmin =
+                                                  HashClave(*ClaveCanonica(QStringLiteral("1234")));
+                                              return true;
+                                          }),
+                  EstadoArchivo::Correcto);
         RegistroUsuario ana = NuevoRegistroUsuario(QStringLiteral("ANA"), QStringLiteral("5"));
         ana.clave = HashClave(*ClaveCanonica(QStringLiteral("55")));
         ana.noPuedeCambiar = anaNoPuedeCambiar;
@@ -71,7 +78,21 @@ protected:
     }
 };
 
-TEST_P(SesionEmpresa, SinArchivoDeUsuariosEntraSuper) {
+TEST_P(SesionEmpresa, SinArchivoDeUsuariosNadieIngresa) {
+    // Deleting the users file of a protected company must not open it to everyone.
+    ConUsuarios();
+    ASSERT_TRUE(QFile::remove(RutaArchivoUsuarios(empresa->Directorio())));
+    bool preguntado = false;
+    v.login = [&](int) { return preguntado = true; };
+    EXPECT_FALSE(AbreSesion(v));
+    EXPECT_FALSE(preguntado);
+    EXPECT_EQ(Sesion().UsuarioActual, QString());
+    EXPECT_FALSE(v.pasos.contains(QStringLiteral("Menus")));
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, TextoArchivoDaniado());
+}
+
+TEST_P(SesionEmpresa, SinClaveDeAdminEntraSuper) {
     ASSERT_TRUE(AbreSesion(v));
     EXPECT_EQ(Sesion().UsuarioActual, QStringLiteral("SUPER   900000000"));
     EXPECT_EQ(v.pasos, (QStringList{QStringLiteral("SinEmpresa"), QStringLiteral("Empresa"),

@@ -5,7 +5,9 @@
 #include "data/ModeloParametros.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "security/Usuarios.h"
 #include <QDate>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -32,6 +34,7 @@ TEST_P(ComandoParametros, MuestraLosValoresDeLaEmpresaModelo) {
     ASSERT_TRUE(CreaFaltantes(cn()));
     ASSERT_TRUE(GrabaParametrosModelo(cn(), anio));
     empresa->EscribeIni();
+    ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
     GrabaRegistro(QStringLiteral("Varios"), QStringLiteral("ExcelVersion"), QStringLiteral("97"));
 
     QStringList lineas;
@@ -61,10 +64,33 @@ TEST_P(ComandoParametros, SinEmpresaOSinDirectorioFalla) {
     EXPECT_EQ(Ejecuta({QStringLiteral("parametros"), QStringLiteral("--directorio"),
                        empresa->Directorio() + QStringLiteral("no-existe")},
                       lineas),
-              3);
+              1);
     EXPECT_TRUE(lineas.isEmpty());
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoParametros);
+
+TEST(ComandoParametrosModelo, UnaTerminalNuevaTieneLaEmpresaModelo) {
+    // A workstation that never ran the program: the command line makes the model company too.
+    QTemporaryDir sistema;
+    const QByteArray antes = qgetenv("QMT6_SISTEMA");
+    qputenv("QMT6_SISTEMA", sistema.path().toLocal8Bit());
+    QString texto;
+    QTextStream salida(&texto);
+    const int estado = EjecutaComandoCli(
+        {QStringLiteral("parametros"), QStringLiteral("--empresa"), QStringLiteral("Empresa Modelo")},
+        salida);
+    QString csv;
+    QTextStream salidaSql(&csv);
+    const int estadoSql = EjecutaComandoCli(
+        {QStringLiteral("sql"), QStringLiteral("--empresa"), QStringLiteral("Empresa Modelo"),
+         QStringLiteral("SELECT CLAVE FROM TABLASC WHERE CLAVE='CG00100'")},
+        salidaSql);
+    qputenv("QMT6_SISTEMA", antes);
+    EXPECT_EQ(estado, 0);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("NombreEmpresa = Empresa Modelo\n"))) << texto.toStdString();
+    EXPECT_EQ(estadoSql, 0) << "the model company asks no login: SUPER may use the SQL console";
+    EXPECT_EQ(csv, QStringLiteral("CLAVE\r\nCG00100\r\n"));
+}
 
 } // namespace

@@ -1,15 +1,21 @@
 #include "cli/ComandosCli.h"
 #include "cli/ComandosBase.h"
+#include "cli/ConsultaLectura.h"
 #include "cli/Csv.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
 #include "data/Ini.h"
+#include "data/ProductoBD.h"
+#include "data/Recordset.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/SinEscritura.h"
 #include "security/Claves.h"
+#include "security/Usuarios.h"
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 struct Resultado {
@@ -34,29 +40,93 @@ TEST(ComandoDialecto, MuestraLaSentenciaReescrita) {
     EXPECT_EQ(Ejecuta({QStringLiteral("nada")}).estado, 2);
 }
 
-TEST(ComandoSql, UnaSolaSentenciaSelect) {
+TEST(ComandoSql, UnaSolaLectura) {
     struct Caso {
         const char* sql;
-        bool valida;
+        const char* consulta; // nullptr: refused
     };
     const Caso casos[] = {
-        {"SELECT * FROM TABLASC", true},
-        {"  select 1 ;", true},
-        {"SELECT ';' FROM T", true},
-        {"WITH X AS (SELECT 1) SELECT * FROM X", true},
-        {"SELECT 1; DROP TABLE TABLASC", false},
-        {"DELETE FROM TABLASC", false},
-        {"SELECT 'a'';' ; DELETE FROM T", false},
-        {"SELECT 'sin cerrar", false},
+        {"SELECT * FROM TABLASC", "SELECT * FROM TABLASC"},
+        {"  select 1 ;; ", "select 1"},
+        {"SELECT ';' FROM T", "SELECT ';' FROM T"},
+        {"SELECT '--', '/*', '#' FROM T", "SELECT '--', '/*', '#' FROM T"},
+        {"SELECT \"DELETE\" FROM T", "SELECT \"DELETE\" FROM T"},
+        {"WITH X AS (SELECT 1) SELECT * FROM X", "WITH X AS (SELECT 1) SELECT * FROM X"},
+        {"SELECT 1; DROP TABLE TABLASC", nullptr},
+        {"DELETE FROM TABLASC", nullptr},
+        {"SELECT 'a'';' ; DELETE FROM T", nullptr},
+        {"SELECT 'sin cerrar", nullptr},
+        {"SELECT 1; 'x'", nullptr},
+        // A statement that writes behind a read.
+        {"WITH X AS (DELETE FROM TABLASC RETURNING CLAVE) SELECT * FROM X", nullptr},
+        {"with x as (insert into T values (1) returning *) select * from x", nullptr},
+        {"SELECT * INTO COPIA FROM TABLASC", nullptr},
+        {"SELECT 1; COMMIT", nullptr},
+        // A second statement hidden where one product sees a comment or a quote and another not.
+        {"SELECT 1 FROM T /* ' */; DELETE FROM T -- '", nullptr},
+        {"SELECT 1 FROM T -- '\n; DELETE FROM T; -- '", nullptr},
+        {"SELECT 1 FROM T # '\n; DELETE FROM T; # '", nullptr},
+        {"SELECT 1 /*! ; DELETE FROM T */", nullptr},
+        {"SELECT '\\'; DELETE FROM T; -- '", nullptr},
+        {"SELECT E'\\'', '\\'; DELETE FROM T; '", nullptr},
+        {"SELECT $$ ' $$; DELETE FROM T; '", nullptr},
+        {"SELECT $a$ ; DELETE FROM T; $a$", nullptr},
+        {"SELECT ` ; DELETE FROM T; `", nullptr},
+    };
+    for (const Caso& c : casos) {
+        const std::optional<QString> r = ConsultaUnica(QString::fromLatin1(c.sql));
+        if (!c.consulta)
+            EXPECT_FALSE(r) << c.sql;
+        else
+            EXPECT_EQ(r.value_or(QStringLiteral("(rechazada)")), QString::fromLatin1(c.consulta)) << c.sql;
+    }
+}
+
+TEST(ArgumentosCli, OpcionesDesconocidasYEstados) {
+    struct Caso {
+        QStringList args;
+        int estado;
+    };
+    const QString sel = QStringLiteral("SELECT 1");
+    const Caso casos[] = {
+        // A password typed as an option is refused before anything opens.
+        {{"sql", "--clave", "1234", "--directorio", "/tmp", sel}, 2},
+        {{"sql", "-p1234", "--directorio", "/tmp", sel}, 2},
+        {{"sql", "--usuario=ANA", "--directorio", "/tmp", sel}, 2},
+        {{"empresas", "--usuario", "ANA"}, 2},
+        {{"clave-maestra", "--clave", "1"}, 2},
+        {{"dialecto", "--motor"}, 2},
+        {{"dialecto", "--motor", "SQLITE", "--empresa", "X", sel}, 2},
+        {{"sql", "--directorio", "/tmp", "--espera", "diez", sel}, 2},
+        {{"sql", "--directorio", "/tmp", "--espera", "0", sel}, 2},
+        {{"parametros", "--directorio", "/no/existe/", "--espera", "5"}, 1},
+        {{"sql", "--directorio", "/no/existe/", "DELETE FROM TABLASC"}, 1},
+        {{"nada"}, 2},
+        {{"dialecto", "--motor", "SQLITE", sel}, 0},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(EsUnaSolaConsulta(QString::fromLatin1(c.sql)), c.valida) << c.sql;
+        EXPECT_EQ(Ejecuta(c.args).estado, c.estado) << c.args.join(u' ').toStdString();
+}
+
+TEST(ArgumentosCli, UnaSalidaQueNoSePuedeEscribirFalla) {
+    QFile lleno(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(lleno.open(QIODevice::WriteOnly));
+    QTextStream salida(&lleno);
+    EXPECT_EQ(EjecutaComandoCli({QStringLiteral("dialecto"), QStringLiteral("--motor"),
+                                 QStringLiteral("SQLITE"), QStringLiteral("SELECT 1")},
+                                salida),
+              1);
 }
 
 TEST(Csv, ComillasSegunRfc4180) {
     EXPECT_EQ(LineaCsv({QStringLiteral("a"), QStringLiteral("b,c"), QStringLiteral("d\"e"),
                         QStringLiteral("f\ng"), QString()}),
               QStringLiteral("a,\"b,c\",\"d\"\"e\",\"f\ng\",\r\n"));
+}
+
+// The product's read-only mode can be started through its driver.
+bool LecturaDisponible(const QString& motor) {
+    return !InicioSoloLectura(Producto(motor)).isEmpty() && Producto(motor).driver != u"QIBASE";
 }
 
 class ComandoSqlEmpresa : public PruebaConBase {
@@ -70,6 +140,7 @@ protected:
             cn()));
         ASSERT_TRUE(
             EjecutaSQL(QStringLiteral("INSERT INTO TABLASC (CLAVE,FUNCION) VALUES ('CG00101',NULL)"), cn()));
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
         Sesion().conexion.reset();
         Sesion().conexionGrillas.reset();
         Sesion().interaccion = nullptr;
@@ -85,6 +156,7 @@ protected:
 };
 
 TEST_P(ComandoSqlEmpresa, EscribeCsvConEncabezado) {
+    if (!LecturaDisponible(GetParam())) GTEST_SKIP() << "no read-only mode on this product";
     const Resultado r = Ejecuta({QStringLiteral("sql"), QStringLiteral("--directorio"), empresa->Directorio(),
                                  QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC ORDER BY CLAVE")});
     ASSERT_EQ(r.estado, 0);
@@ -93,6 +165,7 @@ TEST_P(ComandoSqlEmpresa, EscribeCsvConEncabezado) {
 }
 
 TEST_P(ComandoSqlEmpresa, UnErrorTerminaConEstadoYQuedaEnElLog) {
+    if (!LecturaDisponible(GetParam())) GTEST_SKIP() << "no read-only mode on this product";
     const Resultado r = Ejecuta({QStringLiteral("sql"), QStringLiteral("--directorio"), empresa->Directorio(),
                                  QStringLiteral("SELECT NADA FROM TABLASC")});
     EXPECT_NE(r.estado, 0);
@@ -104,7 +177,36 @@ TEST_P(ComandoSqlEmpresa, UnErrorTerminaConEstadoYQuedaEnElLog) {
     EXPECT_EQ(Ejecuta({QStringLiteral("sql"), QStringLiteral("--directorio"), empresa->Directorio(),
                        QStringLiteral("SELECT 1 FROM TABLASC; DELETE FROM TABLASC")})
                   .estado,
-              3);
+              1);
+}
+
+TEST_P(ComandoSqlEmpresa, ElModoDeSoloLecturaNoDejaEscribir) {
+    // Behind the statement check, the database itself refuses every write while the read runs.
+    const ProductoBD& producto = Producto(GetParam());
+    auto otra = empresa->NuevaConexion(QStringLiteral("SoloLectura"));
+    bool iniciado = !InicioSoloLectura(producto).isEmpty();
+    for (const QString& sql : InicioSoloLectura(producto))
+        iniciado = iniciado && EjecutaSQL(sql, *otra, false);
+    if (!iniciado) {
+        EXPECT_EQ(Ejecuta({QStringLiteral("sql"), QStringLiteral("--directorio"), empresa->Directorio(),
+                           QStringLiteral("SELECT CLAVE FROM TABLASC")})
+                      .estado,
+                  1)
+            << "a product whose read-only mode cannot start refuses the command";
+        return;
+    }
+    EXPECT_FALSE(EjecutaSQL(QStringLiteral("INSERT INTO TABLASC (CLAVE,FUNCION) VALUES ('CG00102','X')"),
+                            *otra, false));
+    for (const QString& sql : FinSoloLectura(producto))
+        ASSERT_TRUE(EjecutaSQL(sql, *otra)) << sql.toStdString();
+    EXPECT_TRUE(
+        EjecutaSQL(QStringLiteral("INSERT INTO TABLASC (CLAVE,FUNCION) VALUES ('CG00103','X')"), *otra));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT CLAVE FROM TABLASC WHERE CLAVE>'CG00101' ORDER BY CLAVE");
+    QStringList claves;
+    for (AbreRecordset(rs, sql, *otra); !rs.Eof(); rs.Siguiente())
+        claves << rs.Texto(QStringLiteral("CLAVE"));
+    EXPECT_EQ(claves, QStringList{QStringLiteral("CG00103")});
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoSqlEmpresa);
@@ -112,7 +214,8 @@ QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoSqlEmpresa);
 
 namespace {
 TEST(ComandoClaveMaestra, SeGuardaCifradaYSeQuita) {
-    qputenv("QMT6_HASH_PRUEBAS", "1");
+    CosteMinimoDeHashEnPruebas(true);
+    qunsetenv("QMT6_CLAVE_MAESTRA");
     qputenv("QMT6_CLAVE_MAESTRA", "20262026");
     EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 0);
     EXPECT_TRUE(EsClaveMaestra(QStringLiteral("20262026")));
@@ -121,12 +224,42 @@ TEST(ComandoClaveMaestra, SeGuardaCifradaYSeQuita) {
     ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
     EXPECT_FALSE(registro.readAll().contains("20262026"));
     qputenv("QMT6_CLAVE_MAESTRA", "abc");
-    EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 3);
+    EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 1);
     EXPECT_TRUE(EsClaveMaestra(QStringLiteral("20262026"))) << "an invalid value changes nothing";
     qputenv("QMT6_CLAVE_MAESTRA", "");
     EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 0);
     EXPECT_FALSE(EsClaveMaestra(QStringLiteral("20262026")));
     qunsetenv("QMT6_CLAVE_MAESTRA");
     EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 2);
+}
+
+TEST(ComandoClaveMaestra, NuncaDiceQueGraboLoQueNoGrabo) {
+    CosteMinimoDeHashEnPruebas(true);
+    qputenv("QMT6_CLAVE_MAESTRA", "20262026");
+    ASSERT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 0);
+    ASSERT_TRUE(GrabaRegistro(QStringLiteral("Varios"), QStringLiteral("Editor"), QStringLiteral("kate")));
+    // A full disk keeps the settings file as it was; so does a settings path that is a directory.
+    QTemporaryDir directorio;
+    const QByteArray registro = qgetenv("QMT6_REGISTRO");
+    for (const char* clave : {"31313131", ""}) {
+        qputenv("QMT6_CLAVE_MAESTRA", clave);
+        Resultado r;
+        {
+            SinEscritura lleno;
+            r = Ejecuta({QStringLiteral("clave-maestra")});
+        }
+        EXPECT_EQ(r.estado, 1) << clave;
+        EXPECT_EQ(r.salida, QString()) << clave;
+        EXPECT_TRUE(EsClaveMaestra(QStringLiteral("20262026"))) << clave;
+        qputenv("QMT6_REGISTRO", directorio.path().toLocal8Bit());
+        r = Ejecuta({QStringLiteral("clave-maestra")});
+        qputenv("QMT6_REGISTRO", registro);
+        EXPECT_EQ(r.estado, 1) << clave;
+        EXPECT_EQ(r.salida, QString()) << clave;
+    }
+    qputenv("QMT6_CLAVE_MAESTRA", "");
+    EXPECT_EQ(Ejecuta({QStringLiteral("clave-maestra")}).estado, 0);
+    qunsetenv("QMT6_CLAVE_MAESTRA");
+    BorraValorRegistro(QStringLiteral("Varios"), QStringLiteral("Editor"));
 }
 } // namespace

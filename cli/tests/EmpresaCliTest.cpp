@@ -10,6 +10,8 @@
 #include "security/Claves.h"
 #include "security/Usuarios.h"
 #include <QCoreApplication>
+#include <QFile>
+#include <tuple>
 
 namespace {
 struct Resultado {
@@ -22,12 +24,13 @@ protected:
     QString nombre;
     void SetUp() override {
         PruebaConBase::SetUp();
-        qputenv("QMT6_HASH_PRUEBAS", "1");
+        CosteMinimoDeHashEnPruebas(true);
         empresa->EscribeIni();
         ASSERT_TRUE(CreaFaltantes(cn()));
         ASSERT_TRUE(GrabaParametrosModelo(cn(), 2026));
         nombre = QStringLiteral("Acme %1 %2").arg(GetParam()).arg(QCoreApplication::applicationPid());
         ASSERT_TRUE(AgregaALista(qEnvironmentVariable("QMT6_SISTEMA"), {nombre, empresa->Directorio()}));
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
         Sesion().conexion.reset();
         Sesion().conexionGrillas.reset();
         Sesion().interaccion = nullptr;
@@ -36,27 +39,41 @@ protected:
         qunsetenv("QMT6_CLAVE");
         PruebaConBase::TearDown();
     }
-    // Logins in force: ADMIN "1234" and ANA "55"; two failed attempts are allowed.
+    // Logins in force: ADMIN "1234", ANA "55" with every permission and LUIS "66" with none;
+    // two failed attempts are allowed.
     void ConUsuarios() {
-        CabeceraUsuarios c;
-        c.claveAdmin = HashClave(*ClaveCanonica(QStringLiteral("1234")));
-        c.intentos = 2;
         const QString ruta = RutaArchivoUsuarios(empresa->Directorio());
-        ASSERT_TRUE(CreaArchivoUsuarios(ruta, c));
-        RegistroUsuario ana = NuevoRegistroUsuario(QStringLiteral("ANA"), QStringLiteral("5"));
-        ana.clave = HashClave(*ClaveCanonica(QStringLiteral("55")));
-        ana.fechaClave = Ahora();
-        ASSERT_TRUE(AgregaUsuario(ruta, ana));
+        ASSERT_EQ(ModificaArchivoUsuarios(ruta,
+                                          [](ArchivoUsuarios& a) {
+                                              a.cabecera.claveAdmin =
+                                                  HashClave(*ClaveCanonica(QStringLiteral("1234")));
+                                              a.cabecera.intentos = 2;
+                                              return true;
+                                          }),
+                  EstadoArchivo::Correcto);
+        for (const auto& [nombre, clave, permisos] :
+             {std::tuple{"ANA", "55", PermitidoPermiso}, std::tuple{"LUIS", "66", 'A'}}) {
+            RegistroUsuario u = NuevoRegistroUsuario(QString::fromLatin1(nombre), QStringLiteral("5"));
+            u.clave = HashClave(*ClaveCanonica(QString::fromLatin1(clave)));
+            u.fechaClave = Ahora();
+            u.permisos = QByteArray(LargoPermisos, permisos);
+            ASSERT_TRUE(AgregaUsuario(ruta, u));
+        }
     }
-    Resultado Sql(const QString& usuario, const char* clave) {
+    // The command opens the company by name; "sql" reads CG00100's key.
+    Resultado Ejecuta(const QString& usuario, const char* clave, const QString& comando) {
         if (clave) qputenv("QMT6_CLAVE", clave);
-        QStringList args{QStringLiteral("sql"), QStringLiteral("--empresa"), nombre};
+        QStringList args{comando, QStringLiteral("--empresa"), nombre};
         if (!usuario.isEmpty()) args << QStringLiteral("--usuario") << usuario;
-        args << QStringLiteral("SELECT CLAVE FROM TABLASC WHERE CLAVE='CG00100'");
+        if (comando == u"sql") args << QStringLiteral("SELECT CLAVE FROM TABLASC WHERE CLAVE='CG00100'");
         QString texto;
         QTextStream salida(&texto);
         const int estado = EjecutaComandoCli(args, salida);
         return {estado, texto};
+    }
+    // Logging in through a command every product runs.
+    Resultado Ingresa(const QString& usuario, const char* clave) {
+        return Ejecuta(usuario, clave, QStringLiteral("parametros"));
     }
     QStringList Auditoria() {
         auto otra = empresa->NuevaConexion(QStringLiteral("Lectura"));
@@ -74,24 +91,44 @@ TEST_P(EmpresaCli, ListaYAbrePorNombre) {
     QTextStream salida(&texto);
     ASSERT_EQ(EjecutaComandoCli({QStringLiteral("empresas")}, salida), 0);
     EXPECT_TRUE(texto.contains(nombre + u',' + empresa->Directorio()));
-    const Resultado r = Sql({}, nullptr);
+    const Resultado r = Ingresa({}, nullptr);
     EXPECT_EQ(r.estado, 0);
-    EXPECT_EQ(r.salida.toUpper(), QStringLiteral("CLAVE\r\nCG00100\r\n"));
+    EXPECT_TRUE(r.salida.startsWith(QStringLiteral("NombreEmpresa = Empresa Modelo\n")))
+        << r.salida.toStdString();
     EXPECT_TRUE(Auditoria().isEmpty()) << "no logins in force, no audit";
 }
 
 TEST_P(EmpresaCli, IngresaConLasReglasDelLoginYAudita) {
     ConUsuarios();
-    EXPECT_EQ(Sql({}, "55").estado, 1) << "a user is required";
-    EXPECT_EQ(Sql(QStringLiteral("ana"), "55").estado, 0);
+    EXPECT_EQ(Ingresa({}, "55").estado, 1) << "a user is required";
+    EXPECT_EQ(Ingresa(QStringLiteral("ana"), "55").estado, 0);
     EXPECT_EQ(Auditoria(), (QStringList{QStringLiteral("ANA/Ingreso al Sistema"),
                                         QStringLiteral("ANA/Egreso del Sistema")}));
     // Three wrong passwords with a limit of two disable ANA; the right one no longer opens.
     for (const char* mala : {"0", "56", "57"})
-        EXPECT_EQ(Sql(QStringLiteral("ANA"), mala).estado, 1) << mala;
-    EXPECT_EQ(Sql(QStringLiteral("ANA"), "55").estado, 1);
+        EXPECT_EQ(Ingresa(QStringLiteral("ANA"), mala).estado, 1) << mala;
+    EXPECT_EQ(Ingresa(QStringLiteral("ANA"), "55").estado, 1);
     EXPECT_EQ(Auditoria().last(), QStringLiteral("ANA/Inhabilitacion de Usuario"));
-    EXPECT_EQ(Sql(QStringLiteral("ADMIN"), "1234").estado, 0);
+    EXPECT_EQ(Ingresa(QStringLiteral("ADMIN"), "1234").estado, 0);
+}
+
+TEST_P(EmpresaCli, LaConsultaPideElPermisoDeConsultasSql) {
+    if (GetParam() == u"FIREBIRD") GTEST_SKIP() << "its read-only mode cannot start through the driver";
+    ConUsuarios();
+    EXPECT_EQ(Ingresa(QStringLiteral("LUIS"), "66").estado, 0);
+    EXPECT_EQ(Ejecuta(QStringLiteral("LUIS"), "66", QStringLiteral("sql")).estado, 1)
+        << "LUIS may not use the SQL console";
+    const Resultado r = Ejecuta(QStringLiteral("ANA"), "55", QStringLiteral("sql"));
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.salida.toUpper(), QStringLiteral("CLAVE\r\nCG00100\r\n"));
+}
+
+TEST_P(EmpresaCli, SinArchivoDeUsuariosNoSeAbre) {
+    ConUsuarios();
+    ASSERT_TRUE(QFile::remove(RutaArchivoUsuarios(empresa->Directorio())));
+    EXPECT_EQ(Ingresa({}, nullptr).estado, 1);
+    EXPECT_EQ(Ingresa(QStringLiteral("ADMIN"), "1234").estado, 1);
+    EXPECT_TRUE(Auditoria().isEmpty());
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(EmpresaCli);

@@ -7,8 +7,10 @@
 #include "data/Ini.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/SinEscritura.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 class ArchivoConfiguracion : public PruebaSinBase {
@@ -144,6 +146,43 @@ TEST_P(AperturaEmpresa, LoginRechazadoPideLaClaveYLaGuarda) {
              CodificaClave(QStringLiteral("mala"), true), ini);
     opciones.pideClave = [](const QString&) -> std::optional<QString> { return std::nullopt; };
     EXPECT_THROW(LeeConfiguracionBase(opciones), ProgramaTerminado);
+}
+
+TEST_P(AperturaEmpresa, UnaClaveQueNoSePuedeGuardarSeUsaIgual) {
+    if (GetParam() == u"SQLITE") GTEST_SKIP() << "SQLite has no database login";
+    const QString ini = empresa->Directorio() + "Qmt6Base.ini";
+    GrabaIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"),
+             CodificaClave(QStringLiteral("mala"), true), ini);
+    const QByteArray antes = [&] {
+        QFile f(ini);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    int pedidos = 0;
+    std::optional<SinEscritura> lleno;
+    OpcionesApertura opciones;
+    opciones.pideClave = [&](const QString&) -> std::optional<QString> {
+        // A second question means the typed password was not used: give up instead of looping.
+        if (++pedidos > 1) return std::nullopt;
+        lleno.emplace(); // the INI cannot be written from here on
+        return empresa->Config().ClaveBase;
+    };
+    bool abierta = false;
+    try {
+        abierta = LeeConfiguracionBase(opciones);
+    } catch (const ProgramaTerminado&) {
+    }
+    lleno.reset();
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_TRUE(Sesion().conexion && Sesion().conexion->Abierta());
+    EXPECT_TRUE(Sesion().conexionGrillas && Sesion().conexionGrillas->Abierta());
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().icono, Icono::Exclamacion);
+    EXPECT_TRUE(port.registros.back().texto.startsWith(QStringLiteral("No se pudo grabar la contraseña")))
+        << port.registros.back().texto.toStdString();
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes) << "the INI is as it was";
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(AperturaEmpresa);

@@ -3,7 +3,9 @@
 #include "data/Correo.h"
 #include "data/Ini.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -72,6 +74,58 @@ TEST_F(ErrorLog, OfertaDeCorreo) {
         EXPECT_EQ(port.registros[0].texto, QString::fromUtf8(c.pregunta));
         EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Enviar el error por Mail"));
     }
+}
+
+TEST_F(ErrorLog, LaCopiaDelIniSinClaveSoloTrasElSiYEnUnDirectorioPrivado) {
+    const QString ini = Sesion().DirectorioEmpresa + "Qmt6Base.ini";
+    ASSERT_TRUE(
+        GrabaIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("BASE"), QStringLiteral("PostgreSQL"), ini));
+    ASSERT_TRUE(
+        GrabaIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"), QStringLiteral("90817263"), ini));
+    ASSERT_TRUE(
+        GrabaIni(QStringLiteral("DATABASE"), QStringLiteral("E-MAIL"), QStringLiteral("a@b.com"), ini));
+    // A mail program that accepts everything, and a temporary directory of the test's own.
+    QTemporaryDir programas, temporal;
+    QFile falso(programas.filePath(QStringLiteral("xdg-email")));
+    ASSERT_TRUE(falso.open(QIODevice::WriteOnly));
+    falso.write("#!/bin/sh\nexit 0\n");
+    falso.close();
+    ASSERT_TRUE(falso.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH"), tmpdir = qgetenv("TMPDIR");
+    qputenv("PATH", programas.path().toLocal8Bit() + ':' + path);
+    qputenv("TMPDIR", temporal.path().toLocal8Bit());
+
+    port.respuestas = {false};
+    EnviaErrorMail(QStringLiteral("Execute"), QStringLiteral("Error Nº: 1"));
+    const QStringList trasElNo = QDir(temporal.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString sinCopia = DirectorioAdjuntosCorreo();
+
+    port.respuestas = {true};
+    EnviaErrorMail(QStringLiteral("Execute"), QStringLiteral("Error Nº: 1"));
+    const QString primera = DirectorioAdjuntosCorreo();
+    QFile copia(primera + "/Qmt6Base.ini");
+    const bool legible = copia.open(QIODevice::ReadOnly);
+    const QByteArray contenido = copia.readAll();
+    const QFileDevice::Permissions permisos = QFileInfo(primera).permissions();
+    port.respuestas = {true};
+    EnviaErrorMail(QStringLiteral("Execute"), QStringLiteral("Error Nº: 1"));
+    const QString segunda = DirectorioAdjuntosCorreo();
+    qputenv("PATH", path);
+    qputenv("TMPDIR", tmpdir);
+
+    EXPECT_TRUE(trasElNo.isEmpty()) << trasElNo.join(u' ').toStdString();
+    EXPECT_TRUE(sinCopia.isEmpty());
+    EXPECT_TRUE(primera.startsWith(temporal.path() + u'/')) << primera.toStdString();
+    EXPECT_EQ(permisos, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    ASSERT_TRUE(legible);
+    EXPECT_TRUE(contenido.contains("BASE=PostgreSQL"));
+    EXPECT_TRUE(contenido.contains("E-MAIL=a@b.com"));
+    EXPECT_FALSE(contenido.contains("PWD")) << contenido.toStdString();
+    EXPECT_FALSE(contenido.contains("90817263"));
+    EXPECT_EQ(LeeIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"), ini), QStringLiteral("90817263"));
+    EXPECT_NE(segunda, primera);
+    EXPECT_FALSE(QFileInfo::exists(primera)) << "the previous report's copy is removed";
 }
 
 TEST(Correo, ArgumentosNuncaPasanPorUnShell) {

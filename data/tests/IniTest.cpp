@@ -1,4 +1,5 @@
 #include "data/Ini.h"
+#include "data/tests/support/SinEscritura.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,43 @@ TEST_F(IniTest, ArchivoExistenteConservaSusPermisos) {
     ASSERT_TRUE(GrabaIni("S", "k", "2", archivo));
     EXPECT_EQ(LeeIni("S", "k", archivo), "2");
     EXPECT_EQ(Modo(archivo), 0640u);
+}
+
+TEST_F(IniTest, UnArchivoConPwdQuedaSoloParaSuDuenioCadaVez) {
+    struct Caso {
+        const char* contenido;
+        const char* clave;
+        unsigned modo; // after the write
+    };
+    const Caso casos[] = {
+        {"[CONTABILIDAD]\nBASE=PostgreSQL\n", "PWD", 0600u},                // the password arrives
+        {"[CONTABILIDAD]\nPWD=12345678\n", "BASE", 0600u},                  // it was already there
+        {"[Contabilidad]\npwd=12345678\n", "SERVER", 0600u},                // in any letter case
+        {"[CONTABILIDAD]\nBASE=SQLite\n;PWD=comentada\n", "SERVER", 0644u}, // none: kept as it was
+    };
+    for (const Caso& c : casos) {
+        QFile::remove(archivo);
+        Escribe(c.contenido);
+        ASSERT_EQ(::chmod(QFile::encodeName(archivo).constData(), 0644), 0);
+        ASSERT_TRUE(GrabaIni("CONTABILIDAD", c.clave, "x", archivo)) << c.contenido;
+        EXPECT_EQ(Modo(archivo), c.modo) << c.contenido;
+    }
+}
+
+TEST_F(IniTest, UnDiscoLlenoNoVaciaElArchivo) {
+    Escribe(Muestra);
+    bool grabado = true, borrado = true, seccion = true;
+    {
+        SinEscritura lleno;
+        grabado = GrabaIni("Contabilidad", "BASE", "PostgreSQL", archivo);
+        borrado = BorraClaveIni("Contabilidad", "BASE", archivo);
+        seccion = BorraSeccionIni("DATABASE", archivo);
+    }
+    EXPECT_FALSE(grabado);
+    EXPECT_FALSE(borrado);
+    EXPECT_FALSE(seccion);
+    EXPECT_EQ(Contenido(), Muestra);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Qmt6Base.ini"});
 }
 
 TEST_F(IniTest, LoQueNoSePuedeGrabarNoTocaElArchivo) {

@@ -52,18 +52,24 @@ TEST_F(Claves, HashSaladoQueSoloVerificaElMismoNumero) {
 }
 
 TEST_F(Claves, FueraDeLasPruebasElCostoEsElInteractivo) {
-    qunsetenv("QMT6_HASH_PRUEBAS");
-    const QByteArray h = HashClave("4711");
+    // The variable that once lowered the cost is only a variable now.
+    CosteMinimoDeHashEnPruebas(false);
     qputenv("QMT6_HASH_PRUEBAS", "1");
+    const QByteArray h = HashClave("4711");
+    qunsetenv("QMT6_HASH_PRUEBAS");
+    CosteMinimoDeHashEnPruebas(true);
     EXPECT_TRUE(h.startsWith("$argon2id$v=19$m=65536,t=2,p=1$")) << h.toStdString();
     EXPECT_TRUE(VerificaHash(h, "4711"));
+    const QByteArray rapido = HashClave("4711");
+    EXPECT_FALSE(rapido.startsWith("$argon2id$v=19$m=65536,t=2,p=1$")) << rapido.toStdString();
+    EXPECT_TRUE(VerificaHash(rapido, "4711"));
 }
 
 TEST_F(Claves, ClaveMaestraGuardadaComoHash) {
     EXPECT_FALSE(EsClaveMaestra("")); // none while the setting is empty
     EXPECT_FALSE(EsClaveMaestra("0"));
-    EXPECT_FALSE(GrabaClaveMaestra("12ab"));
-    ASSERT_TRUE(GrabaClaveMaestra("31415926"));
+    EXPECT_EQ(GrabaClaveMaestra("12ab"), GrabacionClave::Invalida);
+    ASSERT_EQ(GrabaClaveMaestra("31415926"), GrabacionClave::Grabada);
     EXPECT_TRUE(EsClaveMaestra("031415926"));
     EXPECT_FALSE(EsClaveMaestra("31415927"));
     QFile registro(ArchivoRegistro());
@@ -71,7 +77,7 @@ TEST_F(Claves, ClaveMaestraGuardadaComoHash) {
     const QByteArray contenido = registro.readAll();
     EXPECT_TRUE(contenido.contains("ClaveMaestra"));
     EXPECT_FALSE(contenido.contains("31415926"));
-    ASSERT_TRUE(GrabaClaveMaestra(""));
+    ASSERT_EQ(GrabaClaveMaestra(""), GrabacionClave::Eliminada);
     EXPECT_FALSE(EsClaveMaestra("31415926"));
 }
 

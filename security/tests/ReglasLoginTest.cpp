@@ -4,8 +4,10 @@
 #include "data/Esquema.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/SinEscritura.h"
 #include "security/tests/SoporteUsuarios.h"
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -29,14 +31,11 @@ protected:
 };
 
 TEST_F(Login, LeeUsuariosDecideSiHayLogin) {
-    EXPECT_EQ(LeeUsuarios(Sesion().DirectorioEmpresa), Ingreso::SinLogin); // no users file yet
-    EXPECT_EQ(Sesion().UsuarioActual, "SUPER   900000000");
-    EXPECT_TRUE(Sesion().Aceptado);
-    EXPECT_FALSE(Sesion().ContraseniasActivas);
-
     a.Crea(QString()); // a file without an ADMIN password
     EXPECT_EQ(LeeUsuarios(Sesion().DirectorioEmpresa), Ingreso::SinLogin);
     EXPECT_EQ(Sesion().UsuarioActual, "SUPER   900000000");
+    EXPECT_TRUE(Sesion().Aceptado);
+    EXPECT_FALSE(Sesion().ContraseniasActivas);
 
     ASSERT_TRUE(GraboUsuario(a.ruta, UsuarioAdmin,
                              [](RegistroUsuario& u) { u.clave = ArchivoDePrueba::Hash("4711"); }));
@@ -65,6 +64,83 @@ TEST_F(Login, ArchivoDeUnRegistroEsDaniado) {
     EXPECT_FALSE(l.Carga(r));
     EXPECT_EQ(r.mensaje, port.registros[0].texto);
     EXPECT_TRUE(r.cierra);
+}
+
+TEST_F(Login, SinUnArchivoSanoNadieIngresa) {
+    // The file of a protected company, deleted, emptied or overwritten, never opens it to SUPER.
+    struct Caso {
+        const char* nombre;
+        std::optional<QByteArray> contenido; // nothing: the file is deleted
+        bool eliminaSinClave;                // removing the list line asks nothing only when there is no file
+    };
+    const Caso casos[] = {
+        {"borrado", std::nullopt, true},
+        {"vacio", QByteArray(), false},
+        {"basura", QByteArray(2 * 1951, 'x'), false},
+    };
+    for (const Caso& c : casos) {
+        QFile::remove(a.ruta);
+        a.Crea(QStringLiteral("4711"));
+        ASSERT_TRUE(QFile::remove(a.ruta));
+        if (c.contenido) {
+            QFile f(a.ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.contenido);
+        }
+        port.registros.clear();
+        EXPECT_EQ(LeeUsuarios(Sesion().DirectorioEmpresa), Ingreso::ArchivoDaniado) << c.nombre;
+        EXPECT_EQ(Sesion().UsuarioActual, "") << c.nombre;
+        EXPECT_FALSE(Sesion().Aceptado) << c.nombre;
+        EXPECT_FALSE(Sesion().ContraseniasActivas) << c.nombre;
+        ASSERT_EQ(port.registros.size(), 1u) << c.nombre;
+        EXPECT_EQ(port.registros[0].texto, TextoArchivoDaniado()) << c.nombre;
+        EXPECT_FALSE(VerificaClave("ADMIN", "")) << c.nombre;
+        EXPECT_FALSE(VerificaClave("ADMIN", "4711")) << c.nombre;
+        EXPECT_EQ(ClaveEliminacionValida(Sesion().DirectorioEmpresa, "0"), c.eliminaSinClave) << c.nombre;
+    }
+}
+
+TEST_F(Login, EliminarUnaEmpresaPideLaClaveSiTieneArchivoEnCualquierLetra) {
+    EXPECT_TRUE(ClaveEliminacionValida(Sesion().DirectorioEmpresa, "")) << "no users file: nothing asked";
+    a.Crea(QStringLiteral("4711"));
+    // A users file copied from another system keeps its own letter case.
+    const QString mayusculas = Sesion().DirectorioEmpresa + "QMT6PAS.DAT";
+    ASSERT_TRUE(QFile::rename(a.ruta, mayusculas));
+    for (const auto& [tecleado, valida] :
+         {std::pair{"", false}, {"0", false}, {"4712", false}, {"4711", true}})
+        EXPECT_EQ(ClaveEliminacionValida(Sesion().DirectorioEmpresa, tecleado), valida) << tecleado;
+}
+
+TEST_F(Login, UnIntentoQueNoSePuedeRegistrarNoIngresa) {
+    CabeceraUsuarios politica;
+    politica.intentos = 2;
+    a.Crea(QStringLiteral("4711"), politica);
+    a.Agrega("ANA", "5", "12");
+    a.Agrega("LUIS", "5", "34", [](RegistroUsuario& u) { u.debeCambiar = true; });
+    struct Caso {
+        const char* usuario;
+        const char* clave;
+        const char* anterior;
+    };
+    // Right and wrong passwords alike: an attempt the file cannot count is never checked.
+    const Caso casos[] = {{"ANA", "12", ""}, {"ANA", "13", ""}, {"LUIS", "35", "34"}, {"LUIS", "35", "99"}};
+    for (const Caso& c : casos) {
+        ReglasLogin l = Abre(LoginIngreso, c.usuario);
+        RespuestaLogin r;
+        {
+            SinEscritura lleno;
+            r = l.Acepta(c.clave, c.clave, c.anterior);
+        }
+        EXPECT_TRUE(r.cierra) << c.usuario << c.clave;
+        EXPECT_FALSE(Sesion().Aceptado) << c.usuario << c.clave;
+        EXPECT_EQ(Sesion().UsuarioActual, "") << c.usuario << c.clave;
+        EXPECT_EQ(r.icono, Icono::Error);
+        EXPECT_TRUE(r.mensaje.startsWith("No se pudo registrar el intento")) << r.mensaje.toStdString();
+        EXPECT_EQ(a.Usuario(c.usuario).intentosFallidos, 0);
+    }
+    // With the file writable again the same password opens.
+    EXPECT_TRUE(Abre(LoginIngreso, "ANA").Acepta("12", {}, {}).cierra);
+    EXPECT_TRUE(Sesion().Aceptado);
 }
 
 TEST_F(Login, ListaConAdminPrimeroYElUltimoUsuarioElegido) {
@@ -326,7 +402,7 @@ TEST_F(Login, CambioDeContraseniaDelMenu) {
 TEST_F(Login, ClaveMaestraSoloParaAdminYSuper) {
     a.Crea(QStringLiteral("4711"));
     a.Agrega("ANA", "5", "12");
-    ASSERT_TRUE(GrabaClaveMaestra("31415926"));
+    ASSERT_EQ(GrabaClaveMaestra("31415926"), GrabacionClave::Grabada);
     EXPECT_TRUE(Abre(LoginIngreso, "ADMIN").Acepta("31415926", {}, {}).cierra);
     EXPECT_TRUE(Abre(LoginIngreso, "SUPER").Acepta("31415926", {}, {}).cierra);
     EXPECT_EQ(Sesion().UsuarioActual, "SUPER   900000000");
@@ -338,7 +414,7 @@ TEST_F(Login, ClaveMaestraSoloParaAdminYSuper) {
 }
 
 TEST_F(Login, VerificaClaveDeUnUsuario) {
-    EXPECT_TRUE(VerificaClave("ADMIN", "")); // no users file: no ADMIN password
+    EXPECT_FALSE(VerificaClave("ADMIN", "")); // no users file: nothing but the master password
     EXPECT_FALSE(VerificaClave("ADMIN", "1"));
     a.Crea(QString());
     EXPECT_TRUE(VerificaClave("ADMIN", "0"));
@@ -368,7 +444,7 @@ TEST_F(Login, VerificaClaveDeUnUsuario) {
     f.close();
     EXPECT_FALSE(VerificaClave("ADMIN", "4711"));
     EXPECT_FALSE(VerificaClave("ADMIN", ""));
-    ASSERT_TRUE(GrabaClaveMaestra("31415926"));
+    ASSERT_EQ(GrabaClaveMaestra("31415926"), GrabacionClave::Grabada);
     EXPECT_TRUE(VerificaClave("ADMIN", "31415926"));
     EXPECT_TRUE(VerificaClave("super", "31415926"));
     EXPECT_FALSE(VerificaClave("ANA", "31415926"));

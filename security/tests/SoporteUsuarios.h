@@ -13,7 +13,7 @@ struct ArchivoDePrueba {
     QString ruta;
 
     void Prepara() {
-        qputenv("QMT6_HASH_PRUEBAS", "1");
+        CosteMinimoDeHashEnPruebas(true);
         Sesion().DirectorioEmpresa = dir.path() + u'/';
         ruta = RutaArchivoUsuarios(Sesion().DirectorioEmpresa);
         BorraValorRegistro(QStringLiteral("Varios"), QStringLiteral("Usuario"));

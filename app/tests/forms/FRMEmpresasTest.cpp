@@ -22,7 +22,7 @@ protected:
     QString Sistema() const { return dir.path() + u'/'; }
     void SetUp() override {
         PruebaSinBase::SetUp();
-        qputenv("QMT6_HASH_PRUEBAS", "1");
+        CosteMinimoDeHashEnPruebas(true);
         Sesion().DirectorioSistema = Sistema();
         Sesion().DirectorioModelo = Sistema() + "MODELO";
         QDir().mkpath(Sistema() + "beta");

@@ -58,7 +58,7 @@ class SesionVentanaTest : public PruebaVentana {
 protected:
     void SetUp() override {
         PruebaVentana::SetUp();
-        qputenv("QMT6_HASH_PRUEBAS", "1");
+        CosteMinimoDeHashEnPruebas(true);
     }
     // Registers a stand-in for the budget accounts form (permission position 81).
     QAction* Presupuesto(MDIMenuPrincipal& v) {
@@ -120,9 +120,14 @@ TEST_F(SesionVentanaTest, UnUsuarioSinPermisoNoVeElItemYElCambioDeEmpresaSeAudit
                     OpcionAgregar::CopiaExacta};
     ASSERT_FALSE(ValidaAgregar(p, s.DirectorioSistema).has_value());
     ASSERT_FALSE(AgregaEmpresa(p, s.DirectorioSistema, {}, {}).has_value());
-    CabeceraUsuarios c;
-    c.claveAdmin = HashClave(*ClaveCanonica(QStringLiteral("1234")));
-    ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(p.directorio), c));
+    // The copy brought the model's users file; the administrator sets a password in it.
+    ASSERT_EQ(ModificaArchivoUsuarios(RutaArchivoUsuarios(p.directorio),
+                                      [](ArchivoUsuarios& a) {
+                                          a.cabecera.claveAdmin =
+                                              HashClave(*ClaveCanonica(QStringLiteral("1234")));
+                                          return true;
+                                      }),
+              EstadoArchivo::Correcto);
     RegistroUsuario ana = NuevoRegistroUsuario(QStringLiteral("ANA"), QStringLiteral("5"));
     ana.clave = HashClave(*ClaveCanonica(QStringLiteral("55")));
     ASSERT_TRUE(AgregaUsuario(RutaArchivoUsuarios(p.directorio), ana));

@@ -1,0 +1,85 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Everything the program needs to know about one database product, in one place: code asks
+// the descriptor and never compares product or driver names.
+
+// Which convention rewrites the house dialect's LEFT$/MID$/RIGHT$ (and ROUND) for the product.
+enum class ReglasDialecto { Ninguna, SQLite, PostgreSQL, MySQL, Firebird, SqlServer, Oracle, Access };
+
+// How a transaction is made read-only, so a console statement cannot change data.
+enum class ModoSoloLectura {
+    NoAdmitido,         // ODBC: nothing the program can enforce
+    BeginReadOnly,      // PostgreSQL: BEGIN READ ONLY
+    StartReadOnly,      // MariaDB/MySQL: START TRANSACTION READ ONLY
+    PragmaQueryOnly,    // SQLite: PRAGMA query_only=ON for the connection
+    TransaccionLectura, // Firebird: SET TRANSACTION READ ONLY
+};
+
+// Column types of the company schema.
+struct TiposDDL {
+    QString texto; // "%1" is the length
+    QString importe;
+    QString tasa;
+    QString fechaHora;
+    QString memo;
+    QString contador;
+    QString sufijoTabla;   // after CREATE TABLE (...)
+    QString agregaColumna; // between ALTER TABLE t and the column
+    // Finds an index by {tabla} and {indice}, both upper-case; empty when it cannot be asked.
+    QString buscaIndice;
+};
+
+// How the driver reports errors of each kind: native codes, and texts for drivers that
+// report only a general code.
+struct CodigosError {
+    QStringList codigos;
+    QStringList textos;
+};
+
+struct ProductoBD {
+    QString motor;  // canonical MotorBase value ("POSTGRESQL", "SQLITE", ...)
+    QString driver; // Qt driver; empty when there is none
+    bool odbc = false;
+    bool archivoLocal = false;    // the database is a file given in SERVER or ARCHIVO
+    bool archivoOpcional = false; // a file when ARCHIVO is empty (embedded Firebird)
+    QString opcionesConexion;
+    QStringList preparacion; // session set-up statements, each must succeed
+    bool sumaExacta = false; // SUM is replaced by the exact one of SumaExacta
+    TiposDDL ddl;
+
+    // A lock wait that left the transaction intact: the statement may be retried.
+    CodigosError espera;
+    // The transaction was rolled back or can no longer commit (deadlock, serialization,
+    // update conflict): only the whole unit of work can be repeated.
+    CodigosError conflicto;
+    CodigosError loginRechazado;
+    bool codigoExtendido = false; // SQLite: the primary code is the low byte of the native one
+    bool codigoEsEstado = false;  // the native code is the SQL state
+
+    ReglasDialecto reglas = ReglasDialecto::Ninguna;
+    bool barraEscapa = false;   // "\" escapes inside string literals
+    qsizetype largoLiteral = 0; // longer string literals go as a concatenation of pieces this long
+
+    ModoSoloLectura soloLectura = ModoSoloLectura::NoAdmitido;
+    bool ddlEnTransaccion = false;      // CREATE/ALTER are undone by a rollback
+    bool savepointPorSentencia = false; // a failed statement aborts the whole transaction
+    // Forward-only results stream row by row and any other statement on the connection drops
+    // the rest: the algorithms read and write while a result is open.
+    bool resultadosEnFlujo = false;
+    QString inicioTransaccion;           // statement that begins one; empty = the driver's own
+    bool transaccionesForzables = false; // ManejaTransaccion's "forzar" applies
+
+    // Largest amount, in ten-thousandths, that the driver carries exactly both ways.
+    qint64 maximoImporte = 0;
+};
+
+// The descriptor of a MotorBase value (any case, blanks ignored); an unknown product gets a
+// descriptor with no driver.
+const ProductoBD& Producto(const QString& motorBase);
+
+// Statements that open a read-only transaction on the product; empty when not enforceable.
+QStringList InicioSoloLectura(const ProductoBD& p);
+// Statements that end it (always a rollback, and for SQLite switching query_only off again).
+QStringList FinSoloLectura(const ProductoBD& p);
