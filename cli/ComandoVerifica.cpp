@@ -20,13 +20,11 @@ int ComandoVerifica(const ArgumentosCli& a, QTextStream& salida) {
     salida << LineaCsv({QStringLiteral("TABLA"), QStringLiteral("LIBRO"), QStringLiteral("CODIGO"),
                         QStringLiteral("SALDO_LOCAL"), QStringLiteral("SALDO_EXTR"),
                         QStringLiteral("RENGLONES_LOCAL"), QStringLiteral("RENGLONES_EXTR"),
-                        QStringLiteral("EXISTE")})
-           << '\n';
+                        QStringLiteral("EXISTE")});
     for (const DiferenciaSaldo& d : diferencias)
         salida << LineaCsv({d.tabla, d.libro, d.codigo, d.guardadoLocal.Texto(), d.guardadoExtranjero.Texto(),
                             d.lineasLocal.Texto(), d.lineasExtranjero.Texto(),
-                            d.existe ? QStringLiteral("S") : QStringLiteral("N")})
-               << '\n';
+                            d.existe ? QStringLiteral("S") : QStringLiteral("N")});
     if (diferencias.empty()) return 0;
     if (!a.opciones.contains(QStringLiteral("repara"))) {
         ErrorCli(QStringLiteral("Diferencias entre saldos y renglones: ") +
