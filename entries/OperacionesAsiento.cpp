@@ -30,7 +30,7 @@ QString ClaveCabecera(Fecha fecha, const QString& asiento) {
 bool GrabaRenglonAsiento(Conexion& cn, RegistroAsiento& r, const QString& tipo, bool modifica) {
     const FamiliaAsiento* f = FamiliaDeTipo(tipo);
     if (!f) return false;
-    QSqlRecord antes, despues;
+    QSqlRecord antes;
     RegistroAsiento nuevo = r;
     const bool ok = EnTransaccion(cn, [&] {
         nuevo = r;
@@ -61,14 +61,13 @@ bool GrabaRenglonAsiento(Conexion& cn, RegistroAsiento& r, const QString& tipo, 
                                nuevo.CCOSTO, f->tipo);
         if (!contabilizacion.Aplica(cn)) return false;
         if (!ABMRenglonAsiento(cn, rs, QStringLiteral("R"), nuevo, f->renglones)) return false;
-        despues = rs.Registro();
         LeeRenglonAsiento(rs, nuevo);
+        Audita(cn, f->tipo, modifica ? QStringLiteral("M") : QStringLiteral("N"), ClaveRenglon(nuevo),
+               modifica ? DetalleCambios(antes, rs.Registro()) : QString(), f->renglones);
         return true;
     });
     if (!ok) return false;
     r = nuevo;
-    GrabaAuditoria(f->tipo, modifica ? QStringLiteral("M") : QStringLiteral("N"), ClaveRenglon(r),
-                   modifica ? DetalleCambios(antes, despues) : QString(), f->renglones);
     return true;
 }
 
@@ -107,19 +106,19 @@ bool EliminaAsiento(Conexion& cn, Fecha fecha, const QString& asiento, const QSt
 bool BorraAsiento(Conexion& cn, const QString& tipo, Fecha fecha, const QString& asiento) {
     const FamiliaAsiento* f = FamiliaDeTipo(tipo);
     if (!f) return false;
-    if (!EnTransaccion(cn, [&] { return EliminaAsiento(cn, fecha, asiento, f->cabecera, f->renglones); }))
-        return false;
-    GrabaAuditoria(f->tipo, QStringLiteral("E"), ClaveCabecera(fecha, asiento), {}, f->cabecera);
-    return true;
+    return EnTransaccion(cn, [&] {
+        if (!EliminaAsiento(cn, fecha, asiento, f->cabecera, f->renglones)) return false;
+        Audita(cn, f->tipo, QStringLiteral("E"), ClaveCabecera(fecha, asiento), {}, f->cabecera);
+        return true;
+    });
 }
 
 bool CopiaAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& origen, const RegistroAsiento& nueva,
                   bool reversion) {
     const FamiliaAsiento* f = FamiliaDeTipo(tipo);
     if (!f) return false;
-    std::vector<RegistroAsiento> copiados;
-    const bool ok = EnTransaccion(cn, [&] {
-        copiados.clear();
+    return EnTransaccion(cn, [&] {
+        std::vector<RegistroAsiento> copiados;
         Recordset rs;
         if (ExisteAsiento(cn, nueva.FECHA, nueva.ASIENTO, f->cabecera, rs)) {
             Sesion().Port().Mensaje(kYaExiste, Icono::Exclamacion, Sesion().TituloSistema);
@@ -156,14 +155,13 @@ bool CopiaAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& origen,
                                    f->tipo);
             copiados.push_back(r);
         }
-        return contabilizacion.Aplica(cn);
+        if (!contabilizacion.Aplica(cn)) return false;
+        const QString operacion = reversion ? QStringLiteral("V") : QStringLiteral("C");
+        Audita(cn, f->tipo, operacion, ClaveCabecera(nueva.FECHA, nueva.ASIENTO), {}, f->cabecera);
+        for (const RegistroAsiento& r : copiados)
+            Audita(cn, f->tipo, operacion, ClaveRenglon(r), {}, f->renglones);
+        return true;
     });
-    if (!ok) return false;
-    const QString operacion = reversion ? QStringLiteral("V") : QStringLiteral("C");
-    GrabaAuditoria(f->tipo, operacion, ClaveCabecera(nueva.FECHA, nueva.ASIENTO), {}, f->cabecera);
-    for (const RegistroAsiento& r : copiados)
-        GrabaAuditoria(f->tipo, operacion, ClaveRenglon(r), {}, f->renglones);
-    return true;
 }
 
 bool MueveAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& desde, const ClaveAsiento& hacia) {
@@ -171,7 +169,7 @@ bool MueveAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& desde, 
     if (!f) return false;
     const ConfiguracionBD& c = cn.Config();
     const bool mismaFecha = static_cast<qint64>(desde.fecha) == static_cast<qint64>(hacia.fecha);
-    const bool ok = EnTransaccion(cn, [&] {
+    return EnTransaccion(cn, [&] {
         Recordset rs;
         if (!(mismaFecha && desde.asiento.trimmed() == hacia.asiento.trimmed()) &&
             ExisteAsiento(cn, hacia.fecha, hacia.asiento, f->cabecera, rs)) {
@@ -191,19 +189,19 @@ bool MueveAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& desde, 
                             QStringLiteral(" AND FAJUSTE = ") + FechaSQLDesde(desde.fecha, c),
                         cn, true, QStringLiteral("Renumerando Renglones F.Aj.")))
             return false;
-        return EjecutaSQL(QStringLiteral("UPDATE ") + f->cabecera + nuevo + viejo, cn, true,
-                          QStringLiteral("Renumerando Cabeza")) &&
-               cn.filasAfectadas == 1;
+        if (!EjecutaSQL(QStringLiteral("UPDATE ") + f->cabecera + nuevo + viejo, cn, true,
+                        QStringLiteral("Renumerando Cabeza")) ||
+            cn.filasAfectadas != 1)
+            return false;
+        Audita(cn, f->tipo, QStringLiteral("R"), ClaveCabecera(hacia.fecha, hacia.asiento), {}, f->cabecera);
+        return true;
     });
-    if (!ok) return false;
-    GrabaAuditoria(f->tipo, QStringLiteral("R"), ClaveCabecera(hacia.fecha, hacia.asiento), {}, f->cabecera);
-    return true;
 }
 
 bool AutorizaAsientos(Conexion& cn, const std::vector<ClaveAsiento>& asientos) {
     const FamiliaAsiento& libros = FamiliaLibros();
     const FamiliaAsiento* pendientes = FamiliaDeTipo(QStringLiteral("AT"));
-    const bool ok = EnTransaccion(cn, [&] {
+    return EnTransaccion(cn, [&] {
         Recordset rs;
         for (const ClaveAsiento& a : asientos)
             if (ExisteAsiento(cn, a.fecha, a.asiento, libros.cabecera, rs)) {
@@ -229,14 +227,13 @@ bool AutorizaAsientos(Conexion& cn, const std::vector<ClaveAsiento>& asientos) {
             if (!EliminaAsiento(cn, a.fecha, a.asiento, pendientes->cabecera, pendientes->renglones))
                 return false;
         }
-        return contabilizacion.Aplica(cn);
+        if (!contabilizacion.Aplica(cn)) return false;
+        for (const ClaveAsiento& a : asientos) {
+            Audita(cn, pendientes->tipo, QStringLiteral("U"), ClaveCabecera(a.fecha, a.asiento), {},
+                   pendientes->cabecera);
+            Audita(cn, libros.tipo, QStringLiteral("U"), ClaveCabecera(a.fecha, a.asiento), {},
+                   libros.cabecera);
+        }
+        return true;
     });
-    if (!ok) return false;
-    for (const ClaveAsiento& a : asientos) {
-        GrabaAuditoria(pendientes->tipo, QStringLiteral("U"), ClaveCabecera(a.fecha, a.asiento), {},
-                       pendientes->cabecera);
-        GrabaAuditoria(libros.tipo, QStringLiteral("U"), ClaveCabecera(a.fecha, a.asiento), {},
-                       libros.cabecera);
-    }
-    return true;
 }

@@ -1,4 +1,3 @@
-#include "data/Auditoria.h"
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
@@ -47,7 +46,7 @@ bool RenumeraAsientos(Conexion& cn, const QString& tablaCabecera, Fecha desde, F
         asientos.push_back({rs.FechaDe(QStringLiteral("FECHA")), rs.Texto(QStringLiteral("ASIENTO"))});
     rs.Cierra();
     if (asientos.empty()) return true;
-    const bool ok = EnTransaccion(cn, [&] {
+    return EnTransaccion(cn, [&] {
         // Out of the way: past the last date of the table, by the same number of days for every
         // entry, so no two entries can meet and the numbering search cannot see them.
         QString maximo = QStringLiteral("SELECT MAX(FECHA) AS FECHA FROM ") + f->cabecera;
@@ -69,12 +68,10 @@ bool RenumeraAsientos(Conexion& cn, const QString& tablaCabecera, Fecha desde, F
                           QStringLiteral("Renumerando Renglones")))
                 return false;
         }
+        Audita(cn, QStringLiteral("RP"), QStringLiteral("R"), FechaClave(desde) + FechaClave(hasta), {},
+               f->cabecera);
         return true;
     });
-    if (!ok) return false;
-    GrabaAuditoria(QStringLiteral("RP"), QStringLiteral("R"), FechaClave(desde) + FechaClave(hasta), {},
-                   f->cabecera);
-    return true;
 }
 
 bool RenumeraRenglones(Conexion& cn, const QString& tablaRenglones, Fecha fecha, const QString& asiento) {

@@ -1,4 +1,5 @@
 #include "entries/UnidadAsiento.h"
+#include "data/Auditoria.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -51,6 +52,11 @@ std::vector<RegistroAsiento> LeeRenglones(Conexion& cn, const QString& tablaReng
         renglones.push_back(r);
     }
     return renglones;
+}
+
+void Audita(Conexion& cn, const QString& menu, const QString& operacion, const QString& clave,
+            const QString& detalles, const QString& tabla) {
+    GrabaAuditoriaEn(cn, UsuarioSello(), menu, operacion, clave, detalles, tabla);
 }
 
 QString FechaClave(Fecha f) {

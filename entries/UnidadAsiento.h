@@ -25,6 +25,10 @@ std::vector<RegistroAsiento> LeeRenglones(Conexion& cn, const QString& tablaReng
                                           const QString& asiento,
                                           const QString& orden = QStringLiteral("RNG"));
 
+// The audit row of an operation, on its own connection and so inside its transaction: the
+// work and its record are committed together. A failed audit row does not undo the work.
+void Audita(Conexion& cn, const QString& menu, const QString& operacion, const QString& clave,
+            const QString& detalles, const QString& tabla);
 // "YYYYMMDD", as audit keys write dates.
 QString FechaClave(Fecha f);
 // The session user as the stamps keep it (8 characters).

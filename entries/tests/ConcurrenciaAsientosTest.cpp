@@ -101,8 +101,6 @@ TEST_P(ConcurrenciaAsientos, NingunCentavoSePierde) {
     for (const QString& c : kCentros)
         if (!c.isEmpty()) CreaCCosto(c);
     ContextoSesion& s = Sesion();
-    // The audit trail writes through the session's own connection, which belongs to this thread.
-    s.ContraseniasActivas = false;
     s.EsperaBloqueoMs = 5;
     InteraccionCompartida compartida;
     s.interaccion = &compartida;

@@ -53,6 +53,28 @@ TEST_P(RegistroAsiento_, RenglonAcreedorContabilizaYSeDescontabiliza) {
     SinDiferencias();
 }
 
+// The delete routine un-posts line by line and therefore never runs outside a transaction.
+TEST_P(RegistroAsiento_, EliminaAsientoExigeUnaTransaccion) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    const Fecha f = Dia(2024, 1, 2);
+    CreaCabecera(QStringLiteral("AS"), f, QStringLiteral("000001"));
+    Renglon(QStringLiteral("AS"), f, QStringLiteral("000001"), QStringLiteral("0001"), QStringLiteral("1"),
+            QStringLiteral("D"), "10");
+    EXPECT_FALSE(EliminaAsiento(cn(), f, QStringLiteral("000001"), QStringLiteral("ASIENTOC"),
+                                QStringLiteral("ASIENTOI")));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 1);
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B"), true));
+    // A header table of another family is refused too.
+    EXPECT_FALSE(EliminaAsiento(cn(), f, QStringLiteral("000001"), QStringLiteral("ASIENTPC"),
+                                QStringLiteral("ASIENTOI")));
+    EXPECT_TRUE(EliminaAsiento(cn(), f, QStringLiteral("000001"), QStringLiteral("ASIENTOC"),
+                               QStringLiteral("ASIENTOI")));
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("C"), true));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC")), 0);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Importe());
+}
+
 // With NoActualizaSaldos no balance moves, and one statement removes the lines.
 TEST_P(RegistroAsiento_, SinActualizarSaldos) {
     Sesion().Parametros.NoActualizaSaldos = QStringLiteral("S");
