@@ -5,9 +5,12 @@
 #include "data/Conexion.h"
 #include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
 #include "data/Esquema.h"
 #include "data/Interaccion.h"
+#include "data/ModeloParametros.h"
 #include "data/ParametrosGenerales.h"
+#include "data/Recordset.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -39,6 +42,15 @@ int main(int argc, char** argv) {
         s.conexion = std::make_unique<Conexion>(QStringLiteral("Conexion"));
         if (AbreBaseDatos(*s.conexion, cfg, QStringLiteral("generador_datos")) != 0) return 1;
         if (!CreaFaltantes(*s.conexion)) return 1;
+        // A company without general data gets the model company's (two decimals, numbered per month).
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM TABLASC WHERE CLAVE = 'CG00101'");
+        AbreRecordset(rs, sql, *s.conexion);
+        if (rs.Entero(QStringLiteral("N")) == 0 &&
+            !GrabaParametrosModelo(*s.conexion,
+                                   o.value(QStringLiteral("anio"), QStringLiteral("2024")).toInt()))
+            return 1;
+        rs.Cierra();
         CargaDatosGenerales();
         OpcionesGenerador opciones;
         opciones.semilla = o.value(QStringLiteral("semilla"), QStringLiteral("1")).toUInt();

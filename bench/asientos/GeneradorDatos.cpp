@@ -110,7 +110,9 @@ std::vector<AsientoGenerado> PlanAsientos(const Maestros& m, const OpcionesGener
             if (entre(0, 9) == 0)
                 r.SUBDIARIO = m.subdiarios[static_cast<size_t>(entre(0, int(m.subdiarios.size()) - 1))];
             const bool ultima = k == lineas;
-            Importe monto = Importe::DeDiezmilesimos(static_cast<std::int64_t>(entre(100, 10000000)) * 100);
+            // In the company's decimals, so that posting rounds nothing away and entries balance.
+            Importe monto = RedondeoImporte(
+                Importe::DeDiezmilesimos(static_cast<std::int64_t>(entre(100, 10000000)) * 100));
             r.DH = entre(0, 1) ? QStringLiteral("D") : QStringLiteral("H");
             if (ultima) {
                 if (saldo.EsCero()) {
