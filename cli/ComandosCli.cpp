@@ -3,6 +3,7 @@
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCuentas.h"
 #include "cli/ComandoParametros.h"
+#include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
@@ -18,6 +19,7 @@ const ComandoCli kComandos[] = {
     {"clave-maestra", ComandoClaveMaestraUso, "", ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, OPCIONES_EMPRESA_CLI, ComandoParametros},
     {"cuentas", ComandoCuentasUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCuentas, "presupuesto"},
+    {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
 };
 
 void Uso() {

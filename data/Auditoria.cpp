@@ -84,16 +84,21 @@ QString SentenciaAuditoria(const QString& usuario, const QString& menu, const QS
     return sql + valores.join(u',') + u')';
 }
 
-bool GrabaAuditoriaUsuario(const QString& usuario, const QString& menu, const QString& operacion,
-                           const QString& clave, const QString& detalles, const QString& tabla) {
-    ContextoSesion& s = Sesion();
-    if (!AuditoriaActiva() || !s.conexion) return false;
-    const bool auditaDatos = s.Parametros.AuditaDatos;
+bool GrabaAuditoriaEn(Conexion& cn, const QString& usuario, const QString& menu, const QString& operacion,
+                      const QString& clave, const QString& detalles, const QString& tabla) {
+    if (!AuditoriaActiva()) return false;
+    const bool auditaDatos = Sesion().Parametros.AuditaDatos;
     if (operacion == u"M" && detalles.trimmed().isEmpty() && auditaDatos) return false;
-    Conexion& cn = *s.conexion;
     return EjecutaSQL(
         SentenciaAuditoria(usuario, menu, operacion, clave, detalles, tabla, auditaDatos, cn.Config()), cn,
         true, QStringLiteral("Auditoria"));
+}
+
+bool GrabaAuditoriaUsuario(const QString& usuario, const QString& menu, const QString& operacion,
+                           const QString& clave, const QString& detalles, const QString& tabla) {
+    ContextoSesion& s = Sesion();
+    if (!s.conexion) return false;
+    return GrabaAuditoriaEn(*s.conexion, usuario, menu, operacion, clave, detalles, tabla);
 }
 
 bool GrabaAuditoria(const QString& menu, const QString& operacion, const QString& clave,

@@ -2,6 +2,7 @@
 #include <QSqlRecord>
 #include <QString>
 
+class Conexion;
 struct ConfiguracionBD;
 
 // The audit trail: one AUDITC row per audited event, written after the event's own commit.
@@ -14,6 +15,11 @@ bool GrabaAuditoria(const QString& menu, const QString& operacion, const QString
 // Under a named user: a user disabled at login is audited before anybody is logged in.
 bool GrabaAuditoriaUsuario(const QString& usuario, const QString& menu, const QString& operacion,
                            const QString& clave, const QString& detalles, const QString& tabla);
+
+// On a given connection, so that the row joins the transaction of the work it records (a
+// workstation's own connection, or an entry written together with its audit).
+bool GrabaAuditoriaEn(Conexion& cn, const QString& usuario, const QString& menu, const QString& operacion,
+                      const QString& clave, const QString& detalles, const QString& tabla);
 
 // The INSERT as it reaches EjecutaSQL; DETALLES only when `conDetalles`.
 QString SentenciaAuditoria(const QString& usuario, const QString& menu, const QString& operacion,

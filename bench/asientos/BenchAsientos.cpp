@@ -1,0 +1,117 @@
+// Lines saved per second through the record routines (own transaction, posting and audit per line)
+// against raw INSERTs of the same lines, one row per transaction, on SQLite and, when QMT6_TEST_PG
+// names a server, on PostgreSQL. Prints the figures and the ratio; never fails on time.
+//   bench_asientos [asientos] [semilla]      (300 entries, about 2,100 lines, by default)
+#include "bench/asientos/GeneradorDatos.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Esquema.h"
+#include "data/Interaccion.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "entries/UnidadAsiento.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+
+namespace {
+
+// The same lines, a year later so that no key meets the routines' ones, one row per transaction.
+bool InsertaCrudo(Conexion& cn, const std::vector<AsientoGenerado>& plan) {
+    QSqlDatabase db = cn.Base();
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral(
+            "INSERT INTO ASIENTOI (FECHA, ASIENTO, RNG, CUENTA, CCOSTO, ANEGOC, CODIGO, CASA, "
+            "NUMERO, DH, IMPLOCAL, IMPEXTR, IMPSLOCAL, IMPSEXTR, COTIZACION, CONCEPTO, FAJUSTE, "
+            "FECALTA, USUARIO) VALUES (?, ?, ?, ?, ?, NULL, NULL, NULL, NULL, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?)")))
+        return false;
+    for (const AsientoGenerado& a : plan)
+        for (RegistroAsiento r : a.renglones) {
+            PreparaImportes(r);
+            const QDate fecha = FechaADate(r.FECHA).addYears(1);
+            if (!db.transaction()) return false;
+            const QVariantList valores{fecha,
+                                       r.ASIENTO,
+                                       r.RNG,
+                                       r.CUENTA,
+                                       r.CCOSTO.isEmpty() ? QVariant() : QVariant(r.CCOSTO),
+                                       r.DH,
+                                       r.IMPLOCAL.Texto(),
+                                       r.IMPEXTR.Texto(),
+                                       r.IMPSLOCAL.Texto(),
+                                       r.IMPSEXTR.Texto(),
+                                       r.COTIZACION,
+                                       r.CONCEPTO,
+                                       fecha,
+                                       QDateTime::currentDateTime(),
+                                       UsuarioSello()};
+            for (int i = 0; i < valores.size(); ++i)
+                q.bindValue(i, valores[i]);
+            if (!q.exec() || !db.commit()) {
+                std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+                return false;
+            }
+        }
+    return true;
+}
+
+bool Mide(const QString& motor, int asientos, quint32 semilla) {
+    EmpresaPrueba empresa(motor);
+    ContextoSesion& s = Sesion();
+    s.BD = empresa.Config();
+    s.DirectorioEmpresa = empresa.Directorio();
+    s.conexion = empresa.NuevaConexion(QStringLiteral("Conexion"));
+    Conexion& cn = *s.conexion;
+    if (!CreaFaltantes(cn)) return false;
+    Maestros m;
+    if (!GeneraMaestros(cn, m)) return false;
+    OpcionesGenerador o;
+    o.asientos = asientos;
+    o.semilla = semilla;
+    const auto plan = PlanAsientos(m, o);
+    size_t lineas = 0;
+    for (const AsientoGenerado& a : plan)
+        lineas += a.renglones.size();
+
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!GrabaAsientos(cn, plan, false)) return false;
+    const double rutinas = lineas / (reloj.nsecsElapsed() / 1e9);
+    reloj.restart();
+    if (!InsertaCrudo(cn, plan)) return false;
+    const double crudo = lineas / (reloj.nsecsElapsed() / 1e9);
+    std::printf("%-11s %6zu renglones  rutinas %9.0f renglones/s  INSERT crudo %9.0f renglones/s  %5.1f %%\n",
+                qPrintable(motor), lineas, rutinas, crudo, 100.0 * rutinas / crudo);
+    s.conexion.reset();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int asientos = argc > 1 ? std::atoi(argv[1]) : 300;
+    const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
+    InteraccionGuionada port;
+    port.aStderr = true;
+    ContextoSesion& s = Sesion();
+    s.interaccion = &port;
+    s.Parametros.DecimalesImporte = 2;
+    s.Parametros.FactorDecimales = 100;
+    s.Parametros.GeneraAuditoria = true;
+    s.ContraseniasActivas = true;
+    s.UsuarioActual = QStringLiteral("BENCH");
+    std::vector<QString> motores{QStringLiteral("SQLITE")};
+    if (!qEnvironmentVariableIsEmpty("QMT6_TEST_PG")) motores.push_back(QStringLiteral("POSTGRESQL"));
+    try {
+        for (const QString& motor : motores)
+            if (!Mide(motor, asientos, semilla)) return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    s.interaccion = nullptr;
+    return 0;
+}

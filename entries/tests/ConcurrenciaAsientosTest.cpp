@@ -1,0 +1,134 @@
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Recordset.h"
+#include "entries/ABMAsiento.h"
+#include "entries/OperacionesAsiento.h"
+#include "entries/Verificacion.h"
+#include "entries/tests/PruebaAsientos.h"
+#include <QStringList>
+#include <atomic>
+#include <mutex>
+#include <random>
+#include <thread>
+
+namespace {
+
+// The port shared by the workstations of one process: messages kept under a lock, short waits.
+class InteraccionCompartida : public Interaccion {
+public:
+    void Mensaje(const QString& texto, Icono, const QString& titulo) override {
+        std::lock_guard<std::mutex> l(m_);
+        mensajes << titulo + QStringLiteral(": ") + texto;
+    }
+    bool Pregunta(const QString&, const QString&, bool siPorDefecto) override { return siPorDefecto; }
+    bool AceptarCancelar(const QString&, Icono, const QString&) override { return true; }
+    void RelojArena(bool) override {}
+    void DejaPasarEventos() override {}
+    void Espera(int milisegundos) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
+    }
+    [[noreturn]] void FinPrograma(int estado) override { throw ProgramaTerminado(estado); }
+    QStringList mensajes;
+
+private:
+    std::mutex m_;
+};
+
+const QStringList kCuentas{QStringLiteral("1101"), QStringLiteral("1102"), QStringLiteral("2101"),
+                           QStringLiteral("4101"), QStringLiteral("5101"), QStringLiteral("5102")};
+const QStringList kCentros{QStringLiteral(""), QStringLiteral("01"), QStringLiteral("02"),
+                           QStringLiteral("03")};
+
+// One workstation: posts balanced entries on the shared accounts in random order, changes some
+// lines and deletes a third of its entries. Returns the operations that failed.
+int Estacion(const EmpresaPrueba& empresa, int estacion, int asientos) {
+    auto cn = empresa.NuevaConexion(QStringLiteral("Estacion%1").arg(estacion));
+    std::mt19937 azar(1000 + estacion);
+    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    int fallas = 0;
+    for (int i = 0; i < asientos; ++i) {
+        const Fecha fecha = Dia(2024, entre(1, 12), entre(1, 28));
+        const QString numero = QStringLiteral("%1%2").arg(estacion).arg(i, 5, 10, QChar(u'0'));
+        RegistroAsiento cabecera;
+        cabecera.FECHA = fecha;
+        cabecera.ASIENTO = numero;
+        cabecera.TEXTO = QStringLiteral("CONCURRENTE");
+        Recordset rs;
+        if (!ABMCabeceraAsiento(*cn, rs, QStringLiteral("I"), cabecera, QStringLiteral("ASIENTOC"))) ++fallas;
+        const int renglones = entre(2, 6);
+        Importe saldo;
+        std::vector<RegistroAsiento> escritos;
+        for (int k = 1; k <= renglones; ++k) {
+            RegistroAsiento r;
+            r.FECHA = fecha;
+            r.ASIENTO = numero;
+            r.RNG = QString::number(k).rightJustified(4, u'0');
+            r.CUENTA = kCuentas[entre(0, kCuentas.size() - 1)];
+            r.CCOSTO = kCentros[entre(0, kCentros.size() - 1)];
+            const Importe monto = Importe::DeDiezmilesimos(entre(1, 10000000) * 100);
+            const bool ultimo = k == renglones;
+            r.DH = ultimo ? (saldo > Importe() ? QStringLiteral("H") : QStringLiteral("D"))
+                          : (entre(0, 1) ? QStringLiteral("D") : QStringLiteral("H"));
+            r.IMPLOCAL = ultimo ? (saldo < Importe() ? -saldo : saldo) : monto;
+            r.IMPEXTR = Importe::DeDiezmilesimos(entre(0, 100000) * 100);
+            saldo += r.DH == u"D" ? r.IMPLOCAL : -r.IMPLOCAL;
+            if (!GrabaRenglonAsiento(*cn, r, QStringLiteral("AS"), false)) ++fallas;
+            escritos.push_back(r);
+        }
+        if (entre(0, 3) == 0) {
+            // Same amount, another account and cost centre: the entry stays balanced.
+            RegistroAsiento r = escritos.front();
+            r.CUENTA = kCuentas[entre(0, kCuentas.size() - 1)];
+            r.CCOSTO = kCentros[entre(0, kCentros.size() - 1)];
+            if (!GrabaRenglonAsiento(*cn, r, QStringLiteral("AS"), true)) ++fallas;
+        }
+        if (entre(0, 2) == 0 && !BorraAsiento(*cn, QStringLiteral("AS"), fecha, numero)) ++fallas;
+    }
+    return fallas;
+}
+
+class ConcurrenciaAsientos : public PruebaAsientos {};
+
+// Several workstations post and delete on the same accounts at once; afterwards every stored
+// balance equals its lines and the books still balance.
+TEST_P(ConcurrenciaAsientos, NingunCentavoSePierde) {
+    const int estaciones = empresa->Motor() == u"SQLITE" ? 4 : 8;
+    constexpr int kAsientos = 20;
+    for (const QString& c : kCuentas)
+        CreaCuenta(QStringLiteral("CUENTAS"), c);
+    for (const QString& c : kCentros)
+        if (!c.isEmpty()) CreaCCosto(c);
+    ContextoSesion& s = Sesion();
+    s.EsperaBloqueoMs = 5;
+    InteraccionCompartida compartida;
+    s.interaccion = &compartida;
+    std::vector<std::thread> hilos;
+    std::atomic<int> fallas{0};
+    for (int e = 0; e < estaciones; ++e)
+        hilos.emplace_back([&, e] { fallas += Estacion(*empresa, e + 1, kAsientos); });
+    for (std::thread& h : hilos)
+        h.join();
+    s.interaccion = &port;
+    EXPECT_EQ(fallas.load(), 0);
+    EXPECT_TRUE(compartida.mensajes.isEmpty()) << compartida.mensajes.join(u'\n').toStdString();
+    SinDiferencias();
+    EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), estaciones * kAsientos / 2);
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT SUM(SALDOLOCAL) AS T FROM CUENTAS");
+    AbreRecordset(rs, sql, cn());
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("T")), Importe());
+}
+
+std::vector<QString> ProductosConcurrentes() {
+    std::vector<QString> r;
+    for (const QString& p : ProductosDePrueba())
+        if (p == u"SQLITE" || p == u"POSTGRESQL") r.push_back(p);
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Productos, ConcurrenciaAsientos, ::testing::ValuesIn(ProductosConcurrentes()),
+                         NombreProducto);
+
+} // namespace
