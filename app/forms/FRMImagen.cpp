@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-FRMImagen::FRMImagen(const QString& ruta, QWidget* parent) : QDialog(parent), Imagen(new QLabel) {
+FRMImagen::FRMImagen(const QString& ruta, QWidget* parent) : Formulario(parent), Imagen(new QLabel) {
     setObjectName(QStringLiteral("FRMImagen"));
     setModal(true);
     setWindowTitle(QFileInfo(ruta).fileName());
