@@ -9,6 +9,7 @@
 
 FRMImagen::FRMImagen(const QString& ruta, QWidget* parent) : Formulario(parent), Imagen(new QLabel) {
     setObjectName(QStringLiteral("FRMImagen"));
+    EscapeCierra();
     setModal(true);
     setWindowTitle(QFileInfo(ruta).fileName());
     Imagen->setObjectName(QStringLiteral("Imagen"));

@@ -15,6 +15,7 @@ FRMNotas::FRMNotas(const QStringList& usuarios, QWidget* parent)
     modo_ = s.ModoFormulario == u"M" ? u'M' : u'N';
     s.ModoFormulario.clear();
     setObjectName(QStringLiteral("FRMNotas"));
+    EscapeCierra();
     setModal(true);
     setWindowTitle(modo_ == u'M' ? QStringLiteral("Mensajes") : QStringLiteral("Notas"));
     LSTUsuarios->setObjectName(QStringLiteral("LSTUsuarios"));

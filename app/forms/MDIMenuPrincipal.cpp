@@ -59,7 +59,7 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget* parent) : QMainWindow(parent), area_
     ConstruyeMenus();
     popUpABM_ = ConstruyePopUp(QStringLiteral("PopUpABM"));
     popUpGrilla_ = ConstruyePopUp(QStringLiteral("PopUpGrilla"));
-    RegistraAccesorios();
+    RegistraFormulariosPropios();
     EstadoSinEmpresa();
 }
 
@@ -116,7 +116,7 @@ QMenu* MDIMenuPrincipal::ConstruyePopUp(const QString& nombre) {
     return menu;
 }
 
-void MDIMenuPrincipal::RegistraAccesorios() {
+void MDIMenuPrincipal::RegistraFormulariosPropios() {
     // The company list's forms, with the action they serve.
     RegistraFormulario(QStringLiteral("FRMAgregarEmpresa"), [](QWidget* padre) {
         Sesion().AccionMenu = 2;

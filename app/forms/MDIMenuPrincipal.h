@@ -84,7 +84,7 @@ private:
     void ConstruyeMenus();
     QMenu* ConstruyePopUp(const QString& nombre);
     QAction* NuevoItem(QMenu* menu, const QString& nombreMenu, int indice, const ItemMenu& item);
-    void RegistraAccesorios();
+    void RegistraFormulariosPropios();
     void Elige(QAction* accion);
     void AbreFormulario(const ItemMenu& item);
     bool Implementado(const QAction* accion) const;

@@ -118,7 +118,10 @@ void Formulario::keyPressEvent(QKeyEvent* evento) {
         QDialog::keyPressEvent(evento);
         return;
     }
-    if (cancelar_ && cancelar_->isVisible() && cancelar_->isEnabled()) cancelar_->click();
+    if (cancelar_ && cancelar_->isVisible() && cancelar_->isEnabled())
+        cancelar_->click();
+    else if (!cancelar_ && escapeCierra_)
+        reject();
     evento->accept();
 }
 

@@ -13,7 +13,8 @@ class QKeyEvent;
 // the session language; Enter as next field (multi-line texts and grids keep their Enter, a
 // focused button is pressed); Ctrl+I to the translation module; the common keys; a double
 // click in a date field present at load opens the calendar. Keys reach the form before its
-// controls. Escape only presses the form's cancel button, when it has one.
+// controls. Escape only presses the form's cancel button, when it has one, or closes a form
+// that has nothing to cancel (EscapeCierra).
 //
 // A new form derives from it, builds its controls with the builders of ui/forms/Controles.h
 // (the button row through FilaAceptarCancelar, so Escape cancels), names them as the system
@@ -54,6 +55,8 @@ protected:
     // administrator's password the lock itself asks for) load without the administrator-lock
     // check: it would ask for them again before they could answer.
     void OmiteControlInhabilitacion() { controlInhabilitacion_ = false; }
+    // A form with nothing to cancel (a list to pick from, a picture) leaves with Escape.
+    void EscapeCierra() { escapeCierra_ = true; }
 
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -63,6 +66,7 @@ protected:
 private:
     bool cargado_ = false;
     bool controlInhabilitacion_ = true;
+    bool escapeCierra_ = false;
     QPointer<QAbstractButton> cancelar_;
     QString bloqueos_;
 };

@@ -378,6 +378,14 @@ TEST_F(NotasTest, NotasDelUsuarioEnElEditorPropio) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->Ruta(), archivo);
 
+    // Escape leaves the list without opening anything.
+    AlAbrir<FRMNotas>([](FRMNotas& f) {
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    v.Item("Ayuda", 4)->trigger();
+    EXPECT_EQ(v.Area()->subWindowList().size(), 1);
+
     // Opening it again brings the same window forward.
     AlAbrir<FRMNotas>([](FRMNotas& f) { QTest::mouseClick(f.CMDAceptar, Qt::LeftButton); });
     v.Item("Ayuda", 4)->trigger();

@@ -610,10 +610,9 @@ TEST_P(GrillaEnBase, ElTiempoVaAlTituloDelFormularioDeLaGrilla) {
     for (QWidget* formulario : formularios) {
         formulario->setWindowTitle(QStringLiteral("Reparaciones"));
         auto* g = new Grilla(formulario);
-        Prepara(*g);
         QMdiSubWindow* sub = area->addSubWindow(formulario);
         sub->show();
-        ASSERT_TRUE(g->CargaGrilla());
+        Prepara(*g); // loads it
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^Reparaciones \\[\\d+(\\.\\d{1,2})?\\]$"))
                         .match(formulario->windowTitle())
                         .hasMatch())
