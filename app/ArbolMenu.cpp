@@ -30,6 +30,12 @@ ItemMenu Modal(const char* caption, const char* destino, const char* modo = "") 
     return Item(caption, destino, modo, true);
 }
 
+ItemMenu Rutina(const char* caption, const char* destino) {
+    ItemMenu i = Item(caption, destino);
+    i.rutina = true;
+    return i;
+}
+
 ItemMenu ConAtajo(ItemMenu i, const char* atajo) {
     i.atajo = QString::fromLatin1(atajo);
     return i;
@@ -49,16 +55,16 @@ std::vector<MenuPrincipal> Construye() {
     MenuPrincipal archivo = Menu("Archivo", "&Archivo");
     ItemMenu configurar = Modal("", "FRMConfigurarBaseIni");
     configurar.caption = QStringLiteral("Configurar &") + ini;
-    archivo.items = {Item("&Seleccionar Empresa", "AbreSesion"),
+    archivo.items = {Rutina("&Seleccionar Empresa", "AbreSesion"),
                      Modal("&Agregar Empresa", "FRMAgregarEmpresa"),
                      Modal("&Eliminar Empresa", "FRMSeleccionEmpresa"),
                      Separador(),
                      ConAtajo(Modal("&Usuarios y Contraseñas", "FRMPassword"), "Ctrl+P"),
-                     ConAtajo(Item("&Nuevo Login", "CambiaUsuario"), "Ctrl+N"),
-                     ConAtajo(Item("&Cambiar Contraseña", "CambiaContrasenia"), "Ctrl+W"),
+                     ConAtajo(Rutina("&Nuevo Login", "CambiaUsuario"), "Ctrl+N"),
+                     ConAtajo(Rutina("&Cambiar Contraseña", "CambiaContrasenia"), "Ctrl+W"),
                      configurar,
                      Separador(),
-                     ConAtajo(Item("Sa&lir", "Salir"), "Ctrl+X")};
+                     ConAtajo(Rutina("Sa&lir", "Salir"), "Ctrl+X")};
     m.push_back(archivo);
 
     MenuPrincipal cuentas = Menu("Cuentas", "&Cuentas");
@@ -129,11 +135,11 @@ std::vector<MenuPrincipal> Construye() {
 
     // Item 1 waits, without a caption, for the company's first program.
     MenuPrincipal complementos = Menu("Complementos", "C&omplementos");
-    complementos.items = {Item("", "EjecutaComplemento")};
+    complementos.items = {Rutina("", "EjecutaComplemento")};
     m.push_back(complementos);
 
     MenuPrincipal opciones = Menu("Opciones", "O&pciones");
-    ItemMenu editar = Item("", "EditarBaseIni");
+    ItemMenu editar = Rutina("", "EditarBaseIni");
     editar.caption = QStringLiteral("&Editar ") + ini;
     opciones.items = {Modal("&Datos Generales", "FRMDatosGenerales"),
                       Modal("&Impresoras", "FRMImpresoras"),

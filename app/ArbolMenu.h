@@ -10,6 +10,9 @@ struct ItemMenu {
     QString atajo;   // portable key sequence text ("Ctrl+P"), empty when none
     // The form class the item opens, or the routine of an item that opens none.
     QString destino;
+    // A routine of the program (the session's, the window's): always there. A form's item is
+    // live only once the form is registered with the main window.
+    bool rutina = false;
     QString modo; // put in ModoFormulario just before the form opens
     bool modal = false;
     bool relojArena = false; // hourglass pointer while the form loads

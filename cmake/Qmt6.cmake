@@ -15,6 +15,12 @@ endfunction()
 # One static library for a subsystem's logic (Qt Core and Sql only), one for its forms,
 # and one test program for each of them.
 #   qmt6_subsystem(<dir> [DEPENDS libs...] [FORMS_DEPENDS libs...] [LIBS extra...])
+#
+# The forms libraries form a layer above every logic library. At its bottom sits the forms
+# base, ui's own forms library (qmt6_ui_forms: Formulario, the control builders and button
+# rows, the common routines, fields and grids); every other forms library links it, so a
+# subsystem's dialogs derive from Formulario without naming it here. The forms base links
+# logic only, never another forms library, so no cycle can form.
 function(qmt6_subsystem dir)
     cmake_parse_arguments(A "" "" "DEPENDS;FORMS_DEPENDS;LIBS" ${ARGN})
     set(base ${CMAKE_CURRENT_SOURCE_DIR})
@@ -35,6 +41,9 @@ function(qmt6_subsystem dir)
         add_library(qmt6_${dir}_forms STATIC ${forms})
         target_link_libraries(qmt6_${dir}_forms PUBLIC qmt6_${dir} Qt6::Widgets Qt6::PrintSupport
                                                       ${A_FORMS_DEPENDS})
+        if(NOT dir STREQUAL "ui")
+            target_link_libraries(qmt6_${dir}_forms PUBLIC qmt6_ui_forms)
+        endif()
     endif()
 
     if(NOT QMT6_PRUEBAS)

@@ -99,3 +99,11 @@ QMdiSubWindow* AgregaVentana(QMdiArea* area, QWidget* ventana) {
     sub->resize((sub->size() + pedido - ventana->size()).boundedTo(area->viewport()->size()));
     return sub;
 }
+
+void MarcaProgramaExterno(QWidget* ventana) {
+    ventana->setProperty("programaExterno", true);
+}
+
+bool EsProgramaExterno(const QWidget* ventana) {
+    return ventana && ventana->property("programaExterno").toBool();
+}

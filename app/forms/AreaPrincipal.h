@@ -35,5 +35,10 @@ private:
     QPropertyAnimation* animacion_;
 };
 
+// The program's own windows that stand for outside programs (the text editor of notes and of
+// the company's INI, the help): they never keep the program busy.
+void MarcaProgramaExterno(QWidget* ventana);
+bool EsProgramaExterno(const QWidget* ventana);
+
 // Opens `ventana` as a window of `area` at the size it was given, as far as the area allows.
 QMdiSubWindow* AgregaVentana(QMdiArea* area, QWidget* ventana);

@@ -2,6 +2,7 @@
 #include "app/forms/Logo.h"
 #include "data/ContextoSesion.h"
 #include "data/Registro.h"
+#include "ui/forms/Controles.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,8 +10,8 @@
 #include <QVBoxLayout>
 
 FRMAbout::FRMAbout(QWidget* parent)
-    : QDialog(parent), LBLSistema(new QLabel(this)), LBLInformacion(new QLabel(this)),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"), this)) {
+    : Formulario(parent), LBLSistema(new QLabel(this)), LBLInformacion(new QLabel(this)),
+      CMDAceptar(Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"))) {
     const ContextoSesion& s = Sesion();
     setObjectName(QStringLiteral("FRMAbout"));
     setModal(true);
@@ -36,8 +37,8 @@ FRMAbout::FRMAbout(QWidget* parent)
     LBLInformacion->setText(filas.join(u'\n'));
     LBLInformacion->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDAceptar->setDefault(true);
+    // Nothing to cancel: Escape leaves as "&Aceptar" does.
+    FijaBotonCancelar(CMDAceptar);
     connect(CMDAceptar, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* botones = new QHBoxLayout;

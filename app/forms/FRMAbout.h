@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "ui/forms/Formulario.h"
 
 class QLabel;
 class QPushButton;
 
 // The about box: the system, its version and where this workstation keeps its data.
-class FRMAbout : public QDialog {
+class FRMAbout : public Formulario {
     Q_OBJECT
 public:
     explicit FRMAbout(QWidget* parent = nullptr);

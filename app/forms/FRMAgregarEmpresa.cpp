@@ -66,15 +66,12 @@ FRMAgregarEmpresa::FRMAgregarEmpresa(QWidget* parent) : Formulario(parent) {
     avance_->setValue(0);
     mensaje_ = new QLabel(this);
     mensaje_->setObjectName(QStringLiteral("LBLMensaje"));
-    aceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("CMDAceptar"));
-    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    FijaBotonCancelar(cancelar);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(mensaje_, 1);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar);
+    const FilaBotones fila = FilaAceptarCancelar();
+    aceptar_ = fila.aceptar;
+    QPushButton* cancelar = fila.cancelar;
+    // The progress message stands at the left of the buttons.
+    QHBoxLayout* botones = fila.fila;
+    botones->insertWidget(0, mensaje_, 1);
 
     auto* caja = new QVBoxLayout(this);
     caja->addLayout(campos);

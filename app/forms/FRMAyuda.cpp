@@ -1,4 +1,5 @@
 #include "app/forms/FRMAyuda.h"
+#include "app/forms/AreaPrincipal.h"
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,7 @@ FRMAyuda::FRMAyuda(QWidget* parent)
       Pagina(new QTextBrowser(this)) {
     CargaRecursosAyuda();
     setObjectName(QStringLiteral("FRMAyuda"));
+    MarcaProgramaExterno(this);
     setWindowTitle(QStringLiteral("Ayuda"));
     TXTBuscar->setObjectName(QStringLiteral("TXTBuscar"));
     TXTBuscar->setPlaceholderText(QStringLiteral("Buscar ayuda sobre ..."));

@@ -1,4 +1,5 @@
 #include "app/forms/FRMEditorTexto.h"
+#include "app/forms/AreaPrincipal.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include <QCloseEvent>
@@ -25,6 +26,7 @@ QString Decodifica(const QByteArray& datos) {
 FRMEditorTexto::FRMEditorTexto(const QString& ruta, QWidget* parent)
     : QWidget(parent), TXTTexto(new QPlainTextEdit(this)), ruta_(ruta) {
     setObjectName(QStringLiteral("FRMEditorTexto"));
+    MarcaProgramaExterno(this);
     setWindowTitle(QFileInfo(ruta).fileName() + QStringLiteral("[*] - ") + QFileInfo(ruta).absolutePath());
     TXTTexto->setObjectName(QStringLiteral("TXTTexto"));
     TXTTexto->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

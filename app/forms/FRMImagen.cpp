@@ -7,8 +7,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-FRMImagen::FRMImagen(const QString& ruta, QWidget* parent) : QDialog(parent), Imagen(new QLabel) {
+FRMImagen::FRMImagen(const QString& ruta, QWidget* parent) : Formulario(parent), Imagen(new QLabel) {
     setObjectName(QStringLiteral("FRMImagen"));
+    EscapeCierra();
     setModal(true);
     setWindowTitle(QFileInfo(ruta).fileName());
     Imagen->setObjectName(QStringLiteral("Imagen"));

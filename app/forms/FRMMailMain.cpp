@@ -2,7 +2,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Registro.h"
-#include "data/forms/Controles.h"
+#include "ui/forms/Controles.h"
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
@@ -48,7 +48,7 @@ void RecuerdaDirecciones(const QStringList& direcciones) {
 }
 
 FRMMailMain::FRMMailMain(QWidget* parent)
-    : QDialog(parent), TXTPara(new QLineEdit(this)), TXTAsunto(new QLineEdit(this)),
+    : Formulario(parent), TXTPara(new QLineEdit(this)), TXTAsunto(new QLineEdit(this)),
       TXTTexto(new QPlainTextEdit(this)), LSTAdjuntos(new QListWidget(this)),
       CMDAgregar(Boton(this, QStringLiteral("CMDAgregar"), QStringLiteral("A&gregar..."))),
       CMDQuitar(Boton(this, QStringLiteral("CMDQuitar"), QStringLiteral("&Quitar"))),
@@ -66,6 +66,8 @@ FRMMailMain::FRMMailMain(QWidget* parent)
     auto* completador = new QCompleter(DireccionesRecordadas(), TXTPara);
     completador->setCaseSensitivity(Qt::CaseInsensitive);
     TXTPara->setCompleter(completador);
+
+    FijaBotonCancelar(CMDCancelar);
 
     auto* campos = new QFormLayout;
     const auto etiqueta = [this](const QString& texto, QWidget* campo) {

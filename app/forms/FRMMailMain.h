@@ -1,6 +1,6 @@
 #pragma once
 #include "data/Correo.h"
-#include <QDialog>
+#include "ui/forms/Formulario.h"
 
 class QLineEdit;
 class QListWidget;
@@ -9,7 +9,7 @@ class QPushButton;
 
 // Writes a mail with attachments and hands it to the desktop's mail program. The addresses
 // used are remembered in the section "Emails" and offered as the user types.
-class FRMMailMain : public QDialog {
+class FRMMailMain : public Formulario {
     Q_OBJECT
 public:
     explicit FRMMailMain(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "app/forms/FRMNotas.h"
 #include "app/AperturaArchivo.h"
 #include "data/ContextoSesion.h"
+#include "ui/forms/Controles.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -8,17 +9,16 @@
 #include <QVBoxLayout>
 
 FRMNotas::FRMNotas(const QStringList& usuarios, QWidget* parent)
-    : QDialog(parent), LSTUsuarios(new QListWidget(this)),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"), this)) {
+    : Formulario(parent), LSTUsuarios(new QListWidget(this)),
+      CMDAceptar(Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"))) {
     ContextoSesion& s = Sesion();
     modo_ = s.ModoFormulario == u"M" ? u'M' : u'N';
     s.ModoFormulario.clear();
     setObjectName(QStringLiteral("FRMNotas"));
+    EscapeCierra();
     setModal(true);
     setWindowTitle(modo_ == u'M' ? QStringLiteral("Mensajes") : QStringLiteral("Notas"));
     LSTUsuarios->setObjectName(QStringLiteral("LSTUsuarios"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDAceptar->setDefault(true);
 
     const QString actual = s.UsuarioActual.left(8).trimmed();
     QStringList lista;

@@ -1,12 +1,12 @@
 #pragma once
-#include <QDialog>
+#include "ui/forms/Formulario.h"
 
 class QListWidget;
 class QPushButton;
 
 // Notas (ModoFormulario "N") opens the current user's notes; Mensajes ("M") the messages of
 // any user, to leave one. The mode is read and cleared as the form opens.
-class FRMNotas : public QDialog {
+class FRMNotas : public Formulario {
     Q_OBJECT
 public:
     // `usuarios`: the users of the company's users file; "ADMIN" is always offered.

@@ -1,5 +1,6 @@
 #include "app/forms/FRMResolucion.h"
 #include "app/Internacional.h"
+#include "ui/forms/Controles.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -7,16 +8,16 @@
 #include <QVBoxLayout>
 
 FRMResolucion::FRMResolucion(const QString& caso, QWidget* parent)
-    : QDialog(parent), LBLMensaje(new QLabel(TextoResolucion(caso), this)),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"), this)) {
+    : Formulario(parent), LBLMensaje(new QLabel(TextoResolucion(caso), this)),
+      CMDAceptar(Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"))) {
     setObjectName(QStringLiteral("FRMResolucion"));
     setModal(true);
     setWindowTitle(QStringLiteral("Internacional"));
     LBLMensaje->setObjectName(QStringLiteral("LBLMensaje"));
     LBLMensaje->setWordWrap(true);
     LBLMensaje->setMinimumWidth(380);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDAceptar->setDefault(true);
+    // The only answer, whichever key: Escape too.
+    FijaBotonCancelar(CMDAceptar);
     connect(CMDAceptar, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* icono = new QLabel(this);

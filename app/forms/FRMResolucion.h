@@ -1,11 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "ui/forms/Formulario.h"
 
 class QLabel;
 class QPushButton;
 
 // Tells why the regional settings do not let the system run; the program ends when it closes.
-class FRMResolucion : public QDialog {
+class FRMResolucion : public Formulario {
     Q_OBJECT
 public:
     // `caso` as VerificaConfiguracionRegional gives it.

@@ -58,19 +58,13 @@ FRMSeleccionEmpresa::FRMSeleccionEmpresa(int accionMenu, QWidget* parent)
     filaClave->addWidget(clave_);
     panelClave_->setVisible(accion_ == 3);
 
-    aceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
-    aceptar_->setObjectName(QStringLiteral("CMDAceptar"));
-    auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    FijaBotonCancelar(cancelar);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar);
+    const FilaBotones botones = FilaAceptarCancelar();
+    aceptar_ = botones.aceptar;
+    QPushButton* cancelar = botones.cancelar;
     auto* caja = new QVBoxLayout(this);
     caja->addWidget(lista_);
     caja->addWidget(panelClave_);
-    caja->addLayout(botones);
+    caja->addLayout(botones.fila);
 
     connect(aceptar_, &QPushButton::clicked, this, &FRMSeleccionEmpresa::Acepta);
     connect(cancelar, &QPushButton::clicked, this, &FRMSeleccionEmpresa::reject);

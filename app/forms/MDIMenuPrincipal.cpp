@@ -4,9 +4,11 @@
 #include "app/forms/AbreArchivo.h"
 #include "app/forms/AreaPrincipal.h"
 #include "app/forms/FRMAbout.h"
+#include "app/forms/FRMAgregarEmpresa.h"
 #include "app/forms/FRMAyuda.h"
 #include "app/forms/FRMMailMain.h"
 #include "app/forms/FRMNotas.h"
+#include "app/forms/FRMSeleccionEmpresa.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include <QApplication>
@@ -57,7 +59,7 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget* parent) : QMainWindow(parent), area_
     ConstruyeMenus();
     popUpABM_ = ConstruyePopUp(QStringLiteral("PopUpABM"));
     popUpGrilla_ = ConstruyePopUp(QStringLiteral("PopUpGrilla"));
-    RegistraAccesorios();
+    RegistraFormulariosPropios();
     EstadoSinEmpresa();
 }
 
@@ -90,6 +92,7 @@ QAction* MDIMenuPrincipal::NuevoItem(QMenu* menu, const QString& nombreMenu, int
     accion->setProperty("menu", nombreMenu);
     accion->setProperty("indice", indice);
     accion->setProperty("destino", item.destino);
+    accion->setProperty("rutina", item.rutina);
     accion->setProperty("permitido", true);
     if (menu) menu->addAction(accion);
     if (!item.EsSeparador()) connect(accion, &QAction::triggered, this, [this, accion] { Elige(accion); });
@@ -113,7 +116,16 @@ QMenu* MDIMenuPrincipal::ConstruyePopUp(const QString& nombre) {
     return menu;
 }
 
-void MDIMenuPrincipal::RegistraAccesorios() {
+void MDIMenuPrincipal::RegistraFormulariosPropios() {
+    // The company list's forms, with the action they serve.
+    RegistraFormulario(QStringLiteral("FRMAgregarEmpresa"), [](QWidget* padre) {
+        Sesion().AccionMenu = 2;
+        return new FRMAgregarEmpresa(padre);
+    });
+    RegistraFormulario(QStringLiteral("FRMSeleccionEmpresa"), [](QWidget* padre) {
+        Sesion().AccionMenu = 3;
+        return new FRMSeleccionEmpresa(3, padre);
+    });
     RegistraFormulario(QStringLiteral("FRMAbout"), [](QWidget* padre) { return new FRMAbout(padre); });
     RegistraFormulario(QStringLiteral("FRMMailMain"), [](QWidget* padre) { return new FRMMailMain(padre); });
     RegistraFormulario(QStringLiteral("FRMAyuda"), [](QWidget* padre) { return new FRMAyuda(padre); });
@@ -141,11 +153,9 @@ QAction* MDIMenuPrincipal::Item(const QString& menu, int indice) const {
 
 bool MDIMenuPrincipal::Implementado(const QAction* accion) const {
     const QString destino = accion->property("destino").toString();
-    const QString menu = accion->property("menu").toString();
-    if (destino.isEmpty() || menu == MenuArchivo) return true; // a menu's title; the session's items
-    if (menu == MenuComplementos) return !accion->text().isEmpty();
-    if (destino == u"EditarBaseIni") return true;
-    return fabricas_.contains(destino);
+    if (destino.isEmpty()) return true; // a menu's title
+    if (accion->property("menu").toString() == MenuComplementos) return !accion->text().isEmpty();
+    return accion->property("rutina").toBool() || fabricas_.contains(destino);
 }
 
 void MDIMenuPrincipal::ActualizaHabilitado(QAction* accion) {
@@ -218,9 +228,10 @@ void MDIMenuPrincipal::CargaComplementos(const std::vector<Complemento>& complem
 }
 
 bool MDIMenuPrincipal::HayOtrasVentanas() const {
-    if (!area_->subWindowList().isEmpty()) return true;
+    for (const QMdiSubWindow* sub : area_->subWindowList())
+        if (!EsProgramaExterno(sub->widget())) return true;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible()) continue;
+        if (w == this || !w->isVisible() || EsProgramaExterno(w)) continue;
         const Qt::WindowType tipo = w->windowType();
         if (tipo == Qt::Window || tipo == Qt::Dialog) return true;
     }
@@ -238,12 +249,15 @@ void MDIMenuPrincipal::Elige(QAction* accion) {
     const QString menu = accion->property("menu").toString();
     const int indice = accion->property("indice").toInt();
     const MenuPrincipal* m = BuscaMenu(menu);
+    const ItemMenu& item = indice == 0 ? m->titulo : m->items[size_t(indice - 1)];
     if (menu == MenuArchivo) {
         if (Ocupado(QStringLiteral("seleccionar esta opción"))) return;
-        if (m->items[size_t(indice - 1)].destino == u"Salir")
+        if (item.destino == u"Salir")
             close();
-        else
+        else if (item.rutina)
             Q_EMIT ArchivoElegido(indice);
+        else
+            AbreFormulario(item);
         return;
     }
     if (menu == MenuComplementos) {
@@ -251,7 +265,6 @@ void MDIMenuPrincipal::Elige(QAction* accion) {
             EjecutaComplemento(complementos_[size_t(indice - 1)]);
         return;
     }
-    const ItemMenu& item = indice == 0 ? m->titulo : m->items[size_t(indice - 1)];
     if (item.destino == u"EditarBaseIni") {
         AbreTexto(Sesion().DirectorioEmpresa + Sesion().ArchivoBaseIni, area_);
         return;
@@ -329,6 +342,13 @@ void MDIMenuPrincipal::closeEvent(QCloseEvent* evento) {
     if (HayOtrasVentanas()) {
         Sesion().Port().Mensaje(TextoOcupado(QStringLiteral("salir del sistema")), Icono::Informacion,
                                 windowTitle());
+        evento->ignore();
+        return;
+    }
+    // What stands for outside programs closes with the program; an editor whose changes the
+    // user chose to keep editing keeps it open.
+    area_->closeAllSubWindows();
+    if (!area_->subWindowList().isEmpty()) {
         evento->ignore();
         return;
     }

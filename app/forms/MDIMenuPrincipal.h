@@ -58,7 +58,8 @@ public:
     void CargaComplementos(const std::vector<Complemento>& complementos);
     const std::vector<Complemento>& Complementos() const { return complementos_; }
 
-    // Any window open besides this one: a window in the area or another top-level window.
+    // Any window open besides this one: a window in the area or another top-level window;
+    // those that stand for outside programs (EsProgramaExterno) do not count.
     bool HayOtrasVentanas() const;
 
     // The users Mensajes offers besides "ADMIN": those of the company's users file.
@@ -69,8 +70,8 @@ public Q_SLOTS:
     void Activa();
 
 Q_SIGNALS:
-    // Archivo item 1, 2, 3, 5, 6, 7 or 8 was chosen and no other window is open: the company
-    // session acts on it.
+    // An Archivo item that is a routine of the session (1, 6 or 7) was chosen and no other
+    // window is open: the company session acts on it. The items that are forms open as any.
     void ArchivoElegido(int item);
     // The window is about to close: the session ends before the placement is written.
     void Cerrando();
@@ -83,7 +84,7 @@ private:
     void ConstruyeMenus();
     QMenu* ConstruyePopUp(const QString& nombre);
     QAction* NuevoItem(QMenu* menu, const QString& nombreMenu, int indice, const ItemMenu& item);
-    void RegistraAccesorios();
+    void RegistraFormulariosPropios();
     void Elige(QAction* accion);
     void AbreFormulario(const ItemMenu& item);
     bool Implementado(const QAction* accion) const;

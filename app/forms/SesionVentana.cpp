@@ -1,7 +1,6 @@
 #include "app/forms/SesionVentana.h"
 #include "app/ArbolMenu.h"
 #include "app/forms/AreaPrincipal.h"
-#include "app/forms/FRMAgregarEmpresa.h"
 #include "app/forms/FRMSeleccionEmpresa.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
@@ -9,6 +8,7 @@
 #include "security/ArchivoUsuarios.h"
 #include "security/Permisos.h"
 #include "security/forms/FRMLogin.h"
+#include "ui/forms/ColorGuardado.h"
 #include <QAction>
 #include <QColorDialog>
 #include <QMenu>
@@ -53,23 +53,10 @@ SesionVentana::SesionVentana(MDIMenuPrincipal* ventana) : QObject(ventana), vent
 }
 
 void SesionVentana::Archivo(int item) {
-    ContextoSesion& s = Sesion();
     switch (item) {
     case 1:
         AbreSesion(*this);
         break;
-    case 2: {
-        s.AccionMenu = 2;
-        FRMAgregarEmpresa f(ventana_);
-        f.exec();
-        break;
-    }
-    case 3: {
-        s.AccionMenu = 3;
-        FRMSeleccionEmpresa f(3, ventana_);
-        f.exec();
-        break;
-    }
     case 6:
         CambiaUsuario(*this);
         break;
@@ -120,11 +107,18 @@ void SesionVentana::AplicaColor(const QString& color) {
     PintaFondo();
 }
 
+// A number that is no colour (negative, as the old system colours were) leaves the default.
+std::optional<QColor> SesionVentana::ColorUsuarioGuardado() const {
+    bool ok = false;
+    const int numero = color_.toInt(&ok);
+    if (!ok || numero < 0) return std::nullopt;
+    return ColorDeNumero(numero);
+}
+
 void SesionVentana::PintaFondo() {
     AreaPrincipal* area = ventana_->Area();
-    bool ok = false;
-    const uint rgb = color_.toUInt(&ok);
-    const QBrush fondo = ok ? QBrush(QColor::fromRgb(rgb & 0xffffff)) : area->palette().brush(QPalette::Dark);
+    const std::optional<QColor> color = ColorUsuarioGuardado();
+    const QBrush fondo = color ? QBrush(*color) : area->palette().brush(QPalette::Dark);
     if (paraguay_) {
         // The picture stands in the middle of the user's colour.
         QPixmap lienzo(area->viewport()->size().expandedTo(QSize(240, 150)));
@@ -190,13 +184,11 @@ bool SesionVentana::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void SesionVentana::EligeColor() {
-    bool ok = false;
-    const uint actual = color_.toUInt(&ok);
-    const QColor inicial = ok ? QColor::fromRgb(actual & 0xffffff) : ventana_->Area()->background().color();
+    const QColor inicial = ColorUsuarioGuardado().value_or(ventana_->Area()->background().color());
     const QColor elegido = QColorDialog::getColor(inicial, ventana_, QStringLiteral("Color de Fondo"),
                                                   QColorDialog::DontUseNativeDialog);
     if (!elegido.isValid()) return;
-    color_ = QString::number(elegido.rgb() & 0xffffff);
+    color_ = QString::number(NumeroColor(elegido));
     GrabaColorUsuario(color_);
     PintaFondo();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/SesionEmpresa.h"
+#include <QColor>
 #include <QObject>
+#include <optional>
 
 class MDIMenuPrincipal;
 
@@ -32,6 +34,7 @@ private:
     // A right click on the background: the user's colour.
     void EligeColor();
     void PintaFondo();
+    std::optional<QColor> ColorUsuarioGuardado() const;
 
     MDIMenuPrincipal* ventana_;
     bool paraguay_ = false;

@@ -2,9 +2,8 @@
 #include "data/CodificaClave.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
-#include "data/forms/Controles.h"
+#include "ui/forms/Controles.h"
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,16 +22,17 @@ QLineEdit* CampoClaveLatin1(QWidget* padre, const QString& nombre) {
 }
 } // namespace
 
-FRMBDPassword::FRMBDPassword(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FRMBDPassword::FRMBDPassword(QWidget* parent) : Formulario(parent, SinCierre) {
+    OmiteControlInhabilitacion();
     setObjectName(QStringLiteral("FRMBDPassword"));
     setModal(true);
     setWindowTitle(QStringLiteral("Contraseña de la Base de Datos de ") + Sesion().ModoFormulario);
 
     TXTContrasenia = CampoClaveLatin1(this, QStringLiteral("TXTContrasenia"));
     TXTConfirma = CampoClaveLatin1(this, QStringLiteral("TXTConfirma"));
-    CMDAceptar = Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
-    CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
+    const FilaBotones botones = FilaAceptarCancelar();
+    CMDAceptar = botones.aceptar;
+    CMDCancelar = botones.cancelar;
 
     auto* campos = new QFormLayout;
     campos->addRow(
@@ -41,20 +41,21 @@ FRMBDPassword::FRMBDPassword(QWidget* parent)
     campos->addRow(
         Etiqueta(this, QStringLiteral("LBLConfirma"), QStringLiteral("C&onfirmar Contraseña"), TXTConfirma),
         TXTConfirma);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(campos);
-    principal->addLayout(botones);
+    principal->addLayout(botones.fila);
 
-    // Enter moves on to the next field, as in every form; on the last one it accepts.
-    connect(TXTContrasenia, &QLineEdit::returnPressed, TXTConfirma, [this] { TXTConfirma->setFocus(); });
-    connect(TXTConfirma, &QLineEdit::returnPressed, this, &FRMBDPassword::Aceptar);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMBDPassword::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMBDPassword::reject);
     TXTContrasenia->setFocus();
+}
+
+// Enter moves on to the next field, as in every form; on the last one it accepts.
+void FRMBDPassword::Enter(QWidget* control) {
+    if (control == TXTConfirma)
+        Aceptar();
+    else
+        Formulario::Enter(control);
 }
 
 void FRMBDPassword::Aceptar() {
@@ -73,7 +74,7 @@ void FRMBDPassword::Aceptar() {
 // Cancel, Escape and closing by the window manager all leave without a password.
 void FRMBDPassword::reject() {
     Sesion().Aceptado = false;
-    QDialog::reject();
+    Formulario::reject();
 }
 
 std::optional<QString> PideClaveBaseDatos(const QString& aplicacion) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "ui/forms/Formulario.h"
 #include <QString>
 #include <optional>
 
@@ -9,7 +9,7 @@ class QPushButton;
 // Asks for the database password when the product refuses the stored one. Opened with the
 // application's name in ModoFormulario; on acceptance hands the password back there and sets
 // Aceptado. Fields take at most LargoMaximoClave Latin-1 characters: what the PWD key can hold.
-class FRMBDPassword : public QDialog {
+class FRMBDPassword : public Formulario {
     Q_OBJECT
 public:
     explicit FRMBDPassword(QWidget* parent = nullptr);
@@ -21,6 +21,9 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+
+protected:
+    void Enter(QWidget* control) override;
 
 private:
     void Aceptar();

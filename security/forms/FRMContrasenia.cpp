@@ -1,7 +1,7 @@
 #include "security/forms/FRMContrasenia.h"
 #include "data/ContextoSesion.h"
-#include "data/forms/Controles.h"
 #include "security/ReglasLogin.h"
+#include "ui/forms/Controles.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 FRMContrasenia::FRMContrasenia(const QString& usuario, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      usuario_(usuario.trimmed()) {
+    : Formulario(parent, SinCierre), usuario_(usuario.trimmed()) {
+    OmiteControlInhabilitacion();
     setObjectName(QStringLiteral("FRMContrasenia"));
     setModal(true);
     setWindowTitle(QStringLiteral("Contraseña"));
@@ -21,25 +21,29 @@ FRMContrasenia::FRMContrasenia(const QString& usuario, QWidget* parent)
     LBLUsuario->setObjectName(QStringLiteral("LBLUsuario"));
     LBLContrasenia =
         Etiqueta(this, QStringLiteral("LBLContrasenia"), QStringLiteral("&Contraseña"), TXTContrasenia);
-    CMDAceptar = Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
-    CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
+    const FilaBotones botones = FilaAceptarCancelar();
+    CMDAceptar = botones.aceptar;
+    CMDCancelar = botones.cancelar;
 
     auto* campo = new QHBoxLayout;
     campo->addWidget(LBLContrasenia);
     campo->addWidget(TXTContrasenia);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(LBLUsuario);
     principal->addLayout(campo);
-    principal->addLayout(botones);
+    principal->addLayout(botones.fila);
 
-    connect(TXTContrasenia, &QLineEdit::returnPressed, this, &FRMContrasenia::Aceptar);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMContrasenia::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMContrasenia::reject);
     TXTContrasenia->setFocus();
+}
+
+// Enter in the only field accepts.
+void FRMContrasenia::Enter(QWidget* control) {
+    if (control == TXTContrasenia)
+        Aceptar();
+    else
+        Formulario::Enter(control);
 }
 
 void FRMContrasenia::Aceptar() {
@@ -55,7 +59,7 @@ void FRMContrasenia::Aceptar() {
 
 void FRMContrasenia::reject() {
     Sesion().Aceptado = false;
-    QDialog::reject();
+    Formulario::reject();
 }
 
 bool PideContrasenia(const QString& usuario, QWidget* parent) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "ui/forms/Formulario.h"
 #include <QString>
 
 class QLabel;
@@ -7,7 +7,7 @@ class QLineEdit;
 class QPushButton;
 
 // Asks one named user's password to confirm an action; result in Aceptado.
-class FRMContrasenia : public QDialog {
+class FRMContrasenia : public Formulario {
     Q_OBJECT
 public:
     explicit FRMContrasenia(const QString& usuario, QWidget* parent = nullptr);
@@ -20,6 +20,9 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+
+protected:
+    void Enter(QWidget* control) override;
 
 private:
     void Aceptar();

@@ -1,23 +1,20 @@
 #include "security/forms/FRMLogin.h"
 #include "data/ContextoSesion.h"
-#include "data/forms/Controles.h"
 #include "security/ArchivoUsuarios.h"
+#include "ui/forms/Controles.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {} // namespace
-
 FRMLogin::FRMLogin(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : Formulario(parent, SinCierre),
       reglas_(RutaArchivoUsuarios(Sesion().DirectorioEmpresa), Sesion().AccionMenu) {
+    OmiteControlInhabilitacion();
     setObjectName(QStringLiteral("FRMLogin"));
     setModal(true);
     setWindowTitle(reglas_.Titulo());
@@ -34,25 +31,20 @@ FRMLogin::FRMLogin(QWidget* parent)
         Etiqueta(this, QStringLiteral("LBLContrasenia"), QStringLiteral("&Contraseña"), TXTContrasenia);
     LBLConfirmacion = Etiqueta(this, QStringLiteral("LBLConfirmacion"),
                                QStringLiteral("C&onfirmar Contraseña"), TXTConfirmacion);
-    CMDAceptar = Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
-    CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
+    const FilaBotones botones = FilaAceptarCancelar();
+    CMDAceptar = botones.aceptar;
+    CMDCancelar = botones.cancelar;
 
     auto* campos = new QFormLayout;
     campos->addRow(LBLUsuario, COMUsuario);
     campos->addRow(LBLAnterior, TXTAnterior);
     campos->addRow(LBLContrasenia, TXTContrasenia);
     campos->addRow(LBLConfirmacion, TXTConfirmacion);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(campos);
-    principal->addLayout(botones);
+    principal->addLayout(botones.fila);
 
-    for (QWidget* w : {static_cast<QWidget*>(COMUsuario), static_cast<QWidget*>(TXTAnterior),
-                       static_cast<QWidget*>(TXTContrasenia), static_cast<QWidget*>(TXTConfirmacion)})
-        w->installEventFilter(this);
+    COMUsuario->installEventFilter(this);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMLogin::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMLogin::reject);
 
@@ -90,20 +82,18 @@ void FRMLogin::SaleDeLista() {
 }
 
 bool FRMLogin::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            Siguiente(static_cast<QWidget*>(objeto));
-            return true;
-        }
-    } else if (objeto == COMUsuario && evento->type() == QEvent::FocusOut) {
+    if (objeto == COMUsuario && evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
         // Not when a message box or the list's own pop-up takes the focus, nor on the way out.
         if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason &&
             focusWidget() != CMDCancelar)
             QMetaObject::invokeMethod(this, &FRMLogin::SaleDeLista, Qt::QueuedConnection);
     }
-    return QDialog::eventFilter(objeto, evento);
+    return Formulario::eventFilter(objeto, evento);
+}
+
+void FRMLogin::Enter(QWidget* control) {
+    Siguiente(control);
 }
 
 // Enter moves to the next field that is enabled; on the last one it accepts.
@@ -157,7 +147,7 @@ void FRMLogin::Aplica(const RespuestaLogin& r) {
 
 void FRMLogin::reject() {
     Sesion().Aceptado = false;
-    QDialog::reject();
+    Formulario::reject();
 }
 
 bool MuestraLogin(int accionMenu, QWidget* parent) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "security/ReglasLogin.h"
-#include <QDialog>
+#include "ui/forms/Formulario.h"
 
 class QComboBox;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 // The login dialog: company open (AccionMenu 1), "Nuevo Login" (6) and "Cambiar Contraseña" (7)
 // on the open company's users file. The rules live in ReglasLogin; this only shows them.
 // Result in Aceptado and UsuarioActual.
-class FRMLogin : public QDialog {
+class FRMLogin : public Formulario {
     Q_OBJECT
 public:
     explicit FRMLogin(QWidget* parent = nullptr);
@@ -33,6 +33,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void Enter(QWidget* control) override;
 
 private:
     void Elige(int indice);

@@ -1,9 +1,9 @@
 #include "ui/forms/FRMBuscar.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
-#include "data/forms/Controles.h"
 #include "ui/ValoresNumericos.h"
 #include "ui/forms/CampoFecha.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/Grilla.h"
 #include <QApplication>
 #include <QCheckBox>

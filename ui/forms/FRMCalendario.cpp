@@ -1,15 +1,15 @@
 #include "ui/forms/FRMCalendario.h"
 #include "data/ContextoSesion.h"
 #include <QCalendarWidget>
-#include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 FRMCalendario::FRMCalendario(const QDate& inicio, QWidget* parent)
-    : QDialog(parent), Calendario(new QCalendarWidget(this)),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"), this)) {
+    : Formulario(parent), Calendario(new QCalendarWidget(this)) {
+    const FilaBotones botones = FilaAceptarCancelar();
+    CMDAceptar = botones.aceptar;
+    CMDCancelar = botones.cancelar;
     setObjectName(QStringLiteral("FRMCalendario"));
     setModal(true);
     setWindowTitle(QStringLiteral("Calendario"));
@@ -19,21 +19,14 @@ FRMCalendario::FRMCalendario(const QDate& inicio, QWidget* parent)
     Calendario->setGridVisible(true);
     Calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendario->setSelectedDate(inicio.isValid() ? inicio : QDate::currentDate());
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    CMDAceptar->setDefault(true);
 
     connect(Calendario, &QCalendarWidget::activated, this, &FRMCalendario::accept);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMCalendario::accept);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMCalendario::reject);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(Calendario);
-    disposicion->addLayout(botones);
+    disposicion->addLayout(botones.fila);
     Calendario->setFocus();
 }
 
@@ -43,12 +36,12 @@ QDate FRMCalendario::Fecha() const {
 
 void FRMCalendario::accept() {
     Sesion().Aceptado = true;
-    QDialog::accept();
+    Formulario::accept();
 }
 
 void FRMCalendario::reject() {
     Sesion().Aceptado = false;
-    QDialog::reject();
+    Formulario::reject();
 }
 
 QDate MuestraCalendario(const QDate& inicio, QWidget* parent) {

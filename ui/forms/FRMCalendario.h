@@ -1,12 +1,12 @@
 #pragma once
+#include "ui/forms/Formulario.h"
 #include <QDate>
-#include <QDialog>
 
 class QCalendarWidget;
 class QPushButton;
 
 // The calendar of the date fields: Enter or a double click accepts the date, Escape leaves it.
-class FRMCalendario : public QDialog {
+class FRMCalendario : public Formulario {
     Q_OBJECT
 public:
     explicit FRMCalendario(const QDate& inicio, QWidget* parent = nullptr);

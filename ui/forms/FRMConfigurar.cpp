@@ -1,9 +1,9 @@
 #include "ui/forms/FRMConfigurar.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
-#include "data/forms/Controles.h"
 #include "ui/GrillaConfiguracion.h"
 #include "ui/GrillaFormato.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/EncabezadoGrilla.h"
 #include "ui/forms/Grilla.h"
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Interaccion.h"
-#include "data/forms/Controles.h"
 #include "ui/GrillaFiltro.h"
 #include "ui/ReglasFecha.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QApplication>
@@ -69,8 +69,9 @@ FRMFiltro::FRMFiltro(Grilla& grilla, int columna, QWidget* parent) : Formulario(
             *c = t;
         }
         connect(TXTHasta, &CampoLinea::DobleClic, this, [this] { CompletaConZetas(TXTHasta); });
+        // On "from" the same range, filtered at once.
         connect(TXTDesde, &CampoLinea::DobleClic, this, [this] {
-            CompletaConZetas(TXTDesde);
+            CompletaConZetas(TXTHasta);
             CMDFiltrar->click();
         });
         break;

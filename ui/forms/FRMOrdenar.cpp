@@ -1,7 +1,7 @@
 #include "ui/forms/FRMOrdenar.h"
 #include "data/ContextoSesion.h"
-#include "data/forms/Controles.h"
 #include "ui/GrillaSentencia.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/Grilla.h"
 #include <QGridLayout>
 #include <QHBoxLayout>

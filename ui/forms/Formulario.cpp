@@ -50,7 +50,7 @@ bool EnterPropio(const QWidget* control) {
 
 } // namespace
 
-Formulario::Formulario(QWidget* parent) : QDialog(parent) {
+Formulario::Formulario(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {
     InstalaFiltro();
 }
 
@@ -76,7 +76,7 @@ bool Formulario::TeclaPrevia(QWidget* foco, QKeyEvent* evento) {
         if (auto* boton = qobject_cast<QPushButton*>(control))
             boton->click();
         else
-            PasaSiguienteControl(*this);
+            Enter(control);
         return true;
     }
     if (tecla == Qt::Key_I && mod == Qt::ControlModifier && !Sesion().Parametros.Idioma.isEmpty() &&
@@ -87,6 +87,16 @@ bool Formulario::TeclaPrevia(QWidget* foco, QKeyEvent* evento) {
     return TeclasComunes(foco, evento);
 }
 
+FilaBotones Formulario::FilaAceptarCancelar() {
+    FilaBotones f = BotonesAceptarCancelar(this);
+    FijaBotonCancelar(f.cancelar);
+    return f;
+}
+
+void Formulario::Enter(QWidget*) {
+    PasaSiguienteControl(*this);
+}
+
 void Formulario::DobleClicFecha(CampoFecha& campo) {
     ElegirFecha(*this, campo);
 }
@@ -95,7 +105,7 @@ void Formulario::showEvent(QShowEvent* evento) {
     if (!cargado_) {
         cargado_ = true;
         if (objectName().isEmpty()) setObjectName(QString::fromLatin1(metaObject()->className()));
-        CentrarFormulario(*this);
+        CentrarFormulario(*this, controlInhabilitacion_ ? Inhabilitacion::Controla : Inhabilitacion::Omite);
         for (CampoFecha* campo : findChildren<CampoFecha*>())
             connect(campo, &CampoLinea::DobleClic, this, [this, campo] { DobleClicFecha(*campo); });
         if (!Sesion().Parametros.Idioma.isEmpty() && Enlaces().traduce) Enlaces().traduce(*this);
@@ -108,7 +118,10 @@ void Formulario::keyPressEvent(QKeyEvent* evento) {
         QDialog::keyPressEvent(evento);
         return;
     }
-    if (cancelar_ && cancelar_->isVisible() && cancelar_->isEnabled()) cancelar_->click();
+    if (cancelar_ && cancelar_->isVisible() && cancelar_->isEnabled())
+        cancelar_->click();
+    else if (!cancelar_ && escapeCierra_)
+        reject();
     evento->accept();
 }
 

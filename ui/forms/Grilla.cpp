@@ -5,6 +5,7 @@
 #include "ui/GrillaConfiguracion.h"
 #include "ui/GrillaFormato.h"
 #include "ui/forms/AreaGrupos.h"
+#include "ui/forms/ColorGuardado.h"
 #include "ui/forms/EncabezadoGrilla.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QContextMenuEvent>
@@ -54,16 +55,6 @@ public:
         return QProxyStyle::styleHint(hint, opcion, w, retorno);
     }
 };
-
-QColor ColorDeNumero(int numero) {
-    int r = 0, g = 0, b = 0;
-    ComponentesDeColor(numero, r, g, b);
-    return QColor(r, g, b);
-}
-
-int NumeroColor(const QColor& c) {
-    return NumeroDeColor(c.red(), c.green(), c.blue());
-}
 
 } // namespace
 
@@ -161,8 +152,11 @@ bool Grilla::CargaGrilla() {
     reloj.start();
     const bool ok =
         modelo_->Carga(ComponeSentencia(partes), *cn, cn->Config().UbicacionCursorDatos == kCursorCliente);
-    if (ok && Sesion().Parametros.Tiempo)
-        window()->setWindowTitle(TituloConTiempo(window()->windowTitle(), reloj.elapsed() / 1000.0));
+    if (ok && Sesion().Parametros.Tiempo) {
+        // The caption of the form that owns the grid: an MDI child's, not the main window's.
+        QWidget* formulario = FormularioDe(this);
+        formulario->setWindowTitle(TituloConTiempo(formulario->windowTitle(), reloj.elapsed() / 1000.0));
+    }
     port.RelojArena(false);
     return ok;
 }

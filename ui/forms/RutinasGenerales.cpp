@@ -92,8 +92,8 @@ void PasaSiguienteControl(QWidget& formulario) {
                   [&](int lugar) { return PonerFoco(controles[size_t(lugar)]); });
 }
 
-void CentrarFormulario(QWidget& formulario) {
-    ControlInhabilitacion(Enlaces().pideContrasenia);
+void CentrarFormulario(QWidget& formulario, Inhabilitacion inhabilitacion) {
+    if (inhabilitacion == Inhabilitacion::Controla) ControlInhabilitacion(Enlaces().pideContrasenia);
 
     if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario.parentWidget()); sub && sub->mdiArea()) {
         const QSize interior = sub->mdiArea()->viewport()->size();
@@ -225,8 +225,9 @@ TipoControl TipoDe(const QWidget* control) {
 
 QWidget* FormularioDe(QWidget* control) {
     for (QWidget* w = control; w; w = w->parentWidget()) {
-        if (qobject_cast<Formulario*>(w)) return w;
-        if (w->isWindow()) return w;
+        if (qobject_cast<Formulario*>(w) || w->isWindow()) return w;
+        // A window of the main window's area is a form, whatever its class.
+        if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) return w;
     }
     return nullptr;
 }

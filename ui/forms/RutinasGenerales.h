@@ -30,7 +30,8 @@ bool PonerFoco(QWidget* control);
 void PasaSiguienteControl(QWidget& formulario);
 // Load: the administrator lock, the form centred in the main window's area (an MDI child) or
 // on the screen, then PreparaControles.
-void CentrarFormulario(QWidget& formulario);
+enum class Inhabilitacion { Controla, Omite };
+void CentrarFormulario(QWidget& formulario, Inhabilitacion inhabilitacion = Inhabilitacion::Controla);
 void PreparaControles(QWidget& formulario);
 // The calendar for a date field: a chosen date lands in the field and Enter's walk goes on.
 void ElegirFecha(QWidget& formulario, CampoFecha& campo);
@@ -41,5 +42,6 @@ bool TeclasComunes(QWidget* foco, QKeyEvent* evento);
 // around it, else itself.
 QWidget* ControlDe(QWidget* foco);
 TipoControl TipoDe(const QWidget* control);
-// The form of a control: the nearest Formulario around it, else its window.
+// The form of a control: the nearest Formulario or window of the main window's area around it,
+// else its window.
 QWidget* FormularioDe(QWidget* control);

@@ -193,11 +193,9 @@ TEST_F(AccesoriosTest, ArchivosProducidos) {
     ASSERT_TRUE(imagen.save(Ruta("GRAFICO.BMP"), "BMP"));
     QString caption;
     QSize tamanio;
-    AlAbrirModal([&](QWidget* w) {
-        auto* f = qobject_cast<FRMImagen*>(w);
-        ASSERT_NE(f, nullptr);
-        caption = f->windowTitle();
-        tamanio = f->Imagen->pixmap().size();
+    AlAbrir<FRMImagen>([&](FRMImagen& f) {
+        caption = f.windowTitle();
+        tamanio = f.Imagen->pixmap().size();
     });
     EXPECT_TRUE(AbreArchivoProducido("GRAFICO.BMP", v.Area()));
     EXPECT_EQ(caption, "GRAFICO.BMP");
@@ -215,13 +213,11 @@ TEST_F(AccesoriosTest, ArchivosProducidos) {
 TEST_F(AccesoriosTest, AcercaDeDesdeElMenu) {
     MDIMenuPrincipal& v = Arranca();
     QString titulo, sistema, informacion;
-    AlAbrirModal([&](QWidget* w) {
-        auto* f = qobject_cast<FRMAbout*>(w);
-        ASSERT_NE(f, nullptr);
-        titulo = f->windowTitle();
-        sistema = f->LBLSistema->text();
-        informacion = f->LBLInformacion->text();
-        QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    AlAbrir<FRMAbout>([&](FRMAbout& f) {
+        titulo = f.windowTitle();
+        sistema = f.LBLSistema->text();
+        informacion = f.LBLInformacion->text();
+        QTest::mouseClick(f.CMDAceptar, Qt::LeftButton);
     });
     v.Item("Ayuda", 2)->trigger();
     EXPECT_EQ(titulo, "Acerca de Sistema de Contabilidad");

@@ -38,11 +38,9 @@ TEST_F(FRMResolucionTest, ElArranqueTerminaDespuesDelMensaje) {
     for (const auto& [clave, valor, bueno, comienzo] : casos) {
         GrabaRegistro("Intl", clave, valor);
         QString mostrado;
-        AlAbrirModal([&mostrado](QWidget* w) {
-            auto* f = qobject_cast<FRMResolucion*>(w);
-            ASSERT_NE(f, nullptr);
-            mostrado = f->LBLMensaje->text();
-            QTest::keyClick(f->CMDAceptar, Qt::Key_Space);
+        AlAbrir<FRMResolucion>([&mostrado](FRMResolucion& f) {
+            mostrado = f.LBLMensaje->text();
+            QTest::keyClick(f.CMDAceptar, Qt::Key_Space);
         });
         const Inicio r = ArrancaSistema();
         EXPECT_EQ(r.ventana, nullptr) << clave;

@@ -1,6 +1,8 @@
+#include "app/forms/AbreArchivo.h"
 #include "app/forms/AreaPrincipal.h"
 #include "app/forms/FRMEditorTexto.h"
 #include "app/forms/FRMNotas.h"
+#include "app/forms/FRMSeleccionEmpresa.h"
 #include "app/forms/SesionVentana.h"
 #include "app/tests/support/ApoyoVentanas.h"
 #include "app/tests/support/ProgramaEspia.h"
@@ -86,7 +88,7 @@ TEST_F(MDIMenuPrincipalTest, CaptionMenusYBarraDeEstado) {
 
 TEST_F(MDIMenuPrincipalTest, SinEmpresaSoloArchivoYAyuda) {
     MDIMenuPrincipal& v = Arranca();
-    EXPECT_EQ(Habilitados(v, "Archivo"), (std::vector<int>{1, 2, 3, 8, 10}));
+    EXPECT_EQ(Habilitados(v, "Archivo"), (std::vector<int>{1, 2, 3, 10})); // 8 has no form yet
     EXPECT_EQ(Habilitados(v, "Ayuda"), (std::vector<int>{1, 2}));
     for (const MenuPrincipal& m : ArbolMenu()) {
         const bool abierto = m.nombre == u"Archivo" || m.nombre == u"Ayuda";
@@ -130,11 +132,35 @@ TEST_F(MDIMenuPrincipalTest, UnFormularioRegistradoAbreConSuModo) {
     EXPECT_EQ(v.Area()->activeSubWindow(), v.Area()->subWindowList().front());
 
     bool modal = false;
-    AlAbrirModal([&modal](QWidget* w) { modal = qobject_cast<QDialog*>(w) != nullptr; });
+    AlAbrir<QDialog>([&modal](QDialog&) { modal = true; });
     v.Item("Cuentas", 2)->trigger();
     EXPECT_TRUE(modal);
     EXPECT_EQ(v.Area()->subWindowList().size(), 2);
     EXPECT_EQ(modos, (QStringList{"CU", "CP", "CU"}));
+}
+
+// Archivo items that are forms are live only once their form is registered, and then open it
+// as any item does; until then nothing can be chosen that does nothing.
+TEST_F(MDIMenuPrincipalTest, UnItemDeArchivoSinFormularioQuedaApagadoHastaRegistrarlo) {
+    MDIMenuPrincipal& v = Arranca();
+    const std::pair<int, QString> items[] = {{5, "FRMPassword"}, {8, "FRMConfigurarBaseIni"}};
+    for (const auto& [indice, formulario] : items) {
+        QAction* item = v.Item("Archivo", indice);
+        ASSERT_EQ(item->property("destino").toString(), formulario);
+        v.Habilita(item, true); // as a session that allows it
+        EXPECT_FALSE(item->isEnabled()) << formulario.toStdString();
+        v.RegistraFormulario(formulario, [nombre = formulario](QWidget* padre) {
+            auto* d = new QDialog(padre);
+            d->setObjectName(nombre);
+            return d;
+        });
+        EXPECT_TRUE(item->isEnabled()) << formulario.toStdString();
+        QString abierto;
+        AlAbrir<QDialog>([&abierto](QDialog& d) { abierto = d.objectName(); });
+        item->trigger();
+        EXPECT_EQ(abierto, formulario);
+    }
+    EXPECT_TRUE(port.registros.empty());
 }
 
 TEST_F(MDIMenuPrincipalTest, ArchivoEsperaQueNoHayaOtrasVentanas) {
@@ -142,7 +168,7 @@ TEST_F(MDIMenuPrincipalTest, ArchivoEsperaQueNoHayaOtrasVentanas) {
     SinSesion(v);
     QSignalSpy elegido(&v, &MDIMenuPrincipal::ArchivoElegido);
     QMdiSubWindow* otra = AbreVentanaCualquiera(v);
-    for (int i : {1, 8, 10})
+    for (int i : {1, 3, 10})
         v.Item("Archivo", i)->trigger();
     EXPECT_EQ(elegido.count(), 0);
     EXPECT_TRUE(v.isVisible());
@@ -157,11 +183,33 @@ TEST_F(MDIMenuPrincipalTest, ArchivoEsperaQueNoHayaOtrasVentanas) {
 
     delete otra;
     v.Item("Archivo", 1)->trigger();
+    bool eliminar = false;
+    AlAbrir<FRMSeleccionEmpresa>([&eliminar](FRMSeleccionEmpresa&) { eliminar = true; });
     v.Item("Archivo", 3)->trigger();
-    ASSERT_EQ(elegido.count(), 2);
+    ASSERT_EQ(elegido.count(), 1);
     EXPECT_EQ(elegido[0][0].toInt(), 1);
-    EXPECT_EQ(elegido[1][0].toInt(), 3);
+    EXPECT_TRUE(eliminar);
+    EXPECT_EQ(Sesion().AccionMenu, 3);
     EXPECT_EQ(port.registros.size(), 3u);
+}
+
+// The own text editor (notes, the company's INI) and the help stand for outside programs: they
+// keep neither the Archivo items nor the closing back, and close with the program.
+TEST_F(MDIMenuPrincipalTest, ElEditorYLaAyudaNoOcupanElPrograma) {
+    MDIMenuPrincipal& v = Arranca();
+    SinSesion(v);
+    QSignalSpy elegido(&v, &MDIMenuPrincipal::ArchivoElegido);
+    QTemporaryDir directorio;
+    ASSERT_TRUE(AbreTexto(directorio.path() + "/JUAN.NOT", v.Area()));
+    v.Item("Ayuda", 1)->trigger();
+    ASSERT_EQ(v.Area()->subWindowList().size(), 2);
+    EXPECT_FALSE(v.HayOtrasVentanas());
+    v.Item("Archivo", 1)->trigger();
+    EXPECT_EQ(elegido.count(), 1);
+    EXPECT_TRUE(port.registros.empty());
+    EXPECT_TRUE(v.close());
+    EXPECT_TRUE(v.Area()->subWindowList().isEmpty());
+    EXPECT_TRUE(port.registros.empty());
 }
 
 TEST_F(MDIMenuPrincipalTest, ConElTeclado) {
@@ -174,9 +222,9 @@ TEST_F(MDIMenuPrincipalTest, ConElTeclado) {
     // Alt and the menu's access key open it; the item's access key chooses.
     QTest::keyClick(&v, Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY_WITH_TIMEOUT(v.Menu("Archivo")->isVisible(), 2000);
-    QTest::keyClick(v.Menu("Archivo"), Qt::Key_E);
+    QTest::keyClick(v.Menu("Archivo"), Qt::Key_S);
     ASSERT_EQ(elegido.count(), 1);
-    EXPECT_EQ(elegido[0][0].toInt(), 3); // "&Eliminar Empresa"
+    EXPECT_EQ(elegido[0][0].toInt(), 1); // "&Seleccionar Empresa"
     QTRY_VERIFY_WITH_TIMEOUT(!v.Menu("Archivo")->isVisible(), 2000);
 
     // Ctrl+X leaves, but not while another window is open.
@@ -314,14 +362,12 @@ protected:
 
 TEST_F(NotasTest, NotasDelUsuarioEnElEditorPropio) {
     MDIMenuPrincipal& v = *inicio.ventana;
-    AlAbrirModal([](QWidget* w) {
-        auto* f = qobject_cast<FRMNotas*>(w);
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->windowTitle(), "Notas");
-        EXPECT_FALSE(f->LSTUsuarios->isEnabled());
-        ASSERT_EQ(f->LSTUsuarios->count(), 1);
-        EXPECT_EQ(f->LSTUsuarios->item(0)->text(), "JUAN");
-        QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    AlAbrir<FRMNotas>([](FRMNotas& f) {
+        EXPECT_EQ(f.windowTitle(), "Notas");
+        EXPECT_FALSE(f.LSTUsuarios->isEnabled());
+        ASSERT_EQ(f.LSTUsuarios->count(), 1);
+        EXPECT_EQ(f.LSTUsuarios->item(0)->text(), "JUAN");
+        QTest::mouseClick(f.CMDAceptar, Qt::LeftButton);
     });
     v.Item("Ayuda", 4)->trigger();
     EXPECT_EQ(Sesion().ModoFormulario, "");
@@ -332,9 +378,16 @@ TEST_F(NotasTest, NotasDelUsuarioEnElEditorPropio) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->Ruta(), archivo);
 
+    // Escape leaves the list without opening anything.
+    AlAbrir<FRMNotas>([](FRMNotas& f) {
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    v.Item("Ayuda", 4)->trigger();
+    EXPECT_EQ(v.Area()->subWindowList().size(), 1);
+
     // Opening it again brings the same window forward.
-    AlAbrirModal(
-        [](QWidget* w) { QTest::mouseClick(static_cast<FRMNotas*>(w)->CMDAceptar, Qt::LeftButton); });
+    AlAbrir<FRMNotas>([](FRMNotas& f) { QTest::mouseClick(f.CMDAceptar, Qt::LeftButton); });
     v.Item("Ayuda", 4)->trigger();
     EXPECT_EQ(v.Area()->subWindowList().size(), 1);
 }
@@ -344,14 +397,12 @@ TEST_F(NotasTest, MensajesParaOtroUsuarioConElEditorConfigurado) {
     ProgramaEspia editor;
     GrabaRegistro("Varios", "Editor", ArgumentoEnLinea(editor.Ruta()) + " --nueva");
     v.UsuariosDelArchivo = [] { return QStringList{"JUAN", "PEDRO", "ADMIN"}; };
-    AlAbrirModal([](QWidget* w) {
-        auto* f = qobject_cast<FRMNotas*>(w);
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->windowTitle(), "Mensajes");
-        ASSERT_EQ(f->LSTUsuarios->count(), 3);
-        EXPECT_EQ(f->LSTUsuarios->currentItem()->text(), "JUAN");
-        f->LSTUsuarios->setCurrentRow(1);
-        QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    AlAbrir<FRMNotas>([](FRMNotas& f) {
+        EXPECT_EQ(f.windowTitle(), "Mensajes");
+        ASSERT_EQ(f.LSTUsuarios->count(), 3);
+        EXPECT_EQ(f.LSTUsuarios->currentItem()->text(), "JUAN");
+        f.LSTUsuarios->setCurrentRow(1);
+        QTest::mouseClick(f.CMDAceptar, Qt::LeftButton);
     });
     v.Item("Ayuda", 5)->trigger();
     const QString archivo = Sesion().DirectorioEmpresa + "PEDRO.MSG";

@@ -10,6 +10,7 @@
 #include "security/Claves.h"
 #include "security/Usuarios.h"
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,27 +20,11 @@
 #include <QTreeWidget>
 
 namespace {
-// Waits for a modal window of the given class, answers it from inside its event loop.
-void AlAbrir(const QString& clase, std::function<void(QWidget*)> responde) {
-    auto* reloj = new QTimer;
-    auto intentos = std::make_shared<int>(0);
-    QObject::connect(reloj, &QTimer::timeout, [=] {
-        QWidget* w = QApplication::activeModalWidget();
-        if ((!w || w->objectName() != clase) && ++*intentos < 250) return;
-        reloj->stop();
-        reloj->deleteLater();
-        ASSERT_NE(w, nullptr) << clase.toStdString();
-        ASSERT_EQ(w->objectName(), clase);
-        responde(w);
-    });
-    reloj->start(20);
-}
-
-void EligeEmpresa(QWidget* w, const QString& nombre) {
-    auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("LSTEmpresas"));
+void EligeEmpresa(QWidget& w, const QString& nombre) {
+    auto* lista = w.findChild<QTreeWidget*>(QStringLiteral("LSTEmpresas"));
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         if (lista->topLevelItem(i)->text(0) == nombre) lista->setCurrentItem(lista->topLevelItem(i));
-    w->findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
+    w.findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
 }
 
 QString Panel(MDIMenuPrincipal& v, const QString& inicio) {
@@ -74,8 +59,8 @@ TEST_F(SesionVentanaTest, LaEmpresaModeloAbreComoSuper) {
     MDIMenuPrincipal& v = Arranca();
     QAction* presupuesto = Presupuesto(v);
     EXPECT_FALSE(v.TituloMenu(QStringLiteral("Cuentas"))->isEnabled());
-    AlAbrir(QStringLiteral("FRMSeleccionEmpresa"),
-            [](QWidget* w) { EligeEmpresa(w, QStringLiteral("Empresa Modelo")); });
+    AlAbrirNombre(QStringLiteral("FRMSeleccionEmpresa"),
+                  [](QWidget& w) { EligeEmpresa(w, QStringLiteral("Empresa Modelo")); });
     v.Item(QStringLiteral("Archivo"), 1)->trigger();
     EXPECT_EQ(Sesion().UsuarioActual, QStringLiteral("SUPER   900000000"));
     EXPECT_TRUE(Panel(v, QStringLiteral("Empresa:")).contains(QStringLiteral("Empresa Modelo")));
@@ -85,21 +70,38 @@ TEST_F(SesionVentanaTest, LaEmpresaModeloAbreComoSuper) {
     EXPECT_TRUE(presupuesto->isEnabled());
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 2)->isEnabled());
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 3)->isEnabled());
+    // The user may, but the users' form and the INI editor do not exist yet: nothing to choose.
+    EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled());
+    EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 8)->isEnabled());
     EXPECT_FALSE(v.Area()->LogoVisible());
 
-    // The user's colour: kept in the company's INI and applied to the background.
+    // The user's colour, kept in the company's INI as red + 256 × green + 65536 × blue, so the
+    // colours of INIs carried over stay as they were: read and applied to the background...
     auto* sesion = v.findChild<SesionVentana*>();
     ASSERT_NE(sesion, nullptr);
-    GrabaColorUsuario(QString::number(QColor(Qt::red).rgb() & 0xffffff));
+    const std::pair<const char*, QColor> colores[] = {{"255", QColor(255, 0, 0)},
+                                                      {"65280", QColor(0, 255, 0)},
+                                                      {"16711680", QColor(0, 0, 255)},
+                                                      {"1193046", QColor(0x56, 0x34, 0x12)}};
+    for (const auto& [guardado, color] : colores) {
+        GrabaColorUsuario(QString::fromLatin1(guardado));
+        sesion->AplicaColor(ColorUsuario());
+        EXPECT_EQ(v.Area()->background().color(), color) << guardado;
+    }
+    // ... and written so when the user picks one with a right click on the background.
+    AlAbrir<QColorDialog>([](QColorDialog& d) {
+        d.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        d.accept();
+    });
+    QTest::mouseClick(v.Area()->viewport(), Qt::RightButton);
     EXPECT_EQ(LeeIni(QStringLiteral("COLORDEFONDO"), QStringLiteral("SUPER"),
                      Sesion().DirectorioEmpresa + Sesion().ArchivoBaseIni),
-              QStringLiteral("16711680"));
-    sesion->AplicaColor(ColorUsuario());
-    EXPECT_EQ(v.Area()->background().color(), QColor(Qt::red));
+              QStringLiteral("5649426"));
+    EXPECT_EQ(v.Area()->background().color(), QColor(0x12, 0x34, 0x56));
     sesion->FondoPais(true);
     EXPECT_FALSE(v.Area()->background().textureImage().isNull()) << "the Paraguay picture";
     sesion->FondoPais(false);
-    EXPECT_EQ(v.Area()->background().color(), QColor(Qt::red));
+    EXPECT_EQ(v.Area()->background().color(), QColor(0x12, 0x34, 0x56));
     const QString destino = qEnvironmentVariable("QMT6_CAPTURA_SESION");
     if (!destino.isEmpty()) {
         v.setGeometry(v.screen()->geometry());
@@ -133,12 +135,12 @@ TEST_F(SesionVentanaTest, UnUsuarioSinPermisoNoVeElItemYElCambioDeEmpresaSeAudit
     ASSERT_TRUE(AgregaUsuario(RutaArchivoUsuarios(p.directorio), ana));
 
     auto ingresa = [&](const QString& usuario, const QString& clave) {
-        AlAbrir(QStringLiteral("FRMSeleccionEmpresa"), [=](QWidget* w) {
-            AlAbrir(QStringLiteral("FRMLogin"), [=](QWidget* login) {
-                auto* usuarios = login->findChild<QComboBox*>(QStringLiteral("COMUsuario"));
+        AlAbrirNombre(QStringLiteral("FRMSeleccionEmpresa"), [=](QWidget& w) {
+            AlAbrirNombre(QStringLiteral("FRMLogin"), [=](QWidget& login) {
+                auto* usuarios = login.findChild<QComboBox*>(QStringLiteral("COMUsuario"));
                 usuarios->setCurrentIndex(usuarios->findText(usuario));
-                login->findChild<QLineEdit*>(QStringLiteral("TXTContrasenia"))->setText(clave);
-                login->findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
+                login.findChild<QLineEdit*>(QStringLiteral("TXTContrasenia"))->setText(clave);
+                login.findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
             });
             EligeEmpresa(w, QStringLiteral("Acme"));
         });

@@ -5,22 +5,11 @@
 #include "app/tests/support/RegistroTemporal.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <tuple>
-
-// Answers the modal window the next action opens, from inside its own event loop, and closes
-// it if the answer left it open.
-inline void AlAbrirModal(std::function<void(QWidget*)> responde) {
-    QTimer::singleShot(0, [responde] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr) << "no se abrió ninguna ventana modal";
-        responde(w);
-        if (w->isVisible()) w->close();
-    });
-}
 
 // A start of the program on a settings file of its own, with regional settings the system
 // accepts whatever the machine's locale.

@@ -1,6 +1,7 @@
 #include "data/forms/FRMBDPassword.h"
 #include "data/ContextoSesion.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,14 +105,11 @@ TEST_F(FRMBDPasswordTest, SoloAdmiteLoQueElArchivoPuedeGuardar) {
 
 // The modal run as the company open uses it: answered from inside its own event loop.
 void Responde(const QString& clave, const QString& confirma, bool acepta) {
-    QTimer::singleShot(0, [=] {
-        auto* f = qobject_cast<FRMBDPassword*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->windowTitle(), "Contraseña de la Base de Datos de Contabilidad");
-        QTest::keyClicks(f->TXTContrasenia, clave);
-        QTest::keyClicks(f->TXTConfirma, confirma);
-        QTest::mouseClick(acepta ? f->CMDAceptar : f->CMDCancelar, Qt::LeftButton);
-        if (f->isVisible()) f->reject(); // a refused acceptance must not hang the test
+    AlAbrir<FRMBDPassword>([=](FRMBDPassword& f) {
+        EXPECT_EQ(f.windowTitle(), "Contraseña de la Base de Datos de Contabilidad");
+        QTest::keyClicks(f.TXTContrasenia, clave);
+        QTest::keyClicks(f.TXTConfirma, confirma);
+        QTest::mouseClick(acepta ? f.CMDAceptar : f.CMDCancelar, Qt::LeftButton);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/forms/FRMCalendario.h"
 #include "data/ContextoSesion.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QPushButton>
@@ -14,12 +15,7 @@ class FRMCalendarioTest : public PruebaSinBase {
 protected:
     // Shows the calendar on `inicio`, acts on it from inside its event loop and returns the date.
     QDate Elige(const QDate& inicio, std::function<void(FRMCalendario*)> accion) {
-        QTimer::singleShot(0, [accion] {
-            auto* c = qobject_cast<FRMCalendario*>(QApplication::activeModalWidget());
-            ASSERT_NE(c, nullptr);
-            accion(c);
-            if (c->isVisible()) c->reject();
-        });
+        AlAbrir<FRMCalendario>([accion](FRMCalendario& c) { accion(&c); });
         return MuestraCalendario(inicio);
     }
 };

@@ -7,9 +7,10 @@
 #include "ui/ConsultaTablas.h"
 #include "ui/forms/EncabezadoGrilla.h"
 #include "ui/forms/Grilla.h"
-#include "ui/tests/forms/PruebasGrilla.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_P(Picker, ListaCadaPrefijoYDevuelveElCodigoElegido) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.prefijo);
         porEnter = !porEnter;
-        AlAbrirDialogo<FRMConsulta>([&](FRMConsulta& f) {
+        AlAbrir<FRMConsulta>([&](FRMConsulta& f) {
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Consulta General de Tablas"));
             EXPECT_FALSE(campo->isEnabled());
             EXPECT_EQ(Lista(f).join(u';'), QString::fromUtf8(c.lista));
@@ -111,7 +112,7 @@ TEST_P(Picker, ListaCadaPrefijoYDevuelveElCodigoElegido) {
 
 TEST_P(Picker, EscapeYLaFilaSinCodigoNoDevuelvenNada) {
     Sesion().ModoConsulta = QStringLiteral("X");
-    AlAbrirDialogo<FRMConsulta>([](FRMConsulta& f) {
+    AlAbrir<FRMConsulta>([](FRMConsulta& f) {
         f.Tabla->FijaFilaActual(0); // the row without a code
         QTest::keyClick(f.Tabla->Vista(), Qt::Key_Return);
         EXPECT_TRUE(f.isVisible());
@@ -125,7 +126,7 @@ TEST_P(Picker, EscapeYLaFilaSinCodigoNoDevuelvenNada) {
 }
 
 TEST_P(Picker, LaPosicionYElLayoutSeGuardanPorUsuarioSinPisarse) {
-    AlAbrirDialogo<FRMConsulta>([](FRMConsulta& f) {
+    AlAbrir<FRMConsulta>([](FRMConsulta& f) {
         f.move(123, 77);
         f.Tabla->Encabezado()->resizeSection(1, 321);
         AlAbrirMenu(QStringLiteral("G"));
@@ -137,7 +138,7 @@ TEST_P(Picker, LaPosicionYElLayoutSeGuardanPorUsuarioSinPisarse) {
     EXPECT_EQ(LeeRegistro(seccion, QStringLiteral("Left")), QStringLiteral("123"));
     EXPECT_EQ(LeeRegistro(seccion, QStringLiteral("Top")), QStringLiteral("77"));
     EXPECT_EQ(LeeRegistro(seccion, QStringLiteral("Ancho")).mid(4, 4), QStringLiteral("0321"));
-    AlAbrirDialogo<FRMConsulta>([](FRMConsulta& f) {
+    AlAbrir<FRMConsulta>([](FRMConsulta& f) {
         EXPECT_EQ(f.pos(), QPoint(123, 77));
         EXPECT_EQ(f.Tabla->Encabezado()->sectionSize(1), 321);
         EXPECT_EQ(f.Campos(), QStringLiteral("CODIGO,DESCRIPCION"));

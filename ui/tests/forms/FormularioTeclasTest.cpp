@@ -3,6 +3,7 @@
 #include "ui/forms/FRMCalendario.h"
 #include "ui/forms/RutinasGenerales.h"
 #include "ui/tests/forms/FormularioDemo.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QSignalSpy>
@@ -207,16 +208,14 @@ TEST_F(FormularioTeclas, TeclasDeFuncionPidenElMenuDelControl) {
 
 // Answers the calendar once it is open: chooses `fecha` and accepts, or leaves with Escape.
 void ContestaCalendario(QDate* inicio, const QDate& fecha) {
-    QTimer::singleShot(0, [=] {
-        auto* c = qobject_cast<FRMCalendario*>(QApplication::activeModalWidget());
-        ASSERT_NE(c, nullptr);
-        *inicio = c->Fecha();
+    AlAbrir<FRMCalendario>([=](FRMCalendario& c) {
+        *inicio = c.Fecha();
         if (!fecha.isValid()) {
-            QTest::keyClick(c->Calendario, Qt::Key_Escape);
+            QTest::keyClick(c.Calendario, Qt::Key_Escape);
             return;
         }
-        c->Calendario->setSelectedDate(fecha);
-        QTest::mouseClick(c->CMDAceptar, Qt::LeftButton);
+        c.Calendario->setSelectedDate(fecha);
+        QTest::mouseClick(c.CMDAceptar, Qt::LeftButton);
     });
 }
 

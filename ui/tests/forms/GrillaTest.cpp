@@ -14,8 +14,11 @@
 #include "ui/forms/FRMConfigurar.h"
 #include "ui/forms/FRMFiltro.h"
 #include "ui/forms/FRMOrdenar.h"
+#include "ui/forms/Formulario.h"
 #include "ui/tests/GrillaPruebas.h"
-#include "ui/tests/forms/PruebasGrilla.h"
+#include "ui/tests/support/RespuestaModal.h"
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,12 +27,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -202,7 +210,7 @@ TEST_P(GrillaEnBase, ConCursorClienteFiltraYOrdenaEnMemoria) {
 
 TEST_P(GrillaEnBase, ElDialogoDeFiltroPorTipoDeCampo) {
     Celda(0, 3);
-    AlAbrirDialogo<FRMFiltro>([](FRMFiltro& f) {
+    AlAbrir<FRMFiltro>([](FRMFiltro& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Filtrado por Importe M.L."));
         EXPECT_EQ(f.TXTDesde->text(), QStringLiteral("150,25"));
         f.TXTHasta->setText(QStringLiteral("250"));
@@ -214,7 +222,7 @@ TEST_P(GrillaEnBase, ElDialogoDeFiltroPorTipoDeCampo) {
 
     // Dates: both ends are needed; equal ends leave one value.
     Celda(1, 2);
-    AlAbrirDialogo<FRMFiltro>([](FRMFiltro& f) {
+    AlAbrir<FRMFiltro>([](FRMFiltro& f) {
         EXPECT_EQ(f.TXTDesde->text(), QStringLiteral("20/01/2024"));
         static_cast<CampoFecha*>(f.TXTDesde)->Limpia();
         f.CMDAceptar->click();
@@ -230,20 +238,37 @@ TEST_P(GrillaEnBase, ElDialogoDeFiltroPorTipoDeCampo) {
 
     // Texts: a double click on "to" fills it with "z" up to the field's size; "A&nular Filtro".
     grilla->FijaFiltroTexto(4, QStringLiteral("Frenos"));
-    AlAbrirDialogo<FRMFiltro>([](FRMFiltro& f) {
+    AlAbrir<FRMFiltro>([](FRMFiltro& f) {
         QTest::mouseDClick(f.TXTHasta, Qt::LeftButton);
         EXPECT_EQ(f.TXTHasta->text(), QStringLiteral("Frenos 100%") + QString(19, u'z'));
         f.CMDAnular->click();
     });
     grilla->FiltroColumna(4);
     EXPECT_TRUE(grilla->FiltroTexto(4).isEmpty());
-    AlAbrirDialogo<FRMFiltro>([](FRMFiltro& f) { f.CMDCancelar->click(); });
+    AlAbrir<FRMFiltro>([](FRMFiltro& f) { f.CMDCancelar->click(); });
     grilla->FiltroColumna(2);
     EXPECT_EQ(grilla->FiltroTexto(2), QStringLiteral("20/01/2024"));
 }
 
+// A double click on a text "from" leaves it as it is, fills "to" with it followed by "z" up to
+// the field's size, and filters at once: every row that begins with the value.
+TEST_P(GrillaEnBase, DobleClicEnDesdeFiltraDeInmediatoLoQueEmpiezaAsi) {
+    Celda(0, 4);
+    AlAbrir<FRMFiltro>([](FRMFiltro& f) {
+        QTest::mouseDClick(f.TXTDesde, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.Resultado(), FRMFiltro::Accion::FiltrarAhora);
+        EXPECT_EQ(f.TXTDesde->text(), QStringLiteral("Cambio de aceite"));
+        EXPECT_EQ(f.TXTHasta->text(), QStringLiteral("Cambio de aceite") + QString(14, u'z'));
+    });
+    grilla->FiltroColumna(4);
+    EXPECT_EQ(grilla->FiltroTexto(4),
+              QStringLiteral("Cambio de aceite | Cambio de aceite") + QString(14, u'z'));
+    EXPECT_EQ(Detalles(), QStringList{QStringLiteral("Cambio de aceite")});
+}
+
 TEST_P(GrillaEnBase, OrdenarPorDialogoYPorElAreaDeGrupos) {
-    AlAbrirDialogo<FRMOrdenar>([](FRMOrdenar& f) {
+    AlAbrir<FRMOrdenar>([](FRMOrdenar& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Ordenar"));
         f.LSTColumnas->setCurrentRow(3);
         f.CMDDescendente->click();
@@ -265,7 +290,7 @@ TEST_P(GrillaEnBase, OrdenarPorDialogoYPorElAreaDeGrupos) {
               QStringLiteral("Importe M.L."));
 
     // The same order again does nothing; "&Cancelar" neither.
-    AlAbrirDialogo<FRMOrdenar>([](FRMOrdenar& f) { f.CMDCancelar->click(); });
+    AlAbrir<FRMOrdenar>([](FRMOrdenar& f) { f.CMDCancelar->click(); });
     grilla->Ordenar();
     EXPECT_EQ(grilla->partes.orden, QStringLiteral(" ORDER BY REPARACIONES.IMPORTE DESC"));
 
@@ -304,7 +329,7 @@ TEST_P(GrillaEnBase, BuscarConHistorialPorUsuario) {
     Sesion().UsuarioActual = QStringLiteral("OPERADOR512345678");
     BorraClaveRegistro(QStringLiteral("Busqueda"));
     Celda(0, 4);
-    AlAbrirDialogo<FRMBuscar>([](FRMBuscar& f) {
+    AlAbrir<FRMBuscar>([](FRMBuscar& f) {
         EXPECT_EQ(f.COMCampos->currentText(), QStringLiteral("Detalle"));
         EXPECT_EQ(f.COMTexto->currentText(), QStringLiteral("Cambio de aceite"));
         f.COMCompara->setCurrentIndex(1);
@@ -337,7 +362,7 @@ TEST_P(GrillaEnBase, BuscarConHistorialPorUsuario) {
     EXPECT_EQ(grilla->FilaActual(), 0);
 
     // A preset column (F7 to F12 of the ledgers) and the history offered again.
-    AlAbrirDialogo<FRMBuscar>([](FRMBuscar& f) {
+    AlAbrir<FRMBuscar>([](FRMBuscar& f) {
         EXPECT_EQ(f.COMCampos->currentText(), QStringLiteral("Importe M.L."));
         EXPECT_EQ(f.COMTexto->count(), 3);
         f.COMTexto->setEditText(QStringLiteral("200"));
@@ -348,7 +373,7 @@ TEST_P(GrillaEnBase, BuscarConHistorialPorUsuario) {
     EXPECT_EQ(grilla->FilaActual(), 2);
 
     // From the pop-up, on the current column: a search moves the row, not the column.
-    AlAbrirDialogo<FRMBuscar>([](FRMBuscar& f) {
+    AlAbrir<FRMBuscar>([](FRMBuscar& f) {
         EXPECT_EQ(f.COMCampos->currentText(), QStringLiteral("Detalle"));
         EXPECT_EQ(f.COMTexto->currentText(), QStringLiteral("Frenos 100%"));
         f.CMDCancelar->click();
@@ -406,7 +431,7 @@ TEST_P(GrillaEnBase, ConfigurarAlineaYCambiaElAspecto) {
     Sesion().UsuarioActual.clear();
     grilla->Vista()->selectionModel()->select(grilla->Modelo()->index(0, 3),
                                               QItemSelectionModel::Select | QItemSelectionModel::Columns);
-    AlAbrirDialogo<FRMConfigurar>([this](FRMConfigurar& f) {
+    AlAbrir<FRMConfigurar>([this](FRMConfigurar& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Configurar Grilla [") + grilla->layout + u']');
         // The selected column comes marked.
         EXPECT_EQ(f.LSTColumnas->item(3)->checkState(), Qt::Checked);
@@ -428,7 +453,7 @@ TEST_P(GrillaEnBase, ConfigurarAlineaYCambiaElAspecto) {
         f.COMDivisor->setCurrentIndex(0); // "Sin Divisiones"
         f.SPNLineas->setValue(2);
         f.CHKAlternar->setChecked(true);
-        AlAbrirDialogo<QFontDialog>([](QFontDialog& d) {
+        AlAbrir<QFontDialog>([](QFontDialog& d) {
             // A family the font database holds in bold.
             QString familia;
             for (const QString& f : QFontDatabase::families())
@@ -520,7 +545,7 @@ TEST_P(GrillaEnBase, ImprimeConEncabezadoRepetidoEnCadaPagina) {
     grilla->partes.condicion = QStringLiteral("WHERE BIEN = '3'");
     ASSERT_TRUE(grilla->CargaGrilla());
     int paginas = 0;
-    AlAbrirDialogo<QPrintPreviewDialog>([&paginas](QPrintPreviewDialog& d) {
+    AlAbrir<QPrintPreviewDialog>([&paginas](QPrintPreviewDialog& d) {
         auto* vista = d.findChild<QPrintPreviewWidget*>();
         ASSERT_TRUE(vista);
         vista->updatePreview();
@@ -567,6 +592,35 @@ TEST_P(GrillaEnBase, ElTiempoDeCargaEnElTitulo) {
     ventana.setWindowTitle(QStringLiteral("Reparaciones"));
     ASSERT_TRUE(grilla->CargaGrilla());
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Reparaciones"));
+}
+
+// A grid on a form that is a window of the main window's area: the time goes to that form's
+// caption, never to the main window's.
+TEST_P(GrillaEnBase, ElTiempoVaAlTituloDelFormularioDeLaGrilla) {
+    Sesion().Parametros.Tiempo = true;
+    QMainWindow principal;
+    principal.setWindowTitle(QStringLiteral("Sistema de Contabilidad"));
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    principal.resize(900, 600);
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    // A form of the common base, and a plain window.
+    QWidget* formularios[] = {new Formulario, new QWidget};
+    for (QWidget* formulario : formularios) {
+        formulario->setWindowTitle(QStringLiteral("Reparaciones"));
+        auto* g = new Grilla(formulario);
+        QMdiSubWindow* sub = area->addSubWindow(formulario);
+        sub->show();
+        Prepara(*g); // loads it
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Reparaciones \\[\\d+(\\.\\d{1,2})?\\]$"))
+                        .match(formulario->windowTitle())
+                        .hasMatch())
+            << formulario->windowTitle().toStdString();
+        EXPECT_EQ(sub->windowTitle(), formulario->windowTitle());
+        EXPECT_EQ(principal.windowTitle(), QStringLiteral("Sistema de Contabilidad"));
+    }
+    Sesion().Parametros.Tiempo = false;
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(GrillaEnBase);

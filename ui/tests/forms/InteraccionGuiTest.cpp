@@ -1,4 +1,5 @@
 #include "ui/forms/InteraccionGui.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,12 +12,10 @@ namespace {
 // Answers the next message box with the given button, or reports which button is the default.
 void ContestaCaja(QMessageBox::StandardButton boton, QString* porDefecto = nullptr,
                   QString* texto = nullptr) {
-    QTimer::singleShot(50, [=] {
-        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(caja, nullptr);
-        if (porDefecto) *porDefecto = caja->defaultButton()->text();
-        if (texto) *texto = caja->text();
-        caja->button(boton)->click();
+    AlAbrir<QMessageBox>([=](QMessageBox& caja) {
+        if (porDefecto) *porDefecto = caja.defaultButton()->text();
+        if (texto) *texto = caja.text();
+        caja.button(boton)->click();
     });
 }
 

@@ -1,4 +1,5 @@
-#include "data/forms/Controles.h"
+#include "ui/forms/Controles.h"
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,4 +23,15 @@ QLineEdit* CampoClave(QWidget* padre, const QString& nombre) {
     campo->setObjectName(nombre);
     campo->setEchoMode(QLineEdit::Password);
     return campo;
+}
+
+FilaBotones BotonesAceptarCancelar(QWidget* padre) {
+    FilaBotones f;
+    f.aceptar = Boton(padre, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
+    f.cancelar = Boton(padre, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
+    f.fila = new QHBoxLayout;
+    f.fila->addStretch();
+    f.fila->addWidget(f.aceptar);
+    f.fila->addWidget(f.cancelar);
+    return f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,3 +16,12 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto);
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QWidget* campo);
 // A field whose text is never shown.
 QLineEdit* CampoClave(QWidget* padre, const QString& nombre);
+
+// "&Aceptar" (CMDAceptar) and "&Cancelar" (CMDCancelar) at the right of a row, in that order.
+// Formulario::FilaAceptarCancelar also makes Escape press the cancel button.
+struct FilaBotones {
+    QHBoxLayout* fila = nullptr;
+    QPushButton* aceptar = nullptr;
+    QPushButton* cancelar = nullptr;
+};
+FilaBotones BotonesAceptarCancelar(QWidget* padre);
