@@ -3,7 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
-#include "data/forms/Controles.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QApplication>
