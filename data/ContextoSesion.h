@@ -56,6 +56,9 @@ struct ContextoSesion {
     // Lock-retry timing: a 2-second wait per retry and a notice every 3 minutes.
     int EsperaBloqueoMs = 2000;
     int AvisoBloqueoMs = 180000;
+    // Longest total wait for a lock before the statement fails; 0 waits as long as it takes
+    // (the window program, where the notice lets the person stop).
+    int EsperaMaximaMs = 0;
 
     Interaccion* interaccion = nullptr;
 
