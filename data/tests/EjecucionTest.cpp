@@ -324,6 +324,24 @@ TEST_P(Ejecucion, SumasDeImportesExactas) {
     EXPECT_TRUE(rs.EsNulo(QStringLiteral("TOTAL")));
 }
 
+TEST_P(Ejecucion, ImportesSeLeenExactos) {
+    // Firebird hands NUMERIC over as a double whose text form was "1e+05".
+    const char* importes[] = {"100000", "1234567.89", "-0.0001", "99999999999.9999", "-42"};
+    int n = 0;
+    for (const char* i : importes)
+        ASSERT_TRUE(Inserta(QString::number(++n), {}, QString::fromLatin1(i)));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT IMPORTE FROM PRUEBA ORDER BY CODIGO");
+    n = 0;
+    for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente(), ++n)
+        EXPECT_EQ(rs.ImporteDe(QStringLiteral("IMPORTE")).Texto(),
+                  Importe::DeTexto(QString::fromLatin1(importes[n]))->Texto());
+    EXPECT_EQ(n, 5);
+    sql = QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL FROM PRUEBA WHERE CODIGO IN ('1','2')");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("TOTAL")).Texto(), QStringLiteral("1334567.8900"));
+}
+
 TEST_P(Ejecucion, RecordsetLeeNulosComoVaciosYCuentaFilas) {
     ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO,FECHA) VALUES ('1',") +
                                FechaSQL(DateAFecha(QDate(2007, 12, 31)), c()) + u')',
