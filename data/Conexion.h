@@ -27,7 +27,12 @@ public:
     int profundidad = 0;
     bool anularTransaccion = false; // an inner "R" was seen
     int secuenciaSavepoint = 0;
-    int filasAfectadas = -1; // of the last EjecutaSQL
+    // The product rolled the transaction back (conflict): its statements are refused until the
+    // outermost "C" or "R", which then reports the outcome.
+    bool transaccionPerdida = false;
+    bool conflicto = false;         // the last transaction ended in a conflict
+    bool enUnidadDeTrabajo = false; // UnidadDeTrabajo repeats and reports conflicts itself
+    int filasAfectadas = -1;        // of the last EjecutaSQL
 
 private:
     friend int AbreBaseDatos(Conexion&, const ConfiguracionBD&, const QString&);

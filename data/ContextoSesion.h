@@ -56,8 +56,8 @@ struct ContextoSesion {
     // Lock-retry timing: a 2-second wait per retry and a notice every 3 minutes.
     int EsperaBloqueoMs = 2000;
     int AvisoBloqueoMs = 180000;
-    // Longest a statement may wait for another workstation's lock; 0 = no limit (the windows
-    // wait, with the notice). The command line sets it from --espera.
+    // Longest total wait for a lock before the statement fails; 0 waits as long as it takes
+    // (the window program, where the notice lets the person stop).
     int EsperaMaximaMs = 0;
 
     Interaccion* interaccion = nullptr;

@@ -18,11 +18,14 @@ enum class Politica {
     Silenciosa, // log only
 };
 
-const QString kConsultaSQL = QStringLiteral("ConsultaSQL");
-
-bool EnConsola() {
-    return Sesion().ModoConsulta == kConsultaSQL;
-}
+// How a statement ended after its retries.
+enum class Resultado {
+    Hecho,
+    Error,     // any error that is neither a lock nor a conflict
+    Conflicto, // the transaction was rolled back: only the whole unit can be repeated
+    Agotado,   // the lock lasted beyond the session's maximum wait
+    Cancelado, // the person chose to stop waiting
+};
 
 const ProductoBD& ProductoDe(const Conexion& cn) {
     return Producto(cn.Motor());
@@ -34,60 +37,40 @@ void CierraConexiones() {
     if (s.conexionGrillas) CierraConexion(*s.conexionGrillas);
 }
 
+QString TextoEspera(Resultado r) {
+    const int segundos = (Sesion().EsperaMaximaMs + 999) / 1000;
+    if (r == Resultado::Agotado)
+        return QStringLiteral("Se esperó %1 segundos a que otra terminal libere los registros bloqueados; "
+                              "la operación no se realizó.")
+            .arg(segundos);
+    if (r == Resultado::Cancelado)
+        return QStringLiteral("Se dejó de esperar a que otra terminal libere los registros bloqueados; "
+                              "la operación no se realizó.");
+    if (r == Resultado::Conflicto)
+        return QStringLiteral("La transacción chocó con la de otra terminal y fue deshecha por completo; "
+                              "no se grabó nada.");
+    return {};
+}
+
 // Logs and reports an error according to the policy; returns only when the program goes on.
-void Reporta(const QSqlError& e, const Conexion& cn, const QString& titulo, const QString& tituloMail,
-             const QString& sql, int reintentos, Politica politica) {
+void Reporta(const QSqlError& e, Resultado r, const Conexion& cn, const QString& titulo,
+             const QString& tituloMail, const QString& sql, int reintentos, Politica politica, ModoSQL modo) {
     const ErrorBD err = ErrorDe(e, cn.Motor());
     GrabaErrorLog(Sesion().ArchivoErrorLog(), err.numero, err.descripcion, titulo, sql, err.origen,
                   err.estado, err.nativo, reintentos);
-    if (politica == Politica::Silenciosa) return;
+    // A conflict inside a unit of work is the unit's to repeat and report.
+    if (politica == Politica::Silenciosa || (r == Resultado::Conflicto && cn.enUnidadDeTrabajo)) return;
     Interaccion& port = Sesion().Port();
-    port.Mensaje(TextoError(err), Icono::Error, titulo);
-    if (EnConsola()) return;
-    EnviaErrorMail(tituloMail, TextoError(err));
+    const QString causa = TextoEspera(r);
+    const QString texto =
+        causa.isEmpty() ? TextoError(err) : causa + QStringLiteral("\r\n") + TextoError(err);
+    port.Mensaje(texto, Icono::Error, titulo);
+    if (modo == ModoSQL::Consola) return;
+    EnviaErrorMail(tituloMail, texto);
     if (politica == Politica::Fatal) {
         CierraConexiones();
         port.FinPrograma(1);
     }
-}
-
-// Runs `paso` until it succeeds or fails with something other than a lock. Inside a
-// PostgreSQL transaction each attempt runs under a savepoint: a failed statement would
-// otherwise abort the whole transaction and the retry could never succeed.
-bool ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& paso, QSqlError& error,
-                   int& reintentos, const QString& tituloAviso, bool esSentencia = true) {
-    ContextoSesion& s = Sesion();
-    QSqlDatabase db = cn.Base();
-    const bool savepoint = esSentencia && cn.profundidad > 0 && ProductoDe(cn).savepointPorSentencia;
-    QElapsedTimer reloj;
-    reloj.start();
-    for (;;) {
-        QString punto;
-        if (savepoint) {
-            punto = QStringLiteral("QMT6_SP%1").arg(++cn.secuenciaSavepoint);
-            QSqlQuery(db).exec(QStringLiteral("SAVEPOINT ") + punto);
-        }
-        if (paso(error)) {
-            if (savepoint) QSqlQuery(db).exec(QStringLiteral("RELEASE SAVEPOINT ") + punto);
-            return true;
-        }
-        if (savepoint) QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto);
-        if (!EsBloqueo(error, cn.Motor())) return false;
-        if (!tituloAviso.isEmpty() && reloj.elapsed() > s.AvisoBloqueoMs) {
-            s.Port().Mensaje(
-                QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima "
-                               "Aceptar para volver a intentar la actualización."),
-                Icono::Informacion, tituloAviso);
-            reloj.restart();
-        }
-        s.Port().Espera(s.EsperaBloqueoMs);
-        ++reintentos;
-    }
-}
-
-bool TransaccionesActivas(const Conexion& cn, bool forzar) {
-    if (cn.Config().UsaTransacciones) return true;
-    return forzar && ProductoDe(cn).transaccionesForzables;
 }
 
 // One transaction command, in the product's own statements when it has them.
@@ -107,33 +90,107 @@ bool Comando(Conexion& cn, QChar accion, QSqlError& error) {
     if (!ok) error = db.lastError();
     return ok;
 }
+// Rolls back what the product already undid, so the connection leaves the transaction too;
+// later statements of the same unit are refused until its outermost "C" or "R".
+void PierdeTransaccion(Conexion& cn) {
+    QSqlError ignorado;
+    Comando(cn, u'R', ignorado);
+    cn.transaccionPerdida = true;
+    cn.anularTransaccion = true;
+}
+
+// Runs `paso` until it succeeds or fails with something other than a lock wait. Inside a
+// transaction a conflict is never retried here: the product has undone the transaction (or
+// it can no longer commit), and statements repeated one by one would commit on their own.
+// Where a failed statement aborts the whole transaction each attempt runs under a savepoint.
+Resultado ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& paso, QSqlError& error,
+                        int& reintentos, const QString& tituloAviso, bool esSentencia = true) {
+    ContextoSesion& s = Sesion();
+    Interaccion& port = s.Port();
+    QSqlDatabase db = cn.Base();
+    const bool enTransaccion = cn.profundidad > 0;
+    const bool savepoint = esSentencia && enTransaccion && ProductoDe(cn).savepointPorSentencia;
+    const qint64 inicio = port.Reloj();
+    qint64 aviso = inicio;
+    for (;;) {
+        QString punto;
+        if (savepoint) {
+            punto = QStringLiteral("QMT6_SP%1").arg(++cn.secuenciaSavepoint);
+            QSqlQuery(db).exec(QStringLiteral("SAVEPOINT ") + punto);
+        }
+        if (paso(error)) {
+            if (savepoint) QSqlQuery(db).exec(QStringLiteral("RELEASE SAVEPOINT ") + punto);
+            return Resultado::Hecho;
+        }
+        if (savepoint) QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto);
+        const bool conflicto = EsConflicto(error, cn.Motor());
+        if (conflicto && (enTransaccion || !esSentencia)) return Resultado::Conflicto;
+        if (!conflicto && !EsBloqueo(error, cn.Motor())) return Resultado::Error;
+        const qint64 ahora = port.Reloj();
+        if (s.EsperaMaximaMs > 0 && ahora - inicio >= s.EsperaMaximaMs) return Resultado::Agotado;
+        if (!tituloAviso.isEmpty() && ahora - aviso > s.AvisoBloqueoMs) {
+            if (!port.AceptarCancelar(
+                    QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima "
+                                   "Aceptar para volver a intentar la actualización."),
+                    Icono::Informacion, tituloAviso))
+                return Resultado::Cancelado;
+            aviso = port.Reloj();
+        }
+        port.Espera(s.EsperaBloqueoMs);
+        ++reintentos;
+    }
+}
+
+// Runs one statement through the retries and, when it ends in a conflict, leaves the
+// transaction; a statement of a transaction already lost is not run at all.
+Resultado Ejecuta(Conexion& cn, const std::function<bool(QSqlError&)>& paso, QSqlError& error,
+                  int& reintentos, const QString& tituloAviso) {
+    if (cn.transaccionPerdida) {
+        error = QSqlError(QStringLiteral("La transacción ya fue deshecha."), {}, QSqlError::TransactionError);
+        return Resultado::Conflicto;
+    }
+    const Resultado r = ConReintentos(cn, paso, error, reintentos, tituloAviso);
+    if (r == Resultado::Conflicto) {
+        cn.conflicto = true;
+        PierdeTransaccion(cn);
+    }
+    return r;
+}
+
+bool TransaccionesActivas(const Conexion& cn, bool forzar) {
+    if (cn.Config().UsaTransacciones) return true;
+    return forzar && ProductoDe(cn).transaccionesForzables;
+}
+
 } // namespace
 
 class EjecutorRecordset {
 public:
-    static bool Abre(Recordset& rs, QString& sql, Conexion& cn, Politica politica) {
+    static bool Abre(Recordset& rs, QString& sql, Conexion& cn, Politica politica, ModoSQL modo) {
         rs.Cierra();
-        if (!EnConsola()) sql = AdaptaSQL(sql, cn.Motor());
+        if (modo == ModoSQL::Programa) sql = AdaptaSQL(sql, cn.Motor());
         QSqlDatabase db = cn.Base();
+        const ProductoBD& producto = ProductoDe(cn);
         int reintentos = 0;
         QSqlError error;
-        const bool ok = ConReintentos(cn,
-                                      [&](QSqlError& e) {
-                                          auto q = std::make_unique<QSqlQuery>(db);
-                                          q->setForwardOnly(!ProductoDe(cn).resultadosEnFlujo);
-                                          q->setNumericalPrecisionPolicy(QSql::HighPrecision);
-                                          if (!q->exec(sql)) {
-                                              e = q->lastError();
-                                              return false;
-                                          }
-                                          rs.campos_ = q->record();
-                                          rs.consulta_ = std::move(q);
-                                          return true;
-                                      },
-                                      error, reintentos, {});
-        if (!ok) {
-            Reporta(error, cn, QStringLiteral("Armar Recordset"), QStringLiteral("Armar Recordset"), sql,
-                    reintentos, politica);
+        const Resultado r = Ejecuta(
+            cn,
+            [&](QSqlError& e) {
+                auto q = std::make_unique<QSqlQuery>(db);
+                q->setForwardOnly(!producto.resultadosEnFlujo);
+                q->setNumericalPrecisionPolicy(producto.precisionNumerica);
+                if (!q->exec(sql)) {
+                    e = q->lastError();
+                    return false;
+                }
+                rs.campos_ = q->record();
+                rs.consulta_ = std::move(q);
+                return true;
+            },
+            error, reintentos, QStringLiteral("Armar Recordset"));
+        if (r != Resultado::Hecho) {
+            Reporta(error, r, cn, QStringLiteral("Armar Recordset"), QStringLiteral("Armar Recordset"), sql,
+                    reintentos, politica, modo);
             return false;
         }
         rs.sql_ = sql;
@@ -145,22 +202,23 @@ public:
     }
 };
 
-bool AbreRecordset(Recordset& rs, QString& sql, Conexion& cn) {
-    return EjecutorRecordset::Abre(rs, sql, cn, Politica::Fatal);
+bool AbreRecordset(Recordset& rs, QString& sql, Conexion& cn, ModoSQL modo) {
+    return EjecutorRecordset::Abre(rs, sql, cn, Politica::Fatal, modo);
 }
 
 bool AbreRecordsetSilencioso(Recordset& rs, QString& sql, Conexion& cn) {
-    return EjecutorRecordset::Abre(rs, sql, cn, Politica::Silenciosa);
+    return EjecutorRecordset::Abre(rs, sql, cn, Politica::Silenciosa, ModoSQL::Programa);
 }
 
-bool EjecutaSQL(const QString& sentencia, Conexion& cn, bool muestraErrores, const QString& titulo) {
-    const QString sql = EnConsola() ? sentencia : AdaptaSQL(sentencia, cn.Motor());
+bool EjecutaSQL(const QString& sentencia, Conexion& cn, bool muestraErrores, const QString& titulo,
+                ModoSQL modo) {
+    const QString sql = modo == ModoSQL::Consola ? sentencia : AdaptaSQL(sentencia, cn.Motor());
     const QString t = titulo.trimmed().isEmpty() ? QStringLiteral("Execute") : titulo;
     QSqlDatabase db = cn.Base();
     int reintentos = 0;
     QSqlError error;
     cn.filasAfectadas = -1;
-    const bool ok = ConReintentos(
+    const Resultado r = Ejecuta(
         cn,
         [&](QSqlError& e) {
             QSqlQuery q(db);
@@ -172,9 +230,11 @@ bool EjecutaSQL(const QString& sentencia, Conexion& cn, bool muestraErrores, con
             return true;
         },
         error, reintentos, t);
-    if (!ok && muestraErrores)
-        Reporta(error, cn, t, QStringLiteral("Execute"), sql, reintentos, Politica::Mostrar);
-    return ok;
+    // A conflict is always told: the caller's whole transaction is gone.
+    if (r != Resultado::Hecho && (muestraErrores || r == Resultado::Conflicto))
+        Reporta(error, r, cn, t, QStringLiteral("Execute"), sql, reintentos,
+                muestraErrores ? Politica::Mostrar : Politica::Silenciosa, modo);
+    return r == Resultado::Hecho;
 }
 
 bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar) {
@@ -184,8 +244,10 @@ bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar) {
     ContextoSesion& s = Sesion();
 
     if (a == u'B') {
-        if (cn.profundidad++ > 0) return true;
+        if (cn.profundidad++ > 0) return !cn.transaccionPerdida;
         cn.anularTransaccion = false;
+        cn.transaccionPerdida = false;
+        cn.conflicto = false;
         if (!cn.Base().driver()->hasFeature(QSqlDriver::Transactions)) {
             cn.profundidad = 0;
             s.Port().Mensaje(
@@ -202,18 +264,40 @@ bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar) {
         if (cn.profundidad == 0) return true;
         if (--cn.profundidad > 0) {
             if (a == u'R') cn.anularTransaccion = true;
-            return true;
+            return a == u'R' || !cn.transaccionPerdida;
         }
+    }
+    if (a != u'B' && cn.transaccionPerdida) {
+        // The product already undid it; the outermost level only learns the outcome.
+        cn.transaccionPerdida = false;
+        cn.anularTransaccion = false;
+        return a == u'R';
     }
     const QChar efectiva = (a == u'C' && cn.anularTransaccion) ? QChar(u'R') : a;
     int reintentos = 0;
     QSqlError error;
-    const bool ok = ConReintentos(
-        cn, [&](QSqlError& e) { return Comando(cn, efectiva, e); }, error, reintentos, {}, false);
-    if (!ok) {
-        if (a == u'B') cn.profundidad = 0;
-        Reporta(error, cn, QStringLiteral("Transaccion"), QStringLiteral("Transaccion"), {}, reintentos,
-                Politica::Fatal);
+    Resultado r = ConReintentos(
+        cn, [&](QSqlError& e) { return Comando(cn, efectiva, e); }, error, reintentos,
+        a == u'B' ? QStringLiteral("Transaccion") : QString(), false);
+    if (r != Resultado::Hecho) {
+        if (a == u'B') {
+            cn.profundidad = 0;
+            // The person who stopped waiting is told; any other failure to begin ends the program.
+            Reporta(error, r, cn, QStringLiteral("Transaccion"), QStringLiteral("Transaccion"), {},
+                    reintentos, r == Resultado::Error ? Politica::Fatal : Politica::Mostrar,
+                    ModoSQL::Programa);
+            return false;
+        }
+        // A commit that fails leaves nothing half-done: the whole transaction is rolled back.
+        if (EsConflicto(error, cn.Motor())) {
+            r = Resultado::Conflicto;
+            cn.conflicto = true;
+        }
+        QSqlError ignorado;
+        if (efectiva != u'R') Comando(cn, u'R', ignorado);
+        cn.anularTransaccion = false;
+        Reporta(error, r, cn, QStringLiteral("Transaccion"), QStringLiteral("Transaccion"), {}, reintentos,
+                Politica::Mostrar, ModoSQL::Programa);
         return false;
     }
     const bool anulada = a == u'C' && cn.anularTransaccion;
@@ -248,7 +332,7 @@ bool ActualizaRecordset(Conexion& cn, const QString& tabla, const QStringList& c
     QSqlDatabase db = cn.Base();
     int reintentos = 0, filas = 0;
     QSqlError error;
-    const bool ok = ConReintentos(
+    const Resultado r = Ejecuta(
         cn,
         [&](QSqlError& e) {
             QSqlQuery q(db);
@@ -260,8 +344,9 @@ bool ActualizaRecordset(Conexion& cn, const QString& tabla, const QStringList& c
             return true;
         },
         error, reintentos, t);
-    if (!ok) {
-        Reporta(error, cn, t, t, sql, reintentos, Politica::Fatal);
+    if (r != Resultado::Hecho) {
+        Reporta(error, r, cn, t, t, sql, reintentos,
+                r == Resultado::Error ? Politica::Fatal : Politica::Mostrar, ModoSQL::Programa);
         return false;
     }
     if (filas == 0) {

@@ -8,16 +8,25 @@ class Recordset;
 // Every statement passes here: rewritten for the product, retried while another
 // workstation holds a lock, logged and shown when it fails.
 
+// Statements of the program are rewritten for the product and their errors offered by mail;
+// the SQL console runs the text as typed and only shows errors.
+enum class ModoSQL { Programa, Consola };
+
 // True when the result has rows. `sql` receives the rewritten text. Any error other than a
-// lock ends the program (in the SQL console, ModoConsulta "ConsultaSQL", it returns false).
-bool AbreRecordset(Recordset& rs, QString& sql, Conexion& cn);
+// lock ends the program (in the SQL console it returns false).
+bool AbreRecordset(Recordset& rs, QString& sql, Conexion& cn, ModoSQL modo = ModoSQL::Programa);
 // For reads that must never end the program (grid refresh, pickers, translation rows,
 // listings' additional SQL): an error is logged and false returned, with no message.
 bool AbreRecordsetSilencioso(Recordset& rs, QString& sql, Conexion& cn);
 // INSERT, UPDATE, DELETE and DDL. False on error (logged and shown when `muestraErrores`).
-bool EjecutaSQL(const QString& sql, Conexion& cn, bool muestraErrores = true, const QString& titulo = {});
+// A deadlock or serialization failure inside a transaction is never retried here: the whole
+// transaction is rolled back, the caller's later statements are refused until its "C"/"R",
+// and the failure is always told (UnidadDeTrabajo repeats the unit instead).
+bool EjecutaSQL(const QString& sql, Conexion& cn, bool muestraErrores = true, const QString& titulo = {},
+                ModoSQL modo = ModoSQL::Programa);
 // "B" begin, "C" commit, "R" roll back; depth-counted per connection. "C" answers false when
-// the transaction was rolled back instead (an inner "R" or a failed commit).
+// the transaction was rolled back instead (an inner "R", a conflict or a failed commit, which
+// rolls everything back). "B" answers false when the person stopped waiting for a lock.
 bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar = false);
 // Optimistic write of one row: UPDATE with the key and the original values of the changed
 // columns. False (after the message when asked) when another workstation changed the row.

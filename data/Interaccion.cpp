@@ -1,5 +1,6 @@
 #include "data/Interaccion.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <cstdio>
 
@@ -37,9 +38,26 @@ void InteraccionGuionada::DejaPasarEventos() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+qint64 Interaccion::Reloj() {
+    static const QElapsedTimer inicio = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return inicio.elapsed();
+}
+
 void InteraccionGuionada::Espera(int milisegundos) {
     ++esperas;
-    QThread::msleep(static_cast<unsigned long>(milisegundos));
+    if (relojSimulado)
+        relojMs += milisegundos;
+    else
+        QThread::msleep(static_cast<unsigned long>(milisegundos));
+    if (alEsperar) alEsperar(esperas);
+}
+
+qint64 InteraccionGuionada::Reloj() {
+    return relojSimulado ? relojMs : Interaccion::Reloj();
 }
 
 void InteraccionGuionada::FinPrograma(int estado) {

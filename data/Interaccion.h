@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     virtual void DejaPasarEventos() = 0;
     // Waits while letting events through but without accepting new user actions.
     virtual void Espera(int milisegundos) = 0;
+    // Milliseconds on a monotonic clock; waits for locks are measured with it.
+    virtual qint64 Reloj();
     // Ends the program after the messages; never returns.
     [[noreturn]] virtual void FinPrograma(int estado) = 0;
 };
@@ -47,6 +50,7 @@ public:
     void RelojArena(bool activo) override { relojActivo = activo; }
     void DejaPasarEventos() override;
     void Espera(int milisegundos) override;
+    qint64 Reloj() override;
     [[noreturn]] void FinPrograma(int estado) override;
 
     // Answers for the questions, in order; an empty queue answers with the default button.
@@ -54,6 +58,11 @@ public:
     std::vector<Registro> registros;
     bool relojActivo = false;
     int esperas = 0;
+    // With a simulated clock Espera only moves the clock: tests wait no real time.
+    bool relojSimulado = false;
+    qint64 relojMs = 0;
+    // Called after each wait with the number of waits so far (the other workstation acts here).
+    std::function<void(int)> alEsperar;
     // When set, messages are also written to stderr (the command line uses this).
     bool aStderr = false;
 

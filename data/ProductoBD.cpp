@@ -131,6 +131,7 @@ ProductoBD Firebird(const QString& motor) {
     p.soloLectura = ModoSoloLectura::TransaccionLectura;
     p.ddlEnTransaccion = true;
     p.transaccionesForzables = true;
+    p.precisionNumerica = QSql::LowPrecisionDouble;
     p.maximoImporte = kExactoEnDouble; // the driver hands NUMERIC over as a double
     return p;
 }

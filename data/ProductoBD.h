@@ -1,4 +1,5 @@
 #pragma once
+#include <QSql>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,9 @@ struct ProductoBD {
     // Forward-only results stream row by row and any other statement on the connection drops
     // the rest: the algorithms read and write while a result is open.
     bool resultadosEnFlujo = false;
+    // How the driver hands NUMERIC over: as exact text, or (Firebird, whose text form is a
+    // six-digit rendering of a double) as the double itself.
+    QSql::NumericalPrecisionPolicy precisionNumerica = QSql::HighPrecision;
     QString inicioTransaccion;           // statement that begins one; empty = the driver's own
     bool transaccionesForzables = false; // ManejaTransaccion's "forzar" applies
 

@@ -8,8 +8,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <future>
-#include <thread>
+#include <algorithm>
 
 namespace {
 class Ejecucion : public PruebaConBase {
@@ -35,9 +34,6 @@ protected:
             r << rs.Texto(QStringLiteral("CODIGO"));
         return r;
     }
-    // Qt's Firebird driver opens its transactions in wait mode: the server itself waits for
-    // the other workstation, so the statement succeeds late without a retry of ours.
-    bool EsperaEnElServidor() const { return GetParam() == u"FIREBIRD"; }
     QString Log() {
         QFile f(Sesion().ArchivoErrorLog());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -92,12 +88,10 @@ TEST_P(Ejecucion, LecturaConErrorTerminaElProgramaSalvoEnLaConsola) {
 
     Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
     port.registros.clear();
-    Sesion().ModoConsulta = QStringLiteral("ConsultaSQL");
-    EXPECT_FALSE(AbreRecordset(rs, sql, cn()));
+    EXPECT_FALSE(AbreRecordset(rs, sql, cn(), ModoSQL::Consola));
     EXPECT_EQ(port.registros.size(), 1u) << "the console shows the error and offers no mail";
     EXPECT_TRUE(cn().Abierta());
 
-    Sesion().ModoConsulta.clear();
     port.registros.clear();
     EXPECT_FALSE(AbreRecordsetSilencioso(rs, sql, cn()));
     EXPECT_TRUE(port.registros.empty());
@@ -158,77 +152,129 @@ TEST_P(Ejecucion, UnErrorDentroDeUnaTransaccionNoLaInvalida) {
     EXPECT_EQ(Codigos({}), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
-// Another workstation holds a lock for a while from its own thread and connection.
-void BloqueaDesdeOtraTerminal(const EmpresaPrueba& empresa, const QString& sentencia, int milisegundos,
-                              bool confirma, std::promise<void>& tomado) {
-    {
-        auto otra = empresa.NuevaConexion(QStringLiteral("OtraTerminal"));
-        QSqlDatabase db = otra->Base();
-        QSqlQuery q(db);
-        if (Conexion::DriverDe(empresa.Motor()) == u"QSQLITE")
-            q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        else
-            db.transaction();
-        if (!q.exec(sentencia)) ADD_FAILURE() << q.lastError().text().toStdString();
-        tomado.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
-        if (Conexion::DriverDe(empresa.Motor()) == u"QSQLITE")
-            q.exec(confirma ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
-        else if (confirma)
-            db.commit();
-        else
-            db.rollback();
+// Another workstation, on its own connection, holding a transaction open.
+class OtraTerminal {
+public:
+    explicit OtraTerminal(const EmpresaPrueba& empresa)
+        : cn_(empresa.NuevaConexion(QStringLiteral("OtraTerminal"))) {}
+    bool Toma(const QString& sentencia) {
+        return ManejaTransaccion(*cn_, QStringLiteral("B")) && EjecutaSQL(sentencia, *cn_);
     }
-}
+    void Termina(bool confirma) {
+        ManejaTransaccion(*cn_, confirma ? QStringLiteral("C") : QStringLiteral("R"));
+    }
+    Conexion& cn() { return *cn_; }
 
-TEST_P(Ejecucion, UnBloqueoSeEsperaYSeReintenta) {
-    Sesion().EsperaBloqueoMs = 300;
-    Sesion().AvisoBloqueoMs = 1500;
-    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
-    std::promise<void> tomado;
-    std::thread otra(BloqueaDesdeOtraTerminal, std::cref(*empresa),
-                     QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'"), 4000, false,
-                     std::ref(tomado));
-    tomado.get_future().wait();
-    const bool ok = EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn(), true,
-                               QStringLiteral("Graba Prueba"));
-    otra.join();
-    EXPECT_TRUE(ok);
-    if (EsperaEnElServidor()) return;
-    EXPECT_GT(port.esperas, 0);
+private:
+    std::unique_ptr<Conexion> cn_;
+};
+
+// Lock waits are driven by the simulated clock: each retry's wait only moves it, and the other
+// workstation ends its transaction at a chosen wait. Qt's Firebird driver opens its
+// transactions in wait mode, so there the server itself waits and never hands a lock back.
+class EsperaDeBloqueos : public Ejecucion {
+protected:
+    void SetUp() override {
+        Ejecucion::SetUp();
+        if (GetParam() == u"FIREBIRD") GTEST_SKIP() << "the server waits for the lock itself";
+        port.relojSimulado = true;
+        ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
+        otra = std::make_unique<OtraTerminal>(*empresa);
+    }
+    void TearDown() override {
+        otra.reset();
+        Ejecucion::TearDown();
+    }
+    // The other workstation ends its transaction at wait number `n`.
+    void LiberaEnLaEspera(int n, bool confirma) {
+        port.alEsperar = [this, n, confirma](int k) {
+            if (k == n) otra->Termina(confirma);
+        };
+    }
+    std::unique_ptr<OtraTerminal> otra;
+};
+
+TEST_P(EsperaDeBloqueos, UnBloqueoSeEsperaYSeReintenta) {
+    Sesion().EsperaBloqueoMs = 2000;
+    Sesion().AvisoBloqueoMs = 3000;
+    ASSERT_TRUE(otra->Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+    LiberaEnLaEspera(3, false);
+    EXPECT_TRUE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn(), true,
+                           QStringLiteral("Graba Prueba")));
+    EXPECT_EQ(port.esperas, 3);
     // The 3-minute notice (shortened here) appears while the lock lasts, under the operation's title.
-    ASSERT_FALSE(port.registros.empty());
+    ASSERT_EQ(port.registros.size(), 1u);
     EXPECT_EQ(
         port.registros.front().texto,
         QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima Aceptar para "
                        "volver a intentar la actualización."));
     EXPECT_EQ(port.registros.front().titulo, QStringLiteral("Graba Prueba"));
-    Recordset rs;
-    QString sql = QStringLiteral("SELECT NOMBRE FROM PRUEBA");
-    AbreRecordset(rs, sql, cn());
-    EXPECT_EQ(rs.Texto(QStringLiteral("NOMBRE")), QStringLiteral("mia"));
+    EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")), QStringList{QStringLiteral("1")});
 }
 
-TEST_P(Ejecucion, LosReintentosQuedanEnElLogDelErrorPosterior) {
-    Sesion().EsperaBloqueoMs = 300;
-    std::promise<void> tomado;
+TEST_P(EsperaDeBloqueos, LosReintentosQuedanEnElLogDelErrorPosterior) {
     // The other workstation inserts the same key and commits: the waiting insert then fails.
-    std::thread otra(BloqueaDesdeOtraTerminal, std::cref(*empresa),
-                     QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE) VALUES ('7','otra')"), 2500, true,
-                     std::ref(tomado));
-    tomado.get_future().wait();
-    const bool ok = Inserta(QStringLiteral("7"), QStringLiteral("mia"));
-    otra.join();
-    EXPECT_FALSE(ok);
+    ASSERT_TRUE(otra->Toma(QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE) VALUES ('7','otra')")));
+    LiberaEnLaEspera(2, true);
+    EXPECT_FALSE(Inserta(QStringLiteral("7"), QStringLiteral("mia")));
     const QString log = Log();
     const qsizetype i = log.lastIndexOf(QStringLiteral("   Reintentos: "));
     ASSERT_GE(i, 0) << log.toStdString();
-    const int reintentos = log.mid(i + 15).section(u' ', 1, 1).toInt();
-    if (!EsperaEnElServidor()) {
-        EXPECT_GE(reintentos, 1) << log.toStdString();
-    }
-    EXPECT_EQ(reintentos, port.esperas);
+    EXPECT_EQ(log.mid(i + 15).section(u' ', 1, 1).toInt(), 2) << log.toStdString();
+    EXPECT_EQ(port.esperas, 2);
 }
+
+// The session's maximum wait ends every kind of wait with a clear failure; the notice lets the
+// person stop waiting for BEGIN and for reads too.
+TEST_P(EsperaDeBloqueos, LaEsperaTieneFin) {
+    struct Caso {
+        const char* nombre;
+        int esperaMaximaMs;
+        bool cancela; // answer Cancel at the notice
+        const char* causa;
+    };
+    const Caso casos[] = {
+        {"agotada", 7000, false, "Se esperó 7 segundos a que otra terminal libere los registros bloqueados"},
+        {"cancelada", 0, true, "Se dejó de esperar a que otra terminal libere los registros bloqueados"},
+    };
+    const bool sqlite = GetParam() == u"SQLITE";
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Sesion().EsperaBloqueoMs = 2000;
+        Sesion().AvisoBloqueoMs = 3000;
+        Sesion().EsperaMaximaMs = caso.esperaMaximaMs;
+        port.respuestas = {!caso.cancela};
+        port.registros.clear();
+        port.esperas = 0;
+        port.relojMs = 0;
+        // SQLite's writer lock also stops BEGIN; elsewhere a held row stops the update.
+        ASSERT_TRUE(otra->Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+        if (sqlite) {
+            EXPECT_FALSE(ManejaTransaccion(cn(), QStringLiteral("B")));
+            EXPECT_EQ(cn().profundidad, 0);
+        } else {
+            EXPECT_FALSE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn(),
+                                    true, QStringLiteral("Graba Prueba")));
+        }
+        otra->Termina(false);
+        ASSERT_FALSE(port.registros.empty());
+        const auto error = std::find_if(port.registros.begin(), port.registros.end(),
+                                        [](const auto& r) { return r.icono == Icono::Error; });
+        ASSERT_NE(error, port.registros.end());
+        EXPECT_TRUE(error->texto.startsWith(QString::fromUtf8(caso.causa))) << error->texto.toStdString();
+        EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")), QStringList());
+    }
+    // A read that meets the lock ends the program once the person stops waiting.
+    if (sqlite) return; // SQLite readers never wait for a writer in WAL mode
+    ASSERT_TRUE(otra->Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+    Sesion().EsperaMaximaMs = 5000;
+    QString sql = QStringLiteral("SELECT NOMBRE FROM PRUEBA WHERE CODIGO='1' FOR UPDATE");
+    Recordset rs;
+    EXPECT_THROW(AbreRecordset(rs, sql, cn()), ProgramaTerminado);
+    otra->Termina(false);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(EsperaDeBloqueos);
 
 TEST_P(Ejecucion, EscrituraOptimistaDetectaCambiosDeOtraTerminal) {
     ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno"), QStringLiteral("10.5")));
@@ -276,6 +322,24 @@ TEST_P(Ejecucion, SumasDeImportesExactas) {
     sql = QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL FROM PRUEBA WHERE CODIGO='nadie'");
     ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
     EXPECT_TRUE(rs.EsNulo(QStringLiteral("TOTAL")));
+}
+
+TEST_P(Ejecucion, ImportesSeLeenExactos) {
+    // Firebird hands NUMERIC over as a double whose text form was "1e+05".
+    const char* importes[] = {"100000", "1234567.89", "-0.0001", "99999999999.9999", "-42"};
+    int n = 0;
+    for (const char* i : importes)
+        ASSERT_TRUE(Inserta(QString::number(++n), {}, QString::fromLatin1(i)));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT IMPORTE FROM PRUEBA ORDER BY CODIGO");
+    n = 0;
+    for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente(), ++n)
+        EXPECT_EQ(rs.ImporteDe(QStringLiteral("IMPORTE")).Texto(),
+                  Importe::DeTexto(QString::fromLatin1(importes[n]))->Texto());
+    EXPECT_EQ(n, 5);
+    sql = QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL FROM PRUEBA WHERE CODIGO IN ('1','2')");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("TOTAL")).Texto(), QStringLiteral("1334567.8900"));
 }
 
 TEST_P(Ejecucion, RecordsetLeeNulosComoVaciosYCuentaFilas) {

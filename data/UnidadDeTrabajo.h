@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class Conexion;
+
+// Runs `trabajo` as one transaction on `cn` and commits it. When the transaction ends in a
+// conflict with another workstation (deadlock, serialization failure, update conflict, or a
+// commit that fails that way) nothing of it is kept and the whole unit runs again, up to
+// `intentos` times in all; the conflicts are logged, and told once when the last attempt fails.
+// `trabajo` returns false to give up: the transaction is rolled back.
+// True only when the unit was committed. Inside an outer transaction it runs once as part of
+// it: only the outermost unit can be repeated.
+bool UnidadDeTrabajo(Conexion& cn, const std::function<bool()>& trabajo, int intentos = 3,
+                     const QString& titulo = {});

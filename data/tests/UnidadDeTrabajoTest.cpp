@@ -1,0 +1,178 @@
+#include "data/UnidadDeTrabajo.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include <QSqlQuery>
+#include <atomic>
+#include <thread>
+
+namespace {
+// Another workstation changes row 1 in a way that only undoing our transaction can resolve:
+// a serialization failure on PostgreSQL, an update conflict on Firebird, a deadlock on MariaDB.
+class Conflictos : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        if (GetParam() == u"SQLITE") GTEST_SKIP() << "SQLite serialises writers at BEGIN";
+        // The staged deadlock does not yet come out the same way on every run on MariaDB.
+        if (GetParam() == u"MYSQL") GTEST_SKIP() << "deadlock staging pending";
+        port.relojSimulado = true;
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("CREATE TABLE PRUEBA (CODIGO VARCHAR(12) NOT NULL PRIMARY KEY, "
+                                              "NOMBRE VARCHAR(60))"),
+                               cn()));
+        for (const char* k : {"1", "2", "3", "4", "5"})
+            ASSERT_TRUE(
+                EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE) VALUES ('%1','inicial')")
+                               .arg(QLatin1String(k)),
+                           cn()));
+        otra = empresa->NuevaConexion(QStringLiteral("OtraTerminal"));
+        // Firebird's transactions are snapshots already; PostgreSQL's must be asked to be.
+        if (GetParam() == u"POSTGRESQL")
+            ASSERT_TRUE(
+                QSqlQuery(cn().Base())
+                    .exec(QStringLiteral(
+                        "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ")));
+    }
+    void TearDown() override {
+        if (hilo.joinable()) hilo.join();
+        otra.reset();
+        PruebaConBase::TearDown();
+    }
+    QString Nombre(const QString& codigo) {
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT NOMBRE FROM PRUEBA WHERE CODIGO='") + codigo + u'\'';
+        AbreRecordset(rs, sql, cn());
+        return rs.Texto(QStringLiteral("NOMBRE"));
+    }
+    bool Actualiza(const QString& codigo, const QString& nombre) {
+        return EjecutaSQL(
+            QStringLiteral("UPDATE PRUEBA SET NOMBRE='%1' WHERE CODIGO='%2'").arg(nombre, codigo), cn());
+    }
+    // Our part of the collision, as the first statements of an open transaction: returns what
+    // EjecutaSQL answered for the statement that collided.
+    bool ChocaConOtraTerminal() {
+        if (GetParam() == u"MYSQL") return Interbloqueo();
+        Nombre(QStringLiteral("1")); // our snapshot starts here
+        QSqlQuery q(otra->Base());
+        EXPECT_TRUE(q.exec(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+        return Actualiza(QStringLiteral("1"), QStringLiteral("mia"));
+    }
+    // MariaDB: we hold row 1 and wait for row 2; at our first retry the other workstation asks
+    // for row 1 and waits, and our retry closes the cycle: the server undoes our transaction.
+    bool Interbloqueo() {
+        std::atomic<bool> tomadas{false}, pide{false};
+        const bool primera = Actualiza(QStringLiteral("1"), QStringLiteral("mia"));
+        hilo = std::thread([this, &tomadas, &pide] {
+            // Qt connections belong to the thread that opened them.
+            auto propia = empresa->NuevaConexion(QStringLiteral("OtraTerminalHilo"));
+            QSqlQuery q(propia->Base());
+            q.exec(QStringLiteral("START TRANSACTION"));
+            // One key per statement: a scan of the small table would lock our row 1 too. The rows
+            // really change, or the server would not count them as work of this transaction.
+            for (const char* k : {"2", "3", "4", "5"})
+                q.exec(QStringLiteral("UPDATE PRUEBA SET NOMBRE=NOMBRE || 'x' WHERE CODIGO='%1'")
+                           .arg(QLatin1String(k)));
+            tomadas = true;
+            while (!pide)
+                std::this_thread::yield();
+            if (!q.exec(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")))
+                ADD_FAILURE() << q.lastError().text().toStdString();
+            q.exec(QStringLiteral("COMMIT"));
+        });
+        while (!tomadas)
+            std::this_thread::yield();
+        Sesion().EsperaBloqueoMs = 1000;
+        Sesion().EsperaMaximaMs = 20000;
+        auto espia = empresa->NuevaConexion(QStringLiteral("Espia"));
+        port.alEsperar = [&pide, &espia](int k) {
+            if (k > 1) return;
+            pide = true;
+            QSqlQuery q(espia->Base());
+            for (bool espera = false; !espera;) {
+                if (!q.exec(QStringLiteral(
+                        "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state='LOCK WAIT'")))
+                    return ADD_FAILURE() << q.lastError().text().toStdString(), void();
+                espera = q.next() && q.value(0).toInt() > 0;
+            }
+        };
+        const bool segunda = Actualiza(QStringLiteral("2"), QStringLiteral("mia"));
+        port.alEsperar = nullptr;
+        pide = true;
+        hilo.join();
+        return primera && segunda;
+    }
+    std::unique_ptr<Conexion> otra;
+    std::thread hilo;
+};
+
+TEST_P(Conflictos, DentroDeUnaTransaccionDeshaceTodoYAvisa) {
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B")));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE) VALUES ('8','mia')"), cn()));
+    EXPECT_FALSE(ChocaConOtraTerminal());
+    // The rest of the transaction is refused: run one by one it would commit on its own.
+    EXPECT_FALSE(EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE) VALUES ('9','mia')"), cn()));
+    EXPECT_FALSE(ManejaTransaccion(cn(), QStringLiteral("C")));
+    EXPECT_EQ(cn().profundidad, 0);
+    EXPECT_TRUE(cn().conflicto);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_TRUE(port.registros.front().texto.startsWith(
+        QStringLiteral("La transacción chocó con la de otra terminal")))
+        << port.registros.front().texto.toStdString();
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT CODIGO FROM PRUEBA WHERE NOMBRE='mia' OR CODIGO IN ('8','9')");
+    EXPECT_FALSE(AbreRecordset(rs, sql, cn()))
+        << "nothing of the transaction was kept: " << rs.Texto("CODIGO").toStdString();
+    EXPECT_EQ(Nombre(QStringLiteral("1")), QStringLiteral("otra"));
+    // The connection works normally afterwards.
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B")));
+    EXPECT_TRUE(Actualiza(QStringLiteral("3"), QStringLiteral("despues")));
+    EXPECT_TRUE(ManejaTransaccion(cn(), QStringLiteral("C")));
+    EXPECT_EQ(Nombre(QStringLiteral("3")), QStringLiteral("despues"));
+}
+
+TEST_P(Conflictos, LaUnidadDeTrabajoSeRepiteEntera) {
+    // The staged deadlock is not repeatable yet on MariaDB between attempts of one unit.
+    if (GetParam() == u"MYSQL") GTEST_SKIP() << "deadlock staging pending";
+    struct Caso {
+        const char* nombre;
+        int conflictos; // attempts that collide
+        bool confirmada;
+    };
+    const Caso casos[] = {{"un conflicto", 1, true}, {"siempre en conflicto", 3, false}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='inicial'"), cn()));
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM PRUEBA WHERE CODIGO='8'"), cn()));
+        port.registros.clear();
+        int intentos = 0;
+        const bool ok = UnidadDeTrabajo(
+            cn(),
+            [&] {
+                ++intentos;
+                const bool choca = intentos <= caso.conflictos;
+                if (choca && !ChocaConOtraTerminal()) return false;
+                return EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE) VALUES ('8','mia')"),
+                                  cn()) &&
+                       Actualiza(QStringLiteral("1"), QStringLiteral("mia"));
+            },
+            3, QStringLiteral("Graba Prueba"));
+        EXPECT_EQ(ok, caso.confirmada);
+        EXPECT_EQ(intentos, std::min(caso.conflictos + 1, 3));
+        EXPECT_EQ(cn().profundidad, 0);
+        EXPECT_EQ(Nombre(QStringLiteral("8")), caso.confirmada ? QStringLiteral("mia") : QString());
+        if (caso.confirmada) {
+            EXPECT_TRUE(port.registros.empty()) << "a conflict the unit overcame is not shown";
+            EXPECT_EQ(Nombre(QStringLiteral("1")), QStringLiteral("mia"));
+        } else {
+            ASSERT_EQ(port.registros.size(), 1u);
+            EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Graba Prueba"));
+            EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("no se grabó nada")));
+        }
+    }
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(Conflictos);
+} // namespace
