@@ -6,6 +6,7 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
 
@@ -14,18 +15,21 @@ bool EnTransaccionAbierta(const Conexion& cn) {
 }
 
 bool EnTransaccion(Conexion& cn, const std::function<bool()>& trabajo) {
-    ManejaTransaccion(cn, QStringLiteral("B"), true);
-    if (!EnTransaccionAbierta(cn)) {
+    bool disponible = true;
+    // A conflict with another workstation repeats the whole operation, so `trabajo` starts
+    // each run from its inputs.
+    const bool ok = UnidadDeTrabajo(cn, [&] {
+        if (!EnTransaccionAbierta(cn)) {
+            disponible = false;
+            return false;
+        }
+        return trabajo();
+    });
+    if (!disponible)
         Sesion().Port().Mensaje(
             QStringLiteral("La Base de Datos no admite Transacciones: la operación no se realizó."),
             Icono::Error, QStringLiteral("Transaccion"));
-        return false;
-    }
-    if (!trabajo()) {
-        ManejaTransaccion(cn, QStringLiteral("R"), true);
-        return false;
-    }
-    return ManejaTransaccion(cn, QStringLiteral("C"), true);
+    return ok;
 }
 
 bool BloqueaRenglones(Conexion& cn, const QString& tablaRenglones, Fecha fecha, const QString& asiento,

@@ -10,8 +10,8 @@ class Conexion;
 // Pieces shared by the operations that change several rows of an entry at once.
 
 // Runs `trabajo` in a real database transaction: refuses (false, with a message) when the
-// connection cannot give one, rolls back on false, commits on true. Nested calls join the
-// transaction already open.
+// connection cannot give one, rolls back on false, commits on true, and runs it again when it
+// collides with another workstation. Nested calls join the transaction already open.
 bool EnTransaccion(Conexion& cn, const std::function<bool()>& trabajo);
 // True when a transaction is open on the connection.
 bool EnTransaccionAbierta(const Conexion& cn);
