@@ -2,6 +2,7 @@
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoParametros.h"
+#include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
@@ -16,6 +17,7 @@ const ComandoCli kComandos[] = {
     {"empresas", ComandoEmpresasUso, ComandoEmpresas},
     {"clave-maestra", ComandoClaveMaestraUso, ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, ComandoParametros},
+    {"verifica", ComandoVerificaUso, ComandoVerifica},
 };
 
 void Uso() {
@@ -29,7 +31,10 @@ void Uso() {
 ArgumentosCli AnalizaArgumentos(const QStringList& a) {
     ArgumentosCli r;
     for (int i = 0; i < a.size(); ++i) {
-        if (a[i].startsWith(QLatin1String("--"))) {
+        if (a[i] == QLatin1String("--repara")) {
+            // A switch: it takes no value.
+            r.opciones.insert(a[i].mid(2), QStringLiteral("S"));
+        } else if (a[i].startsWith(QLatin1String("--"))) {
             if (i + 1 >= a.size()) {
                 r.valido = false;
                 break;

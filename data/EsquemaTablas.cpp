@@ -1,8 +1,131 @@
 #include "data/Esquema.h"
 
+namespace {
+using T = TipoColumna;
+
+ColumnaEsquema Clave(const char* nombre, int largo) {
+    return {QString::fromLatin1(nombre), T::Texto, largo, true};
+}
+ColumnaEsquema Texto(const char* nombre, int largo) {
+    return {QString::fromLatin1(nombre), T::Texto, largo};
+}
+ColumnaEsquema De(const char* nombre, TipoColumna tipo) {
+    return {QString::fromLatin1(nombre), tipo};
+}
+void Agrega(std::vector<ColumnaEsquema>& a, std::initializer_list<ColumnaEsquema> b) {
+    a.insert(a.end(), b);
+}
+void Sellos(std::vector<ColumnaEsquema>& c) {
+    Agrega(c, {De("FECALTA", T::FechaHora), Texto("USUARIO", 8), De("FECMODI", T::FechaHora),
+               Texto("USRMODI", 8)});
+}
+IndiceEsquema Indice(const QString& tabla, QStringList columnas) {
+    return {tabla + u'_' + columnas.join(u'_'), columnas};
+}
+
+// Books accounts carry four columns the budget chart lacks.
+TablaEsquema Cuentas(const char* nombre, bool libros) {
+    std::vector<ColumnaEsquema> c{
+        Clave("NROCUENTA", 12),       Texto("NOMCUENTA", 30),       Texto("EQUIVALEN", 9),
+        Texto("CODAJUSTE", 2),        De("SALDOLOCAL", T::Importe), De("SALDOEXTR", T::Importe),
+        De("SALAJUSANT", T::Importe), De("SALAJUSACT", T::Importe), De("SALEJERANT", T::Importe),
+        Texto("NROCTAREI", 1),        Texto("IMPUTABLE", 1),        Texto("GENCCOSTO", 1),
+        Texto("CCOSTO", 12),          Texto("GENANEGOC", 1),        Texto("ANEGOC", 12),
+        Texto("CODMONEDA", 1),        Texto("NROCTATRAS", 1),       Texto("COTIZTRAS", 1)};
+    if (libros)
+        Agrega(c, {Texto("CTAPRESUP", 12), Texto("SUBDIARIO", 1), Texto("IMPUTABLEO", 1),
+                   Texto("CTAAJUSTE", 12)});
+    Sellos(c);
+    Agrega(c, {Texto("FILLER", 25)});
+    const QString t = QString::fromLatin1(nombre);
+    return {t, c, {QStringLiteral("NROCUENTA")}, {Indice(t, {QStringLiteral("EQUIVALEN")})}};
+}
+
+// Cost centres and business areas share one layout.
+TablaEsquema CentrosCosto(const char* nombre) {
+    std::vector<ColumnaEsquema> c{
+        Clave("CCOSTO", 12),        Texto("NOMBRE", 30),        Texto("CTACONT", 12),
+        Texto("CTAPRES", 12),       De("SALDOML", T::Importe),  De("SALDOME", T::Importe),
+        De("SALDOMLP", T::Importe), De("SALDOMEP", T::Importe), Texto("IMPUTABLE", 1),
+        Texto("IMPUTABLEO", 1),     Texto("CONTCTA", 1),        Texto("CONTCTP", 1)};
+    Sellos(c);
+    Agrega(c, {Texto("FILLER", 25)});
+    return {QString::fromLatin1(nombre), c, {QStringLiteral("CCOSTO")}, {}};
+}
+
+TablaEsquema Subdiarios() {
+    std::vector<ColumnaEsquema> c{Clave("NUMERO", 12), Texto("NOMBRE", 30), Texto("CODIMP", 2),
+                                  Texto("CUIT", 15)};
+    Sellos(c);
+    Agrega(c, {Texto("FILLER", 25)});
+    return {QStringLiteral("SUBDIARI"), c, {QStringLiteral("NUMERO")}, {}};
+}
+
+// Entry headers: the same number may exist on different dates, hence the index by number.
+TablaEsquema Cabeceras(const char* nombre) {
+    std::vector<ColumnaEsquema> c{{QStringLiteral("FECHA"), T::Fecha, 0, true},
+                                  Clave("ASIENTO", 6),
+                                  Texto("CODIGO", 2),
+                                  Texto("CASA", 4),
+                                  Texto("NUMERO", 8),
+                                  Texto("TEXTO", 50),
+                                  Texto("CODTEXT", 3),
+                                  Texto("REVERSION", 1),
+                                  Texto("REPETICION", 2),
+                                  Texto("ORIGEN", 2),
+                                  De("FECHAMOV", T::Fecha),
+                                  Texto("LETRA", 1),
+                                  Texto("CLTEPROV", 7)};
+    Sellos(c);
+    Agrega(c, {Texto("FILLER", 25)});
+    const QString t = QString::fromLatin1(nombre);
+    return {
+        t, c, {QStringLiteral("FECHA"), QStringLiteral("ASIENTO")}, {Indice(t, {QStringLiteral("ASIENTO")})}};
+}
+
+// Entry lines; the books and pending tables also hold the voucher's tax detail.
+TablaEsquema Renglones(const char* nombre, bool libros) {
+    std::vector<ColumnaEsquema> c{{QStringLiteral("FECHA"), T::Fecha, 0, true},
+                                  Clave("ASIENTO", 6),
+                                  Clave("RNG", 4),
+                                  Texto("CUENTA", 12),
+                                  Texto("CCOSTO", 12),
+                                  Texto("ANEGOC", 12),
+                                  Texto("CODIGO", 2),
+                                  Texto("CASA", 4),
+                                  Texto("NUMERO", 8),
+                                  Texto("DH", 1),
+                                  De("IMPLOCAL", T::Importe),
+                                  De("IMPEXTR", T::Importe),
+                                  De("IMPSLOCAL", T::Importe),
+                                  De("IMPSEXTR", T::Importe),
+                                  De("COTIZACION", T::Tasa),
+                                  Texto("CONCEPTO", 30)};
+    if (libros) {
+        Agrega(c, {Texto("LETRA", 1), De("IMPORTE", T::Importe), De("FECHAMOV", T::Fecha),
+                   Texto("SUBDIARIO", 12)});
+        for (const char* n :
+             {"NETOGRAVADO", "NOGRAVADO", "IMPINTERNO", "IVA", "IVANOINS", "PRECIVA", "PERCIBTOS", "RETIVA"})
+            Agrega(c, {De(n, T::Importe)});
+        Agrega(c, {De("FECEMISION", T::Fecha), De("TASAIVA", T::Tasa)});
+        for (const char* n : {"1", "2", "3", "4"})
+            Agrega(c, {Texto((QByteArray("CODIGO") + n).constData(), 2),
+                       Texto((QByteArray("NUMERO") + n).constData(), 8)});
+    }
+    Agrega(c, {De("FAJUSTE", T::Fecha)});
+    Sellos(c);
+    const QString t = QString::fromLatin1(nombre);
+    const QString fecha = QStringLiteral("FECHA");
+    std::vector<IndiceEsquema> indices{Indice(t, {QStringLiteral("CUENTA"), fecha}),
+                                       Indice(t, {QStringLiteral("CCOSTO"), fecha}),
+                                       Indice(t, {QStringLiteral("ANEGOC"), fecha})};
+    if (libros) indices.push_back(Indice(t, {QStringLiteral("SUBDIARIO")}));
+    return {t, c, {fecha, QStringLiteral("ASIENTO"), QStringLiteral("RNG")}, indices};
+}
+} // namespace
+
 // The tables of a company database. Each subsystem adds its own tables here.
 const std::vector<TablaEsquema>& EsquemaEmpresa() {
-    using T = TipoColumna;
     static const std::vector<TablaEsquema> tablas{
         // Parameter table: every small table of the system, keyed by table code + argument.
         {QStringLiteral("TABLASC"),
@@ -21,6 +144,21 @@ const std::vector<TablaEsquema>& EsquemaEmpresa() {
           {QStringLiteral("TABLA"), T::Texto, 30}},
          {},
          {{QStringLiteral("AUDITC_FECHA"), {QStringLiteral("FECHA")}}}},
+        // Charts of accounts: books and budget.
+        Cuentas("CUENTAS", true),
+        Cuentas("CUENTAP", false),
+        // Cost centres and business areas.
+        CentrosCosto("CCOSTOS"),
+        CentrosCosto("CCOSTO2"),
+        // Subledger accounts: customers ("V...") and suppliers ("C...").
+        Subdiarios(),
+        // Entries of the books, of the budget and pending ones.
+        Cabeceras("ASIENTOC"),
+        Renglones("ASIENTOI", true),
+        Cabeceras("ASIENTPC"),
+        Renglones("ASIENTPI", false),
+        Cabeceras("ASIENTTC"),
+        Renglones("ASIENTTI", true),
     };
     return tablas;
 }

@@ -1,4 +1,5 @@
 #include "data/Importe.h"
+#include "data/ContextoSesion.h"
 #include <cmath>
 
 namespace {
@@ -95,4 +96,24 @@ QString Importe::Texto(int decimales) const {
         s += u'.' + QString::number(frac).rightJustified(d, u'0');
     }
     return r.valor_ < 0 ? u'-' + s : s;
+}
+
+Importe RedondeoDecimales(const Importe& x, int decimales) {
+    return decimales >= Importe::kDecimales ? x : x.Redondeado(decimales);
+}
+
+double RedondeoDecimales(double x, int decimales) {
+    const long double f = std::pow(10.0L, decimales);
+    return static_cast<double>(std::floor(x * f + 0.5000001L) / f);
+}
+
+Importe RedondeoImporte(const Importe& x, int factorDecimales) {
+    int decimales = 0;
+    for (int f = factorDecimales; f >= 10; f /= 10)
+        ++decimales;
+    return RedondeoDecimales(x, decimales);
+}
+
+Importe RedondeoImporte(const Importe& x) {
+    return RedondeoImporte(x, Sesion().Parametros.FactorDecimales);
 }

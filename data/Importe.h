@@ -44,3 +44,13 @@ private:
     constexpr explicit Importe(std::int64_t v) : valor_(v) {}
     std::int64_t valor_ = 0;
 };
+
+// The system's rounding: floor(x·f + 0.5000001) / f, so halves go up, also for negative values.
+// Exact on amounts; `decimales` beyond the four an amount keeps leave it unchanged.
+Importe RedondeoDecimales(const Importe& x, int decimales);
+// For rates and indices, which are not amounts (the bias absorbs binary noise: 1.005 gives 1.01).
+double RedondeoDecimales(double x, int decimales);
+// Local amounts: f = `FactorDecimales` of the company (1 when it keeps 5 or more decimals).
+Importe RedondeoImporte(const Importe& x, int factorDecimales);
+// With the open company's `FactorDecimales`.
+Importe RedondeoImporte(const Importe& x);

@@ -1,4 +1,5 @@
 #include "data/ConfiguracionBase.h"
+#include "data/Catalogo.h"
 #include "data/CodificaClave.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
@@ -92,6 +93,26 @@ TEST_P(AperturaEmpresa, AbreLasDosConexionesYCreaLasTablas) {
     Recordset rs;
     QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM TABLASC");
     EXPECT_TRUE(AbreRecordset(rs, sql, *Sesion().conexionGrillas));
+}
+
+TEST_P(AperturaEmpresa, EmpresaAnteriorRecibeLasTablasContables) {
+    // A company made before the accounting tables existed: only TABLASC, with its rows.
+    {
+        const std::unique_ptr<Conexion> vieja = empresa->NuevaConexion(QStringLiteral("Vieja"));
+        ASSERT_TRUE(EjecutaSQL(
+            QStringLiteral("CREATE TABLE TABLASC (CLAVE VARCHAR(40) NOT NULL PRIMARY KEY)"), *vieja));
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO TABLASC (CLAVE) VALUES ('CG00100')"), *vieja));
+        CierraConexion(*vieja);
+    }
+    ASSERT_TRUE(LeeConfiguracionBase({}));
+    Conexion& abierta = *Sesion().conexion;
+    for (const char* t : {"CUENTAS", "CUENTAP", "CCOSTOS", "CCOSTO2", "SUBDIARI", "ASIENTOC", "ASIENTOI",
+                          "ASIENTPC", "ASIENTPI", "ASIENTTC", "ASIENTTI"})
+        EXPECT_TRUE(ExisteTabla(abierta, QLatin1String(t))) << t;
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT CLAVE FROM TABLASC");
+    ASSERT_TRUE(AbreRecordset(rs, sql, abierta));
+    EXPECT_EQ(rs.Texto(QStringLiteral("CLAVE")), QStringLiteral("CG00100"));
 }
 
 TEST_P(AperturaEmpresa, LoginRechazadoPideLaClaveYLaGuarda) {

@@ -66,6 +66,62 @@ TEST_P(Esquema, CodigosOrdenadosEnOrdenBinario) {
     EXPECT_EQ(orden.join(QString()), QStringLiteral("1AB_ab"));
 }
 
+TEST_P(Esquema, ClavesDeMaestrosYAsientos) {
+    ASSERT_TRUE(CreaFaltantes(cn()));
+    struct Caso {
+        const char* tabla;
+        const char* columnas;
+        const char* fila;
+        const char* repetida; // same key: refused
+        const char* otra;     // differs in one key column only: accepted
+    };
+    const Caso casos[] = {
+        {"CUENTAS", "NROCUENTA,NOMCUENTA", "'1101','Caja'", "'1101','Otra'", "'1101 X','Otra'"},
+        {"CUENTAP", "NROCUENTA", "'a'", "'a'", "'A'"},
+        {"CCOSTOS", "CCOSTO", "'01'", "'01'", "'010'"},
+        {"CCOSTO2", "CCOSTO", "'01'", "'01'", "'02'"},
+        {"SUBDIARI", "NUMERO", "'V001'", "'V001'", "'C001'"},
+        {"ASIENTOC", "FECHA,ASIENTO", "'2025-03-01','000001'", "'2025-03-01','000001'",
+         "'2025-03-02','000001'"},
+        {"ASIENTTC", "FECHA,ASIENTO", "'2025-03-01','000001'", "'2025-03-01','000001'",
+         "'2025-03-01','000002'"},
+        {"ASIENTOI", "FECHA,ASIENTO,RNG", "'2025-03-01','000001','0001'", "'2025-03-01','000001','0001'",
+         "'2025-03-01','000001','0002'"},
+        {"ASIENTPI", "FECHA,ASIENTO,RNG", "'2025-03-01','000001','0001'", "'2025-03-01','000001','0001'",
+         "'2025-03-02','000001','0001'"},
+    };
+    const QString dialecto = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)");
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.tabla);
+        auto inserta = [&](const char* valores) {
+            return EjecutaSQL(AdaptaSQL(dialecto.arg(QLatin1String(k.tabla), QLatin1String(k.columnas),
+                                                     QLatin1String(valores)),
+                                        cn().Motor()),
+                              cn(), false);
+        };
+        EXPECT_TRUE(inserta(k.fila));
+        EXPECT_FALSE(inserta(k.repetida));
+        EXPECT_TRUE(inserta(k.otra));
+    }
+}
+
+TEST_P(Esquema, ImportesExactosEnRenglones) {
+    ASSERT_TRUE(CreaFaltantes(cn()));
+    const ConfiguracionBD& c = cn().Config();
+    const Importe monto = Importe::DeDiezmilesimos(1234567890123456);
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO ASIENTOI (FECHA,ASIENTO,RNG,CUENTA,IMPSLOCAL,IVA) "
+                                          "VALUES (") +
+                               FechaSQL(DateAFecha(QDate(2025, 3, 1)), c) +
+                               QStringLiteral(",'000001','0001','1101',") + ImporteSQL(monto) + u',' +
+                               ImporteSQL(-monto) + u')',
+                           cn()));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT IMPSLOCAL, IVA FROM ASIENTOI WHERE CUENTA = '1101'");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_TRUE(rs.ImporteDe(QStringLiteral("IMPSLOCAL")) == monto);
+    EXPECT_TRUE(rs.ImporteDe(QStringLiteral("IVA")) == -monto);
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(Esquema);
 
 TEST(EsquemaDDL, TiposPorProducto) {

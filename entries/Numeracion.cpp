@@ -1,0 +1,114 @@
+#include "entries/Numeracion.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Recordset.h"
+#include "entries/ABMAsiento.h"
+#include "entries/FamiliaAsiento.h"
+
+QString& Sequence(QString& codigo) {
+    for (qsizetype i = codigo.size() - 1; i >= 0 && codigo[i].isDigit(); --i) {
+        if (codigo[i] != u'9') {
+            codigo[i] = QChar(codigo[i].unicode() + 1);
+            return codigo;
+        }
+        codigo[i] = u'0';
+    }
+    return codigo;
+}
+
+bool EsNumeroDeCierre(const QString& asiento) {
+    const QString t = asiento.trimmed();
+    return t.startsWith(u'(') || t.startsWith(u'{');
+}
+
+namespace {
+
+bool ControlKVT() {
+    return Sesion().Parametros.ControlKVT == u"S";
+}
+
+struct Hallado {
+    bool existe = false;
+    Fecha fecha = 0;
+    QString asiento;
+};
+
+// The row "ORDER BY [FECHA DESC,] ASIENTO DESC" would give first, read as two maxima so that
+// every product reads one index entry instead of sorting the table.
+Hallado UltimoAsiento(Conexion& cn, const QString& tabla, Fecha fecha, const QString& prefijo) {
+    const ConfiguracionBD& c = cn.Config();
+    QString condicion =
+        QStringLiteral(" WHERE ") + QStringLiteral("LEFT$(ASIENTO, 1) <> '(' AND LEFT$(ASIENTO, 1) <> '{'");
+    if (!ControlKVT()) condicion += QStringLiteral(" AND FECHA <= ") + FechaSQLDesde(fecha, c);
+    if (!prefijo.isEmpty())
+        condicion += QStringLiteral(" AND LEFT$(ASIENTO, ") + NumeroSQL(static_cast<qint64>(prefijo.size())) +
+                     QStringLiteral(") = ") + CadenaSQL(prefijo, c);
+    // Under ControlKVT the date plays no part: the number alone identifies an entry.
+    Hallado h;
+    Recordset rs;
+    if (!ControlKVT()) {
+        QString sql = QStringLiteral("SELECT MAX(FECHA) AS FECHA FROM ") + tabla + condicion;
+        AbreRecordset(rs, sql, cn);
+        if (rs.EsNulo(QStringLiteral("FECHA"))) return h;
+        h.fecha = rs.FechaDe(QStringLiteral("FECHA"));
+        condicion += QStringLiteral(" AND FECHA = ") + FechaSQLDesde(h.fecha, c);
+    }
+    QString sql = QStringLiteral("SELECT MAX(ASIENTO) AS ASIENTO FROM ") + tabla + condicion;
+    AbreRecordset(rs, sql, cn);
+    if (rs.EsNulo(QStringLiteral("ASIENTO"))) return h;
+    h.asiento = rs.Texto(QStringLiteral("ASIENTO"));
+    h.existe = true;
+    return h;
+}
+
+QString Proximo(Conexion& cn, Fecha fecha, const QString& prefijoDado, const QString& tablaCabecera) {
+    const FamiliaAsiento* f = FamiliaDeTabla(tablaCabecera);
+    if (!f) return {};
+    const QString prefijo = prefijoDado.trimmed().left(6);
+    Hallado h = UltimoAsiento(cn, f->cabecera, fecha, prefijo);
+    // Pending numbers continue the books' numbering until the pending table has its own.
+    if (!h.existe && !f->contabiliza) h = UltimoAsiento(cn, FamiliaLibros().cabecera, fecha, prefijo);
+    QString candidato = prefijo.leftJustified(6, u'0');
+    const QDate d = FechaADate(fecha), hallada = FechaADate(h.fecha);
+    const bool mismoMes = hallada.year() == d.year() && hallada.month() == d.month();
+    if (h.existe && (!Sesion().Parametros.NumeraPorMes || ControlKVT() || mismoMes))
+        candidato = h.asiento.trimmed().rightJustified(6, u'0');
+    return Sequence(candidato);
+}
+
+} // namespace
+
+QString ProximoAsiento(Conexion& cn, Fecha fecha, const QString& tablaCabecera) {
+    return Proximo(cn, fecha, Sesion().Parametros.PrefijoAsiento, tablaCabecera);
+}
+
+QString ProximoNumero(Conexion& cn, Fecha fecha, const QString& asiento, const QString& tablaCabecera) {
+    const qsizetype largo = Sesion().Parametros.PrefijoAsiento.trimmed().size();
+    return Proximo(cn, fecha, asiento.trimmed().left(largo), tablaCabecera);
+}
+
+QString SqlAsiento(Fecha fecha, const QString& asiento, const QString& tablaCabecera, const Conexion& cn) {
+    const FamiliaAsiento* f = FamiliaDeTabla(tablaCabecera);
+    if (!f) return {};
+    QString sql = QStringLiteral("SELECT * FROM ") + f->cabecera + QStringLiteral(" WHERE ASIENTO = ") +
+                  CadenaSQL(asiento.trimmed(), cn.Config());
+    if (!ControlKVT()) sql += QStringLiteral(" AND FECHA = ") + FechaSQLDesde(fecha, cn.Config());
+    return sql;
+}
+
+bool ExisteAsiento(Conexion& cn, Fecha fecha, const QString& asiento, const QString& tablaCabecera,
+                   Recordset& rs) {
+    QString sql = SqlAsiento(fecha, asiento, tablaCabecera, cn);
+    return !sql.isEmpty() && AbreRecordset(rs, sql, cn);
+}
+
+QString TextoAsiento(Conexion& cn, Fecha fecha, const QString& asiento) {
+    Recordset rs;
+    RegistroAsiento r;
+    r.FECHA = fecha;
+    r.ASIENTO = asiento;
+    if (!ABMCabeceraAsiento(cn, rs, QStringLiteral("R"), r, FamiliaLibros().cabecera)) return {};
+    return rs.Texto(QStringLiteral("TEXTO"));
+}

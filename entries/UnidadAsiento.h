@@ -1,0 +1,34 @@
+#pragma once
+#include "data/Fecha.h"
+#include "entries/RegistroAsiento.h"
+#include <QString>
+#include <functional>
+#include <vector>
+
+class Conexion;
+
+// Pieces shared by the operations that change several rows of an entry at once.
+
+// Runs `trabajo` in a real database transaction: refuses (false, with a message) when the
+// connection cannot give one, rolls back on false, commits on true. Nested calls join the
+// transaction already open.
+bool EnTransaccion(Conexion& cn, const std::function<bool()>& trabajo);
+// True when a transaction is open on the connection.
+bool EnTransaccionAbierta(const Conexion& cn);
+
+// Takes the row locks of an entry's lines (one line when `rng` is given) before they are read,
+// so that what is then read and un-posted is what another workstation last committed.
+bool BloqueaRenglones(Conexion& cn, const QString& tablaRenglones, Fecha fecha, const QString& asiento,
+                      const QString& rng = {});
+// The lines of an entry in line order (or the order given).
+std::vector<RegistroAsiento> LeeRenglones(Conexion& cn, const QString& tablaRenglones, Fecha fecha,
+                                          const QString& asiento,
+                                          const QString& orden = QStringLiteral("RNG"));
+
+// "YYYYMMDD", as audit keys write dates.
+QString FechaClave(Fecha f);
+// The session user as the stamps keep it (8 characters).
+QString UsuarioSello();
+// Rounds the unsigned amounts (local to the company's decimals, foreign to 2) and derives the
+// signed ones from DH, so a stored line always shows exactly what it posts.
+void PreparaImportes(RegistroAsiento& r);
