@@ -1,14 +1,8 @@
 #include "data/RegistroFijo.h"
+#include "data/CodecNumero.h"
 #include <cmath>
 
 namespace {
-// A number written with "." as decimal point (and "," between thousands), whatever the locale.
-double ValorInvariante(const QString& texto) {
-    QString t = texto;
-    bool ok = false;
-    const double v = t.remove(u',').trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
 
 QString Campo(const FormatoCampo& c, const QString& funcion) {
     return TomaCampo(funcion, c.desde, c.largo);
@@ -70,10 +64,14 @@ void LeeValor(const FormatoCampo& c, const QString& funcion, bool& v) {
 }
 
 void LeeValor(const FormatoCampo& c, const QString& funcion, float& v) {
-    v = static_cast<float>(ValorInvariante(Campo(c, funcion)));
+    v = static_cast<float>(LeeTextoNumero(Campo(c, funcion)));
 }
 
 void LeeValor(const FormatoCampo& c, const QString& funcion, Fecha& v) {
+    if (c.clase == ClaseCampo::Numero) {
+        v = LeeTextoNumero(Campo(c, funcion));
+        return;
+    }
     const QString formato = c.clase == ClaseCampo::FechaDMA ? QStringLiteral("D") : QStringLiteral("A");
     if (const Fecha leida = FechaDeTexto(Campo(c, funcion), formato); leida != 0) v = leida;
 }
@@ -106,6 +104,7 @@ std::optional<QString> TextoCampo(const FormatoCampo& c, float v) {
 }
 
 std::optional<QString> TextoCampo(const FormatoCampo& c, Fecha v) {
+    if (c.clase == ClaseCampo::Numero) return NumeroEnCampo(v, c.largo);
     if (v == 0) return QString(c.largo, u' ');
     const QDate d = FechaADate(v);
     if (!d.isValid() || d.year() < 1 || d.year() > 9999) return std::nullopt;
@@ -139,7 +138,8 @@ QString MuestraValor(const FormatoCampo&, float v) {
     return QString::number(static_cast<double>(v));
 }
 
-QString MuestraValor(const FormatoCampo&, Fecha v) {
+QString MuestraValor(const FormatoCampo& c, Fecha v) {
+    if (c.clase == ClaseCampo::Numero) return TextoNumeroFuncion(v).value_or(QString()).trimmed();
     return v == 0 ? QString() : FechaADate(v).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
