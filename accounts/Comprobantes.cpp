@@ -72,7 +72,8 @@ EscrituraFila EscrituraComprobante(const RegistroComprobante& r) {
     return EscrituraRegistro(kFormatoComprobante, n);
 }
 
-Grabacion GrabaCodigo(const TablaCodigos& t, const QString& codigo, const EscrituraFila& escribe, Conexion& cn) {
+Grabacion GrabaCodigo(const TablaCodigos& t, const QString& codigo, const EscrituraFila& escribe,
+                      Conexion& cn) {
     const QString clave = ClaveCodigo(t, codigo);
     if (clave.isEmpty()) return Grabacion::Rechazada;
     const Grabacion g = GrabaFilaTabla(clave, escribe, QuitaAmpersand(t.titulo), cn);

@@ -78,7 +78,8 @@ EscrituraFila EscrituraComprobante(const RegistroComprobante& r);
 
 // "&Aceptar" and "&Eliminar" of a tab: a blank code does nothing. Writing or deleting a voucher
 // code drops what LeeComprobante remembers.
-Grabacion GrabaCodigo(const TablaCodigos& t, const QString& codigo, const EscrituraFila& escribe, Conexion& cn);
+Grabacion GrabaCodigo(const TablaCodigos& t, const QString& codigo, const EscrituraFila& escribe,
+                      Conexion& cn);
 bool EliminaCodigo(const TablaCodigos& t, const QString& codigo, Conexion& cn);
 
 // The voucher code's FUNCION padded to 100, empty when it does not exist; sets Aceptado, and

@@ -2,8 +2,8 @@
 #include "data/CodecNumero.h"
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
-#include "data/Importe.h"
 #include "data/Ejecucion.h"
+#include "data/Importe.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include <QRegularExpression>
@@ -30,10 +30,11 @@ double ValorIndice(const QString& funcion, int columna) {
 Cotizacion LeeCotizacion(const QString& fecha, Conexion& cn) {
     const ConfiguracionBD& c = cn.Config();
     // The latest key up to the date, found in the key's index: one row whatever the history.
-    QString sql = QStringLiteral("SELECT FUNCION FROM TABLASC WHERE CLAVE = (SELECT MAX(CLAVE) FROM TABLASC "
-                                 "WHERE CLAVE >= ") +
-                  CadenaSQL(kPrefijoCotizacion, c) + QStringLiteral(" AND CLAVE <= ") +
-                  CadenaSQL(kPrefijoCotizacion + fecha.trimmed(), c) + u')';
+    QString sql =
+        QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC WHERE CLAVE = (SELECT MAX(CLAVE) FROM TABLASC "
+                       "WHERE CLAVE >= ") +
+        CadenaSQL(kPrefijoCotizacion, c) + QStringLiteral(" AND CLAVE <= ") +
+        CadenaSQL(kPrefijoCotizacion + fecha.trimmed(), c) + u')';
     Recordset rs;
     Cotizacion r;
     if (!AbreRecordset(rs, sql, cn)) return r;
@@ -41,6 +42,21 @@ Cotizacion LeeCotizacion(const QString& fecha, Conexion& cn) {
     r.tasa1 = t.tasa1;
     r.tasa2 = t.tasa2;
     r.encontrada = true;
+    r.fecha = FechaDeClave(rs.Texto(QStringLiteral("CLAVE")));
+    return r;
+}
+
+std::vector<std::pair<QString, RegistroIndice>> IndicesEntre(const QString& desde, const QString& hasta,
+                                                             Conexion& cn) {
+    const ConfiguracionBD& c = cn.Config();
+    QString sql = QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC WHERE CLAVE >= ") +
+                  CadenaSQL(kPrefijoIndice + desde.trimmed(), c) + QStringLiteral(" AND CLAVE <= ") +
+                  CadenaSQL(kPrefijoIndice + hasta.trimmed(), c) + QStringLiteral(" ORDER BY CLAVE");
+    std::vector<std::pair<QString, RegistroIndice>> r;
+    Recordset rs;
+    for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente())
+        r.emplace_back(rs.Texto(QStringLiteral("CLAVE")).mid(kPrefijoIndice.size()).trimmed(),
+                       LeeRegistro(kFormatoIndice, rs.Texto(QStringLiteral("FUNCION"))));
     return r;
 }
 

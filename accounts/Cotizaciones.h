@@ -57,10 +57,14 @@ struct Cotizacion {
     double tasa1 = 0;
     double tasa2 = 0;
     bool encontrada = false;
+    QDate fecha; // of the rate found
 };
 // The latest accounting rate dated on or before `fecha` ("YYYYMMDD"); zeros when there is none.
 // Only that one row is read.
 Cotizacion LeeCotizacion(const QString& fecha, Conexion& cn);
+// The accounting indices of the months "YYYYMM" desde to hasta, in order, with their periods.
+std::vector<std::pair<QString, RegistroIndice>> IndicesEntre(const QString& desde, const QString& hasta,
+                                                             Conexion& cn);
 // Index `columna` (1 to 3) of the accounting month "YYYYMM"; 0 when it has no row.
 double LeeIndice(const QString& periodo, int columna, Conexion& cn);
 

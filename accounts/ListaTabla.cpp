@@ -65,6 +65,7 @@ bool EliminaFilaTabla(const QString& clave, const QString& nombreMostrado, const
 }
 
 QString NoCabe(const FormatoCampo& campo) {
-    return QString::fromUtf8(campo.nombre) + QStringLiteral(": el valor no cabe en ") + QString::number(campo.largo) +
+    return QString::fromUtf8(campo.nombre) + QStringLiteral(": el valor no cabe en ") +
+           QString::number(campo.largo) +
            (campo.largo == 1 ? QStringLiteral(" carácter") : QStringLiteral(" caracteres"));
 }

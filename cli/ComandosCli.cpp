@@ -1,6 +1,7 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoClaveMaestra.h"
+#include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
@@ -17,6 +18,8 @@ const ComandoCli kComandos[] = {
     {"empresas", ComandoEmpresasUso, ComandoEmpresas},
     {"clave-maestra", ComandoClaveMaestraUso, ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, ComandoParametros},
+    {"cotizacion", ComandoCotizacionUso, ComandoCotizacion},
+    {"indices", ComandoIndicesUso, ComandoIndices},
     {"verifica", ComandoVerificaUso, ComandoVerifica},
 };
 

@@ -60,7 +60,8 @@ consteval bool ClaseAdmitida(std::size_t tipo, ClaseCampo c, int largo) {
     case 3:
         return c == ClaseCampo::Decimal;
     case 4: // Fecha is a double: dates and plain numbers
-        return ((c == ClaseCampo::FechaAMD || c == ClaseCampo::FechaDMA) && largo == 8) || c == ClaseCampo::Numero;
+        return ((c == ClaseCampo::FechaAMD || c == ClaseCampo::FechaDMA) && largo == 8) ||
+               c == ClaseCampo::Numero;
     default:
         return c == ClaseCampo::Digitos && largo == 3;
     }
@@ -137,7 +138,8 @@ template <class R> QString MuestraCampo(const CampoFijo<R>& c, const R& origen) 
 // The first field whose value does not fit it, so the person can be told which; none when all fit.
 template <class R> const FormatoCampo* CampoQueNoCabe(const RegistroFijo<R>& r, const R& origen) {
     for (const CampoFijo<R>& c : r.campos)
-        if (!c.opciones.soloLectura && !std::visit([&](auto m) { return TextoCampo(c, origen.*m); }, c.miembro))
+        if (!c.opciones.soloLectura &&
+            !std::visit([&](auto m) { return TextoCampo(c, origen.*m); }, c.miembro))
             return &c;
     return nullptr;
 }

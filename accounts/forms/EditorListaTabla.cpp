@@ -41,7 +41,8 @@ EditorListaTabla::EditorListaTabla(const QString& titulo, QWidget* parent) : For
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(LSTTabla, &QListWidget::currentRowChanged, this, &EditorListaTabla::Elige);
     // A click on the line already current fills the fields too (after a reload they are clear).
-    connect(LSTTabla, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { Elige(LSTTabla->row(i)); });
+    connect(LSTTabla, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { Elige(LSTTabla->row(i)); });
     connect(LSTTabla, &QListWidget::itemDoubleClicked, this, &EditorListaTabla::VaACampos);
 }
 
@@ -85,7 +86,8 @@ void EditorListaTabla::Recarga() {
 void EditorListaTabla::Elige(int fila) {
     if (cargando_ || fila < 0) return;
     const QListWidgetItem* item = LSTTabla->item(fila);
-    MuestraFila(Pestania(), {item->data(RolClave).toString(), item->data(RolFuncion).toString(), item->text()});
+    MuestraFila(Pestania(),
+                {item->data(RolClave).toString(), item->data(RolFuncion).toString(), item->text()});
 }
 
 void EditorListaTabla::VaACampos() {

@@ -36,6 +36,8 @@ FRMCompCostos::FRMCompCostos(QWidget* parent)
                                                                      : PanelTitulo(i);
         AgregaPestania(panel, Tabla(i).titulo);
     }
+    // Wide enough for the five tabs and a list line of 43 positions.
+    resize(760, 560);
     Inicia();
 }
 
@@ -45,10 +47,10 @@ QWidget* FRMCompCostos::PanelComprobantes() {
     TXTCodigo[0] = Texto(panel, Nombre("TXTCodigo", 0), 2);
     TXTNombre[0] = Texto(panel, Nombre("TXTNombre", 0), 25);
     TXTAjuste = Texto(panel, QStringLiteral("TXTAjuste"), 1);
-    OPTClase = new GrupoOpciones(QStringLiteral("OPTClase"),
-                                 {QStringLiteral("Ning&uno"), QStringLiteral("Factura/ND/NC"),
-                                  QStringLiteral("Pago/Cobranza")},
-                                 panel);
+    OPTClase = new GrupoOpciones(
+        QStringLiteral("OPTClase"),
+        {QStringLiteral("Ning&uno"), QStringLiteral("Factura/ND/NC"), QStringLiteral("Pago/Cobranza")},
+        panel);
     TXTCopias = Texto(panel, QStringLiteral("TXTCopias"), 1);
     Fila(f, panel, Nombre("LBLCodigo", 0), QStringLiteral("Código"), TXTCodigo[0]);
     Fila(f, panel, Nombre("LBLNombre", 0), QStringLiteral("No&mbre"), TXTNombre[0]);
@@ -185,8 +187,9 @@ bool FRMCompCostos::Acepta(int pestania) {
         break;
     }
     case TipoCodigo::Agrupamiento:
-        escribe = EscrituraRegistro(kFormatoAgrupamiento, RegistroAgrupamiento{TXTNombre[i]->text(), CHKCierra[i]->isChecked(),
-                                                                                TXTCuenta[i]->text(), TXTCuentaP[i]->text()});
+        escribe = EscrituraRegistro(kFormatoAgrupamiento,
+                                    RegistroAgrupamiento{TXTNombre[i]->text(), CHKCierra[i]->isChecked(),
+                                                         TXTCuenta[i]->text(), TXTCuentaP[i]->text()});
         break;
     case TipoCodigo::Titulo:
         escribe = EscrituraRegistro(kFormatoTitulo, RegistroTitulo{TXTNombre[i]->text()});

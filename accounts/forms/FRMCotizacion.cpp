@@ -27,14 +27,19 @@ template <class C> C* Campo(C* c, const QString& nombre) {
 FRMCotizacion::FRMCotizacion(QWidget* parent) : FRMCotizacion(false, parent) {}
 
 FRMCotizacion::FRMCotizacion(bool activoFijo, QWidget* parent)
-    : EditorListaTabla(activoFijo ? QStringLiteral("Cotizaciones/Indices de Ajuste") : QStringLiteral("Contabilidad"),
+    : EditorListaTabla(activoFijo ? QStringLiteral("Cotizaciones/Indices de Ajuste")
+                                  : QStringLiteral("Contabilidad"),
                        parent),
       activoFijo_(activoFijo) {
     setObjectName(activoFijo ? QStringLiteral("FRMCotizacionAF") : QStringLiteral("FRMCotizacion"));
     paneles_[0] = PanelCotizaciones();
     paneles_[1] = PanelIndices();
-    AgregaPestania(paneles_[0], activoFijo ? QStringLiteral("Cotizaciones") : QStringLiteral("Coti&zaciones"));
-    AgregaPestania(paneles_[1], activoFijo ? QStringLiteral("Indices de Ajuste") : QStringLiteral("&Indices de Ajuste"));
+    AgregaPestania(paneles_[0],
+                   activoFijo ? QStringLiteral("Cotizaciones") : QStringLiteral("Coti&zaciones"));
+    AgregaPestania(paneles_[1],
+                   activoFijo ? QStringLiteral("Indices de Ajuste") : QStringLiteral("&Indices de Ajuste"));
+    // Room for a list line of three indices.
+    resize(640, 480);
     Inicia();
 }
 
@@ -49,7 +54,8 @@ QWidget* FRMCotizacion::PanelCotizaciones() {
     for (size_t i = 0; i < campos.size(); ++i) {
         auto* c = Campo(new CampoNumero(4, panel), Nombre("TXTCotizacion", int(i)));
         TXTCotizacion.push_back(c);
-        f->addRow(Etiqueta(panel, Nombre("LBLCotizacion", int(i)), QString::fromUtf8(campos[i].nombre), c), c);
+        f->addRow(Etiqueta(panel, Nombre("LBLCotizacion", int(i)), QString::fromUtf8(campos[i].nombre), c),
+                  c);
     }
     return panel;
 }
@@ -138,7 +144,8 @@ bool FRMCotizacion::ClaveTecleada(int pestania, QString& clave, QString& nombre)
     if (pestania == 0) {
         const QDate fecha = TXTFecha->ValorFecha();
         if (!fecha.isValid()) {
-            Sesion().Port().Mensaje(QStringLiteral("Fecha inválida"), Icono::Exclamacion, QStringLiteral("Cotizaciones"));
+            Sesion().Port().Mensaje(QStringLiteral("Fecha inválida"), Icono::Exclamacion,
+                                    QStringLiteral("Cotizaciones"));
             TABTablas->setCurrentIndex(0);
             PonerFoco(TXTFecha);
             return false;
@@ -147,8 +154,8 @@ bool FRMCotizacion::ClaveTecleada(int pestania, QString& clave, QString& nombre)
         nombre = fecha.toString(QStringLiteral("dd/MM/yyyy"));
         return true;
     }
-    const PeriodoTecleado p =
-        activoFijo_ ? PeriodoIndiceAF(TXTAnio->text(), TXTMes->text()) : PeriodoIndice(TXTAnio->text(), TXTMes->text());
+    const PeriodoTecleado p = activoFijo_ ? PeriodoIndiceAF(TXTAnio->text(), TXTMes->text())
+                                          : PeriodoIndice(TXTAnio->text(), TXTMes->text());
     if (!p.error.isEmpty()) {
         Sesion().Port().Mensaje(p.error, Icono::Error, TituloPestania(1));
         PonerFoco(p.anioErroneo ? TXTAnio : TXTMes);
@@ -182,8 +189,8 @@ bool FRMCotizacion::Acepta(int pestania) {
         }
         escribe = EscrituraRegistro(FormatoIndices(), r);
     }
-    const Grabacion g = GrabaFilaTabla(clave, escribe, TituloPestania(pestania),
-                                       Sesion().ConexionPrincipal());
+    const Grabacion g =
+        GrabaFilaTabla(clave, escribe, TituloPestania(pestania), Sesion().ConexionPrincipal());
     return g == Grabacion::Insertada || g == Grabacion::Actualizada;
 }
 

@@ -193,11 +193,12 @@ TEST_P(Comprobantes, ValoresQueNoCabenSeRechazan) {
 TEST_P(Comprobantes, AgrupamientosYTitulos) {
     const TablaCodigos& cc = Tabla("CG021");
     // The accounts are saved even when the group does not close the year.
-    ASSERT_EQ(GrabaCodigo(cc, QStringLiteral("01"),
-                          EscrituraRegistro(kFormatoAgrupamiento,
-                                            RegistroAgrupamiento{QStringLiteral("Administración"), false,
-                                                                 QStringLiteral("110101"), QStringLiteral("510101")}),
-                          cn()),
+    ASSERT_EQ(GrabaCodigo(
+                  cc, QStringLiteral("01"),
+                  EscrituraRegistro(kFormatoAgrupamiento,
+                                    RegistroAgrupamiento{QStringLiteral("Administración"), false,
+                                                         QStringLiteral("110101"), QStringLiteral("510101")}),
+                  cn()),
               Grabacion::Insertada);
     const QString f = LeeTabla(QStringLiteral("CG02101"), cn());
     EXPECT_EQ(f.left(30).trimmed(), QStringLiteral("Administración"));
@@ -208,12 +209,15 @@ TEST_P(Comprobantes, AgrupamientosYTitulos) {
     EXPECT_FALSE(a.cierraEjercicio);
     EXPECT_EQ(a.cuentaPresupuesto, QStringLiteral("510101"));
 
-    ASSERT_EQ(GrabaCodigo(Tabla("CG251"), QStringLiteral("0101"), EscrituraRegistro(kFormatoTitulo, RegistroTitulo{QStringLiteral("Ventas")}), cn()),
+    ASSERT_EQ(GrabaCodigo(Tabla("CG251"), QStringLiteral("0101"),
+                          EscrituraRegistro(kFormatoTitulo, RegistroTitulo{QStringLiteral("Ventas")}), cn()),
               Grabacion::Insertada);
-    EXPECT_EQ(LeeRegistro(kFormatoTitulo, LeeTabla(QStringLiteral("CG2510101"), cn())).nombre, QStringLiteral("Ventas"));
+    EXPECT_EQ(LeeRegistro(kFormatoTitulo, LeeTabla(QStringLiteral("CG2510101"), cn())).nombre,
+              QStringLiteral("Ventas"));
 
     // The list: codes padded to their length so the texts line up; key and record travel along.
-    ASSERT_EQ(GrabaCodigo(cc, QStringLiteral("2"), EscrituraRegistro(kFormatoTitulo, RegistroTitulo{QStringLiteral("Dos")}), cn()),
+    ASSERT_EQ(GrabaCodigo(cc, QStringLiteral("2"),
+                          EscrituraRegistro(kFormatoTitulo, RegistroTitulo{QStringLiteral("Dos")}), cn()),
               Grabacion::Insertada);
     const auto filas = LeeFilasTabla(
         cc.prefijo, [&](const FilaTabla& fila) { return TextoFilaCodigo(cc, fila, 2); }, cn());

@@ -15,10 +15,12 @@ protected:
         ASSERT_TRUE(CreaFaltantes(cn()));
     }
     Grabacion Graba(const QString& clave, const RegistroCotizacion& r) {
-        return GrabaFilaTabla(clave, EscrituraRegistro(kFormatoCotizacion, r), QStringLiteral("Cotizaciones"), cn());
+        return GrabaFilaTabla(clave, EscrituraRegistro(kFormatoCotizacion, r), QStringLiteral("Cotizaciones"),
+                              cn());
     }
     Grabacion Graba(const QString& clave, const RegistroIndice& r) {
-        return GrabaFilaTabla(clave, EscrituraRegistro(kFormatoIndice, r), QStringLiteral("Indices de Ajuste"), cn());
+        return GrabaFilaTabla(clave, EscrituraRegistro(kFormatoIndice, r),
+                              QStringLiteral("Indices de Ajuste"), cn());
     }
     void Inserta(const QString& clave, const QString& funcion) {
         ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), clave, funcion, cn())) << clave.toStdString();
@@ -44,7 +46,8 @@ TEST_P(Cotizaciones, TasasDel31DeDiciembreEnSusPosiciones) {
 
     // A key with trailing blanks is the same row: updated, never inserted twice.
     EXPECT_EQ(Graba(clave + QStringLiteral("   "), Tasas(3.2, 3.3)), Grabacion::Actualizada);
-    EXPECT_EQ(LeeTabla(clave, cn()).left(25), QStringLiteral("       3.2") + QString(12, u' ') + QStringLiteral("3.3"));
+    EXPECT_EQ(LeeTabla(clave, cn()).left(25),
+              QStringLiteral("       3.2") + QString(12, u' ') + QStringLiteral("3.3"));
 }
 
 TEST_P(Cotizaciones, LeeCotizacionTomaLaUltimaHastaLaFecha) {
@@ -143,7 +146,8 @@ TEST_P(Cotizaciones, PeruRedondeaElIndiceASeisDecimales) {
     EXPECT_DOUBLE_EQ(v, 1.234568);
     EXPECT_DOUBLE_EQ(IndiceContableAlmacenado(1.23456789, QStringLiteral(" ")), 1.23456789);
     ASSERT_EQ(Graba(QStringLiteral("CG101200712"), RegistroIndice{v, 0, 0}), Grabacion::Insertada);
-    EXPECT_EQ(LeeTabla(QStringLiteral("CG101200712"), cn()).left(20), QString(12, u' ') + QStringLiteral("1.234568"));
+    EXPECT_EQ(LeeTabla(QStringLiteral("CG101200712"), cn()).left(20),
+              QString(12, u' ') + QStringLiteral("1.234568"));
 }
 
 TEST_P(Cotizaciones, LineasDeLaListaYLoQueGuardaLaClave) {
@@ -151,13 +155,13 @@ TEST_P(Cotizaciones, LineasDeLaListaYLoQueGuardaLaClave) {
     Inserta(QStringLiteral("AF1012007T2"), Indices(1.2, 0, 0));
     const auto tasas = LeeFilasTabla(kPrefijoCotizacion, TextoFilaCotizacion, cn());
     ASSERT_EQ(tasas.size(), 1u);
-    EXPECT_EQ(tasas[0].texto,
-              QStringLiteral("31/12/2007 ") + QString(7, u' ') + QStringLiteral("3.1") + QString(11, u' ') + QStringLiteral("3.25"));
+    EXPECT_EQ(tasas[0].texto, QStringLiteral("31/12/2007 ") + QString(7, u' ') + QStringLiteral("3.1") +
+                                  QString(11, u' ') + QStringLiteral("3.25"));
     EXPECT_EQ(FechaDeClave(tasas[0].clave), QDate(2007, 12, 31));
     const auto indices = LeeFilasTabla(kPrefijoIndiceAF, TextoFilaIndice, cn());
     ASSERT_EQ(indices.size(), 1u);
-    EXPECT_EQ(indices[0].texto, QStringLiteral("T2/2007 ") + QString(17, u' ') + QStringLiteral("1.2") + QString(19, u' ') +
-                                   u'0' + QString(19, u' ') + u'0');
+    EXPECT_EQ(indices[0].texto, QStringLiteral("T2/2007 ") + QString(17, u' ') + QStringLiteral("1.2") +
+                                    QString(19, u' ') + u'0' + QString(19, u' ') + u'0');
     EXPECT_EQ(MesDeClave(indices[0].clave), QStringLiteral("T2"));
     EXPECT_EQ(AnioDeClave(indices[0].clave), QStringLiteral("2007"));
 }

@@ -7,6 +7,7 @@
 #include "app/forms/FRMAyuda.h"
 #include "app/forms/FRMMailMain.h"
 #include "app/forms/FRMNotas.h"
+#include "app/forms/FormulariosTablas.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include <QApplication>
@@ -58,6 +59,7 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget* parent) : QMainWindow(parent), area_
     popUpABM_ = ConstruyePopUp(QStringLiteral("PopUpABM"));
     popUpGrilla_ = ConstruyePopUp(QStringLiteral("PopUpGrilla"));
     RegistraAccesorios();
+    RegistraFormulariosTablas(*this);
     EstadoSinEmpresa();
 }
 

@@ -20,7 +20,7 @@ TEST(CodecNumero, EscribeTextoLlanoAlineadoADerecha) {
         {-0.5, 10, "      -0.5"},
         {-2, 10, "        -2"},
         {100, 10, "       100"},
-        {1e-5, 10, "   0.00001"},                   // never an exponent
+        {1e-5, 10, "   0.00001"},                        // never an exponent
         {123456789012345.0, 20, "     123456789012345"}, // 15 digits, no exponent
         {1e15, 20, "    1000000000000000"},
         {0.1 + 0.2, 10, "       0.3"}, // 15 significant digits hide the binary noise
@@ -51,11 +51,18 @@ TEST_F(PruebaSinBase, CodecNumeroLeeConPuntoDecimalYComaDeMiles) {
             const char* campo;
             double valor;
         } casos[] = {
-            {"       3.1", 3.1},   {"  1,234.5 ", 1234.5}, {"      -0.5", -0.5}, {"        .5", 0.5},
-            {"          ", 0},     {"   abc    ", 0},      {"", 0},              {" 1.234568", 1.234568},
+            {"       3.1", 3.1},
+            {"  1,234.5 ", 1234.5},
+            {"      -0.5", -0.5},
+            {"        .5", 0.5},
+            {"          ", 0},
+            {"   abc    ", 0},
+            {"", 0},
+            {" 1.234568", 1.234568},
         };
         for (const auto& c : casos)
-            EXPECT_DOUBLE_EQ(LeeNumero(QString::fromLatin1(c.campo), 1, 10), c.valor) << c.campo << " " << decimal;
+            EXPECT_DOUBLE_EQ(LeeNumero(QString::fromLatin1(c.campo), 1, 10), c.valor)
+                << c.campo << " " << decimal;
     }
 }
 

@@ -74,21 +74,23 @@ TEST_P(FRMCompCostosTest, AltaModificacionYBajaDeUnComprobante) {
     Pulsa(f->CMDEliminar);
     EXPECT_TRUE(LeeTabla(QStringLiteral("CG011FC"), cn()).isEmpty());
     EXPECT_EQ(f->LSTTabla->count(), 0);
-    EXPECT_EQ(Mensajes(), QStringList({QStringLiteral("Pregunta|Códigos de Comprobante|Confirma la eliminación ?\nFC"),
-                                       QStringLiteral("Pregunta|Códigos de Comprobante|Confirma la eliminación ?\nFC")}));
-    Captura(QStringLiteral("comprobantes.png"));
+    EXPECT_EQ(Mensajes(),
+              QStringList({QStringLiteral("Pregunta|Códigos de Comprobante|Confirma la eliminación ?\nFC"),
+                           QStringLiteral("Pregunta|Códigos de Comprobante|Confirma la eliminación ?\nFC")}));
 }
 
 TEST_P(FRMCompCostosTest, LaFilaElegidaDaSuClaveAunqueElCodigoSeaCorto) {
     Inserta(QStringLiteral("CG011F"), QStringLiteral("Uno").leftJustified(30) + u'P');
     Inserta(QStringLiteral("CG011FC"), QStringLiteral("Dos").leftJustified(30) + u'F');
     Abre();
-    ASSERT_EQ(Lineas(), QStringList({QStringLiteral("F  ") + QStringLiteral("Uno").leftJustified(30) + u'P',
-                                     QStringLiteral("FC ") + QStringLiteral("Dos").leftJustified(30) + u'F'}));
+    ASSERT_EQ(Lineas(),
+              QStringList({QStringLiteral("F  ") + QStringLiteral("Uno").leftJustified(30) + u'P',
+                           QStringLiteral("FC ") + QStringLiteral("Dos").leftJustified(30) + u'F'}));
     Elige(0);
     EXPECT_EQ(f->TXTCodigo[0]->text(), QStringLiteral("F"));
     EXPECT_EQ(f->TXTNombre[0]->text(), QStringLiteral("Uno"));
     EXPECT_EQ(f->OPTClase->Valor(), 2);
+    Captura(QStringLiteral("comprobantes.png"));
     // Saving the one-character code updates its row.
     Teclea(f->TXTNombre[0], QStringLiteral("Uno bis"));
     Pulsa(f->CMDAceptar);
@@ -99,7 +101,8 @@ TEST_P(FRMCompCostosTest, LaFilaElegidaDaSuClaveAunqueElCodigoSeaCorto) {
 }
 
 TEST_P(FRMCompCostosTest, PestaniasDeAgrupamientosYTitulos) {
-    Inserta(QStringLiteral("CG02101"), QStringLiteral("Administración").leftJustified(30) + QStringLiteral("S 110101"));
+    Inserta(QStringLiteral("CG02101"),
+            QStringLiteral("Administración").leftJustified(30) + QStringLiteral("S 110101"));
     Inserta(QStringLiteral("CG1510101"), QStringLiteral("Sucursal Norte"));
     Inserta(QStringLiteral("CG221001"), QStringLiteral("Comercial"));
     Abre();
@@ -108,7 +111,9 @@ TEST_P(FRMCompCostosTest, PestaniasDeAgrupamientosYTitulos) {
         int largoCodigo;
         QString linea;
     } casos[] = {
-        {1, 2, QStringLiteral("01 ") + QStringLiteral("Administración").leftJustified(30) + QStringLiteral("S 110101")},
+        {1, 2,
+         QStringLiteral("01 ") + QStringLiteral("Administración").leftJustified(30) +
+             QStringLiteral("S 110101")},
         {2, 11, QStringLiteral("0101").leftJustified(12) + QStringLiteral("Sucursal Norte")},
         {3, 3, QStringLiteral("001 Comercial")},
         {4, 11, QString()},

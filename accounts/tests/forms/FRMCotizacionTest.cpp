@@ -26,12 +26,12 @@ TEST_P(FRMCotizacionTest, TasasDeUnDiaAltaSeleccionYBaja) {
     const QString fila = LeeTabla(QStringLiteral("CGUS120071231"), cn());
     EXPECT_EQ(fila.left(25), QStringLiteral("       3.1") + QString(5, u' ') + QStringLiteral("      3.25"));
     EXPECT_EQ(Lineas(), QStringList({QStringLiteral("31/12/2007 ") + fila.left(25)}));
-    Captura(QStringLiteral("cotizaciones.png"));
     // The fields are ready for the next day.
     EXPECT_EQ(f->TXTFecha->ValorFecha(), QDate::currentDate());
     EXPECT_EQ(f->TXTCotizacion[0]->Valor(), 0);
 
     Elige(0);
+    Captura(QStringLiteral("cotizaciones.png"));
     EXPECT_EQ(f->TXTFecha->ValorFecha(), QDate(2007, 12, 31));
     EXPECT_DOUBLE_EQ(f->TXTCotizacion[1]->Valor(), 3.25);
     // Deleting asks for the date the fields give.
@@ -41,7 +41,8 @@ TEST_P(FRMCotizacionTest, TasasDeUnDiaAltaSeleccionYBaja) {
     port.respuestas = {true};
     Pulsa(f->CMDEliminar);
     EXPECT_TRUE(LeeTabla(QStringLiteral("CGUS120071231"), cn()).isEmpty());
-    EXPECT_EQ(Mensajes().last(), QStringLiteral("Pregunta|Cotizaciones|Confirma la eliminación ?\n31/12/2007"));
+    EXPECT_EQ(Mensajes().last(),
+              QStringLiteral("Pregunta|Cotizaciones|Confirma la eliminación ?\n31/12/2007"));
     EXPECT_EQ(f->LSTTabla->count(), 0);
 
     // An incomplete date is refused.
@@ -52,12 +53,14 @@ TEST_P(FRMCotizacionTest, TasasDeUnDiaAltaSeleccionYBaja) {
 }
 
 TEST_P(FRMCotizacionTest, IndicesDelMesConservanLoQueNoSeEscribe) {
-    Inserta(QStringLiteral("CG101200712"), QStringLiteral("                 1.5                2.25                  -3") +
-                                               QString(29, u' ') + QStringLiteral("XYZ"));
+    Inserta(QStringLiteral("CG101200712"),
+            QStringLiteral("                 1.5                2.25                  -3") +
+                QString(29, u' ') + QStringLiteral("XYZ"));
     Abre();
     f->TABTablas->setCurrentIndex(1);
     ASSERT_EQ(f->LSTTabla->count(), 1);
-    EXPECT_TRUE(f->LSTTabla->item(0)->text().startsWith(QStringLiteral("12/2007") + QString(18, u' ') + QStringLiteral("1.5")));
+    EXPECT_TRUE(f->LSTTabla->item(0)->text().startsWith(QStringLiteral("12/2007") + QString(18, u' ') +
+                                                        QStringLiteral("1.5")));
     Elige(0);
     EXPECT_EQ(f->TXTMes->text(), QStringLiteral("12"));
     EXPECT_EQ(f->TXTAnio->text(), QStringLiteral("2007"));
@@ -75,8 +78,11 @@ TEST_P(FRMCotizacionTest, IndicesDelMesConservanLoQueNoSeEscribe) {
         const char* mes;
         const char* anio;
         const char* mensaje;
-    } malos[] = {{"13", "2007", "Mes Erroneo"}, {"T3", "2007", "Mes Erroneo"}, {"0A", "2007", "Mes Erroneo"},
-                 {"1'", "2007", "Mes Erroneo"}, {"1", "1ABC", "Año Erroneo"}};
+    } malos[] = {{"13", "2007", "Mes Erroneo"},
+                 {"T3", "2007", "Mes Erroneo"},
+                 {"0A", "2007", "Mes Erroneo"},
+                 {"1'", "2007", "Mes Erroneo"},
+                 {"1", "1ABC", "Año Erroneo"}};
     for (const auto& c : malos) {
         port.registros.clear();
         Teclea(f->TXTMes, QString::fromLatin1(c.mes));
@@ -104,7 +110,8 @@ TEST_P(FRMCotizacionTest, PeruTecleaSieteDecimalesYGuardaSeis) {
     Teclea(f->TXTAnio, QStringLiteral("2008"));
     Teclea(f->TXTIndice[0], QStringLiteral("1,2345678"));
     Pulsa(f->CMDAceptar);
-    EXPECT_EQ(LeeTabla(QStringLiteral("CG101200805"), cn()).left(20), QString(12, u' ') + QStringLiteral("1.234568"));
+    EXPECT_EQ(LeeTabla(QStringLiteral("CG101200805"), cn()).left(20),
+              QString(12, u' ') + QStringLiteral("1.234568"));
 }
 
 TEST_P(FRMCotizacionTest, UnValorQueNoCabeNoSeGraba) {
@@ -113,7 +120,8 @@ TEST_P(FRMCotizacionTest, UnValorQueNoCabeNoSeGraba) {
     Teclea(f->TXTCotizacion[0], QStringLiteral("1234567890"));
     Pulsa(f->CMDAceptar);
     EXPECT_TRUE(LeeTabla(QStringLiteral("CGUS120080101"), cn()).isEmpty());
-    EXPECT_EQ(Mensajes(), QStringList({QStringLiteral("Mensaje|Cotizaciones|Cotización 1: el valor no cabe en 10 caracteres")}));
+    EXPECT_EQ(Mensajes(), QStringList({QStringLiteral(
+                              "Mensaje|Cotizaciones|Cotización 1: el valor no cabe en 10 caracteres")}));
     // What was typed stays for the person to correct.
     EXPECT_DOUBLE_EQ(f->TXTCotizacion[0]->Valor(), 1234567890);
 }
@@ -123,7 +131,8 @@ TEST_P(FRMCotizacionAFTest, PeriodosDeActivoFijo) {
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Cotizaciones/Indices de Ajuste"));
     EXPECT_EQ(f->TABTablas->tabText(1), QStringLiteral("Indices de Ajuste"));
     ASSERT_EQ(f->TXTCotizacion.size(), 1u);
-    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("LBLIndice(0)"))->text(), QStringLiteral("Indice de Ajuste 1"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("LBLIndice(0)"))->text(),
+              QStringLiteral("Indice de Ajuste 1"));
     f->TABTablas->setCurrentIndex(1);
     // The panel of the tab not in use is disabled.
     EXPECT_FALSE(f->TABTablas->widget(0)->isEnabled());
@@ -148,7 +157,9 @@ TEST_P(FRMCotizacionAFTest, PeriodosDeActivoFijo) {
         Teclea(f->TXTIndice[0], QStringLiteral("1,123456"));
         Pulsa(f->CMDAceptar);
         if (c.clave) {
-            EXPECT_EQ(LeeTabla(QString::fromLatin1(c.clave), cn()).left(20), QStringLiteral("            1.123456")) << c.mes;
+            EXPECT_EQ(LeeTabla(QString::fromLatin1(c.clave), cn()).left(20),
+                      QStringLiteral("            1.123456"))
+                << c.mes;
             EXPECT_TRUE(port.registros.empty()) << c.mes;
             // The focus goes back to the list.
             EXPECT_EQ(QApplication::focusWidget(), f->LSTTabla) << c.mes;

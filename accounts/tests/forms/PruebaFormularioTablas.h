@@ -46,7 +46,8 @@ protected:
     }
     // On the button's left end: a check box or option button takes clicks on its box and caption only.
     static void Pulsa(QAbstractButton* boton) {
-        QTest::mouseClick(boton, Qt::LeftButton, {}, QPoint(std::min(8, boton->width() / 2), boton->height() / 2));
+        QTest::mouseClick(boton, Qt::LeftButton, {},
+                          QPoint(std::min(8, boton->width() / 2), boton->height() / 2));
     }
     void Elige(int fila) {
         QListWidget* l = f->LSTTabla;
