@@ -1,4 +1,5 @@
 #include "data/CodecNumero.h"
+#include "data/ContextoSesion.h"
 #include "data/Parametros.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include <cmath>
