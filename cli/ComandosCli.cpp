@@ -1,6 +1,7 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoClaveMaestra.h"
+#include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandoVerifica.h"
@@ -19,6 +20,8 @@ const ComandoCli kComandos[] = {
     {"clave-maestra", ComandoClaveMaestraUso, "", ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, OPCIONES_EMPRESA_CLI, ComandoParametros},
     {"cuentas", ComandoCuentasUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCuentas, "presupuesto"},
+    {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
+    {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
 };
 

@@ -2,6 +2,7 @@
 #include "data/ConfiguracionBD.h"
 #include "data/Fecha.h"
 #include "data/ParametrosGenerales.h"
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -52,6 +53,17 @@ struct ContextoSesion {
     QString TextoParametro;
     Fecha FechaParametroDesde = 0;
     Fecha FechaParametroHasta = 0;
+
+    // The current voucher data (LeeComprobante): the first 50 characters of its record, class,
+    // adjustment character and print copies.
+    QString ComprobanteTexto;
+    QString ComprobanteClase;
+    QString ComprobanteAjuste;
+    int ComprobanteCopias = 0;
+    // Voucher records read in this company session, by code; `EmpresaComprobantes` is the
+    // company directory they belong to.
+    QHash<QString, QString> ComprobantesLeidos;
+    QString EmpresaComprobantes;
 
     // Lock-retry timing: a 2-second wait per retry and a notice every 3 minutes.
     int EsperaBloqueoMs = 2000;

@@ -1,14 +1,8 @@
 #include "data/RegistroFijo.h"
+#include "data/CodecNumero.h"
 #include <cmath>
 
 namespace {
-// A number written with "." as decimal point (and "," between thousands), whatever the locale.
-double ValorInvariante(const QString& texto) {
-    QString t = texto;
-    bool ok = false;
-    const double v = t.remove(u',').trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
 
 QString Campo(const FormatoCampo& c, const QString& funcion) {
     return TomaCampo(funcion, c.desde, c.largo);
@@ -70,12 +64,16 @@ void LeeValor(const FormatoCampo& c, const QString& funcion, bool& v) {
 }
 
 void LeeValor(const FormatoCampo& c, const QString& funcion, float& v) {
-    v = static_cast<float>(ValorInvariante(Campo(c, funcion)));
+    v = static_cast<float>(LeeTextoNumero(Campo(c, funcion)));
 }
 
 void LeeValor(const FormatoCampo& c, const QString& funcion, double& v) {
     if (c.clase == ClaseCampo::Decimal) {
         v = ValorInvariante(Campo(c, funcion));
+        return;
+    }
+    if (c.clase == ClaseCampo::Numero) {
+        v = LeeTextoNumero(Campo(c, funcion));
         return;
     }
     const QString formato = c.clase == ClaseCampo::FechaDMA ? QStringLiteral("D") : QStringLiteral("A");
@@ -113,6 +111,7 @@ std::optional<QString> TextoCampo(const FormatoCampo& c, double v) {
         if (!std::isfinite(v)) return std::nullopt;
         return Ajustado(c, QString::number(v, 'f', c.opciones.decimales));
     }
+    if (c.clase == ClaseCampo::Numero) return NumeroEnCampo(v, c.largo);
     if (v == 0) return QString(c.largo, u' ');
     const QDate d = FechaADate(v);
     if (!d.isValid() || d.year() < 1 || d.year() > 9999) return std::nullopt;
@@ -148,6 +147,7 @@ QString MuestraValor(const FormatoCampo&, float v) {
 
 QString MuestraValor(const FormatoCampo& c, double v) {
     if (c.clase == ClaseCampo::Decimal) return QString::number(v, 'g', 15);
+    if (c.clase == ClaseCampo::Numero) return TextoNumeroFuncion(v).value_or(QString()).trimmed();
     return v == 0 ? QString() : FechaADate(v).toString(QStringLiteral("dd/MM/yyyy"));
 }
 

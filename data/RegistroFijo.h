@@ -22,6 +22,8 @@ enum class ClaseCampo {
     FechaDMA,     // "DDMMYYYY", the same way
     Marca,        // true only on the `si` letter
     MarcaSalvoNo, // true unless the `no` letter
+    Numero,       // a rate or an index: plain decimal text right-aligned (CodecNumero); a value
+                  // wider than the field does not fit
 };
 
 struct OpcionesCampo {
@@ -58,8 +60,8 @@ consteval bool ClaseAdmitida(std::size_t tipo, ClaseCampo c, int largo) {
         return (c == ClaseCampo::Marca || c == ClaseCampo::MarcaSalvoNo) && largo == 1;
     case 3:
         return c == ClaseCampo::Decimal;
-    case 4:
-        return c == ClaseCampo::Decimal ||
+    case 4: // doubles: decimals, plain numbers and dates
+        return c == ClaseCampo::Decimal || c == ClaseCampo::Numero ||
                ((c == ClaseCampo::FechaAMD || c == ClaseCampo::FechaDMA) && largo == 8);
     default:
         return c == ClaseCampo::Digitos && largo == 3;
@@ -95,7 +97,8 @@ int EnteroInicial(const QString& texto);
 // arithmetic does (30/02/2007 is 02/03/2007).
 Fecha FechaDeTexto(const QString& texto, const QString& formato);
 
-// Reading a field's positions into a value of its member's type.
+// Reading a field's positions into a value of its member's type. A double member (Fecha) holds a
+// date or, for Numero, a plain number.
 void LeeValor(const FormatoCampo& c, const QString& funcion, QString& v);
 void LeeValor(const FormatoCampo& c, const QString& funcion, int& v);
 void LeeValor(const FormatoCampo& c, const QString& funcion, bool& v);
@@ -131,6 +134,15 @@ template <class R> void LeeRegistroFijo(const RegistroFijo<R>& r, const QString&
 // The field's value in the struct, as MuestraValor shows it.
 template <class R> QString MuestraCampo(const CampoFijo<R>& c, const R& origen) {
     return std::visit([&](auto m) { return MuestraValor(c, origen.*m); }, c.miembro);
+}
+
+// The first field whose value does not fit it, so the person can be told which; none when all fit.
+template <class R> const FormatoCampo* CampoQueNoCabe(const RegistroFijo<R>& r, const R& origen) {
+    for (const CampoFijo<R>& c : r.campos)
+        if (!c.opciones.soloLectura &&
+            !std::visit([&](auto m) { return TextoCampo(c, origen.*m); }, c.miembro))
+            return &c;
+    return nullptr;
 }
 
 // Writes the struct's members into the record; every position no field owns keeps its content.

@@ -9,6 +9,7 @@
 #include "app/forms/FRMMailMain.h"
 #include "app/forms/FRMNotas.h"
 #include "app/forms/FRMSeleccionEmpresa.h"
+#include "app/forms/FormulariosTablas.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include <QApplication>
@@ -60,6 +61,7 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget* parent) : QMainWindow(parent), area_
     popUpABM_ = ConstruyePopUp(QStringLiteral("PopUpABM"));
     popUpGrilla_ = ConstruyePopUp(QStringLiteral("PopUpGrilla"));
     RegistraFormulariosPropios();
+    RegistraFormulariosTablas(*this);
     EstadoSinEmpresa();
 }
 

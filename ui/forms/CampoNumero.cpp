@@ -12,7 +12,8 @@ CampoNumero::CampoNumero(int decimales, QWidget* parent)
 }
 
 void CampoNumero::FijaDecimales(int decimales) {
-    decimales_ = qBound(0, decimales, Importe::kDecimales);
+    // Amounts stop at Importe's decimals; plain numbers (indices) may need more.
+    decimales_ = qBound(0, decimales, Tipo() == TipoControl::Importe ? Importe::kDecimales : 9);
     const QString decimal = QRegularExpression::escape(Sesion().SeparadorDecimal);
     const QString patron = decimales_ > 0
                                ? QStringLiteral("-?[0-9]*(%1[0-9]{0,%2})?").arg(decimal).arg(decimales_)
@@ -50,7 +51,10 @@ void CampoNumero::focusOutEvent(QFocusEvent* evento) {
     Muestra();
 }
 
-CampoImporte::CampoImporte(QWidget* parent) : CampoNumero(Sesion().Parametros.DecimalesImporte, parent) {}
+CampoImporte::CampoImporte(QWidget* parent) : CampoNumero(Sesion().Parametros.DecimalesImporte, parent) {
+    // Again now that the field is an amount: the base applied a plain number's limit.
+    FijaDecimales(Decimales());
+}
 
 Importe CampoImporte::ValorImporte() const {
     return ImporteDeTexto(text()).value_or(Importe()).Redondeado(Decimales());

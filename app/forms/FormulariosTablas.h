@@ -1,0 +1,6 @@
+#pragma once
+
+class MDIMenuPrincipal;
+
+// The parameter-table forms of the Opciones menu: voucher codes and groupings, rates and indices.
+void RegistraFormulariosTablas(MDIMenuPrincipal& ventana);
