@@ -7,6 +7,7 @@
 #include "app/forms/FRMAyuda.h"
 #include "app/forms/FRMMailMain.h"
 #include "app/forms/FRMNotas.h"
+#include "reports/forms/FRMImpresoras.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -117,6 +119,9 @@ void MDIMenuPrincipal::RegistraAccesorios() {
     RegistraFormulario(QStringLiteral("FRMAbout"), [](QWidget* padre) { return new FRMAbout(padre); });
     RegistraFormulario(QStringLiteral("FRMMailMain"), [](QWidget* padre) { return new FRMMailMain(padre); });
     RegistraFormulario(QStringLiteral("FRMAyuda"), [](QWidget* padre) { return new FRMAyuda(padre); });
+    RegistraFormulario(QStringLiteral("FRMImpresoras"), [](QWidget* padre) {
+        return new FRMImpresoras(Sesion().ConexionPrincipal(), QPrinterInfo::availablePrinterNames(), padre);
+    });
     RegistraFormulario(QStringLiteral("FRMNotas"), [this](QWidget* padre) {
         QStringList usuarios = UsuariosDelArchivo ? UsuariosDelArchivo() : QStringList();
         auto* f = new FRMNotas(usuarios, padre);
