@@ -51,7 +51,6 @@ FRMPantalla::FRMPantalla(const TrabajoImpresion& trabajo, bool final, QWidget* p
     principal->addLayout(barra);
 
     Sesion().ModoFormulario.clear();
-    LeeApariencia();
     const int hojas = qMax(1, trabajo_.HojasPantalla);
     CSPHojas->setRange(1, hojas);
     const bool porHoja = trabajo_.PararPorHoja == 1 && !final;
@@ -68,6 +67,13 @@ FRMPantalla::FRMPantalla(const TrabajoImpresion& trabajo, bool final, QWidget* p
     CSPHojas->setValue(porHoja ? hojas : 1);
     MuestraHoja(CSPHojas->value());
     resize(900, 650);
+}
+
+void FRMPantalla::showEvent(QShowEvent* evento) {
+    Formulario::showEvent(evento);
+    if (apariencia_) return;
+    apariencia_ = true;
+    LeeApariencia();
 }
 
 void FRMPantalla::done(int resultado) {

@@ -32,6 +32,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
     // Closing saves the appearance for the next preview.
     void done(int resultado) override;
+    // The stored appearance goes on after the common load preparation, which clears bold fonts.
+    void showEvent(QShowEvent* evento) override;
 
 private:
     QString Seccion() const;
@@ -39,4 +41,5 @@ private:
     void GrabaApariencia();
     TrabajoImpresion trabajo_;
     QString respuesta_;
+    bool apariencia_ = false;
 };

@@ -77,6 +77,8 @@ TEST_P(FRMImpresorasTest, AltaModificacionYBaja) {
     EXPECT_FALSE(f->TXTCodigo->isEnabled());
     EXPECT_EQ(f->TXTLineas->text(), "66");
     Escribe(f->TXTDescripcion, "MATRICIAL ANCHA");
+    EXPECT_EQ(f->COMPort->currentText(), ""); // the port is a workstation value: it was not enabled here
+    f->COMPort->setEditText("/dev/usb/lp0");
     f->CHKHabilitar->setChecked(true);
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
     EXPECT_EQ(f->Tabla->item(0, 1)->text(), "MATRICIAL ANCHA");

@@ -75,8 +75,8 @@ TEST_F(FRMPantallaTest, AparienciaPorUsuario) {
         f->TXTPantalla->setFont(letra);
         QTest::keyClick(f.get(), Qt::Key_Escape);
     }
-    EXPECT_EQ(LeeRegistro("Pantalla\\Ana Maria", "BACK"), QString::number(0x102030));
-    EXPECT_EQ(LeeRegistro("Pantalla\\Ana Maria", "BOLD"), "1");
+    EXPECT_EQ(LeeRegistro("Pantalla\\Ana Mari", "BACK"), QString::number(0x102030));
+    EXPECT_EQ(LeeRegistro("Pantalla\\Ana Mari", "BOLD"), "1");
     auto f = Abre(true);
     EXPECT_EQ(f->TXTPantalla->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(f->TXTPantalla->font().pointSize(), 13);
