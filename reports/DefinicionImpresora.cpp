@@ -3,20 +3,26 @@
 #include <map>
 
 FaltaDato ValidaImpresora(const ImpresoraLogica& d) {
-    if (d.codigo.trimmed().isEmpty()) return {QStringLiteral("Falta el código de la impresora"), QStringLiteral("TXTCodigo")};
+    if (d.codigo.trimmed().isEmpty())
+        return {QStringLiteral("Falta el código de la impresora"), QStringLiteral("TXTCodigo")};
     if (d.descripcion.trimmed().isEmpty())
         return {QStringLiteral("Falta la descripión de la impresora"), QStringLiteral("TXTDescripcion")};
     if (d.clase != u"W" && d.clase != u"D" && d.clase != u"F")
         return {QStringLiteral("Falta el tipo de impresora"), QStringLiteral("OPTImpresora")};
     if (d.clase == u"D") {
-        if (d.lineas <= 0) return {QStringLiteral("Falta la cantidad de líneas"), QStringLiteral("TXTLineas")};
-        if (d.puerto.trimmed().isEmpty()) return {QStringLiteral("Falta el puerto"), QStringLiteral("COMPort")};
-        if (d.carro.trimmed().isEmpty()) return {QStringLiteral("Falta el carro"), QStringLiteral("OPTCarro")};
+        if (d.lineas <= 0)
+            return {QStringLiteral("Falta la cantidad de líneas"), QStringLiteral("TXTLineas")};
+        if (d.puerto.trimmed().isEmpty())
+            return {QStringLiteral("Falta el puerto"), QStringLiteral("COMPort")};
+        if (d.carro.trimmed().isEmpty())
+            return {QStringLiteral("Falta el carro"), QStringLiteral("OPTCarro")};
     } else if (d.clase == u"W") {
-        if (d.dispositivo.trimmed().isEmpty()) return {QStringLiteral("Falta la impresora"), QStringLiteral("COMImpresora")};
+        if (d.dispositivo.trimmed().isEmpty())
+            return {QStringLiteral("Falta la impresora"), QStringLiteral("COMImpresora")};
         if (d.bandeja.trimmed().isEmpty())
             return {QStringLiteral("Falta la alimentación"), QStringLiteral("COMAlimentacion")};
-        if (d.papel.trimmed().isEmpty()) return {QStringLiteral("Falta el tamaño de hoja"), QStringLiteral("COMTamanos")};
+        if (d.papel.trimmed().isEmpty())
+            return {QStringLiteral("Falta el tamaño de hoja"), QStringLiteral("COMTamanos")};
         if (d.fuenteNormal.trimmed().isEmpty())
             return {QStringLiteral("Falta la letra normal"), QStringLiteral("COMFontNormal")};
         if (d.fuenteComprimida.trimmed().isEmpty())
@@ -24,29 +30,35 @@ FaltaDato ValidaImpresora(const ImpresoraLogica& d) {
         if (d.forma == u"T" && d.sizeNormal.trimmed().isEmpty())
             return {QStringLiteral("Falta el tamaño de la letra normal"), QStringLiteral("COMSizeNormal")};
         if (d.forma == u"T" && d.sizeComprimida.trimmed().isEmpty())
-            return {QStringLiteral("Falta el tamaño de la letra comprimida"), QStringLiteral("COMSizeComprimida")};
-        if (d.carro.trimmed().isEmpty()) return {QStringLiteral("Falta el carro"), QStringLiteral("OPTCarro")};
+            return {QStringLiteral("Falta el tamaño de la letra comprimida"),
+                    QStringLiteral("COMSizeComprimida")};
+        if (d.carro.trimmed().isEmpty())
+            return {QStringLiteral("Falta el carro"), QStringLiteral("OPTCarro")};
         if (d.forma.trimmed().isEmpty()) return {QStringLiteral("Falta la forma"), QStringLiteral("OPTTipo")};
         if (d.orientacion.trimmed().isEmpty())
             return {QStringLiteral("Falta la orientación"), QStringLiteral("OPTOrientacion")};
         if (d.lineasPulgada.trimmed().isEmpty())
             return {QStringLiteral("Falta el salto de renglón"), QStringLiteral("OPTSalto")};
     } else {
-        if (d.marca.trimmed().isEmpty()) return {QStringLiteral("Falta la marca"), QStringLiteral("COMMarca")};
-        if (d.modelo.trimmed().isEmpty()) return {QStringLiteral("Falta el modelo"), QStringLiteral("COMModelo")};
-        if (d.puerto.trimmed().isEmpty()) return {QStringLiteral("Falta el puerto"), QStringLiteral("COMPort")};
+        if (d.marca.trimmed().isEmpty())
+            return {QStringLiteral("Falta la marca"), QStringLiteral("COMMarca")};
+        if (d.modelo.trimmed().isEmpty())
+            return {QStringLiteral("Falta el modelo"), QStringLiteral("COMModelo")};
+        if (d.puerto.trimmed().isEmpty())
+            return {QStringLiteral("Falta el puerto"), QStringLiteral("COMPort")};
     }
     return {};
 }
 
 QStringList MarcasFiscales() {
-    return {QStringLiteral("HASAR"), QStringLiteral("EPSON"), QStringLiteral("NCR"), QStringLiteral("OLIVETTI")};
+    return {QStringLiteral("HASAR"), QStringLiteral("EPSON"), QStringLiteral("NCR"),
+            QStringLiteral("OLIVETTI")};
 }
 
 QStringList ModelosFiscales(const QString& marca) {
     if (marca == u"HASAR")
-        return {"SMH/P-614F", "SMH/PL-8F", "SMH/P-615F", "SMH/P-PR4F", "SMH/P-930F", "SMH/P-951F", "SMH/P-320F",
-                "SMH/PJ-20F"};
+        return {"SMH/P-614F", "SMH/PL-8F",  "SMH/P-615F", "SMH/P-PR4F",
+                "SMH/P-930F", "SMH/P-951F", "SMH/P-320F", "SMH/PJ-20F"};
     if (marca == u"NCR") return {"2008"};
     if (marca == u"OLIVETTI") return {"320F"};
     if (marca == u"EPSON")
@@ -83,7 +95,8 @@ QString NombreBandeja(int codigo) {
                                                 {11, "Alimentador de gran capacidad"},
                                                 {14, "Cartucho de cassette"}};
     const auto it = nombres.find(codigo);
-    return it != nombres.end() ? it->second : QStringLiteral("Otra (No reconocido);") + QString::number(codigo);
+    return it != nombres.end() ? it->second
+                               : QStringLiteral("Otra (No reconocido);") + QString::number(codigo);
 }
 
 QStringList PuertosDisponibles() {
@@ -92,7 +105,8 @@ QStringList PuertosDisponibles() {
                                   QStringLiteral("/dev/ttyS*"), QStringLiteral("/dev/ttyUSB*")}) {
         const qsizetype barra = patron.lastIndexOf(u'/');
         const QDir dir(patron.left(barra));
-        for (const QString& n : dir.entryList({patron.mid(barra + 1)}, QDir::System | QDir::Files, QDir::Name))
+        for (const QString& n :
+             dir.entryList({patron.mid(barra + 1)}, QDir::System | QDir::Files, QDir::Name))
             puertos << dir.filePath(n);
     }
     return puertos;

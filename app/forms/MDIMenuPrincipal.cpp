@@ -7,9 +7,9 @@
 #include "app/forms/FRMAyuda.h"
 #include "app/forms/FRMMailMain.h"
 #include "app/forms/FRMNotas.h"
-#include "reports/forms/FRMImpresoras.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "reports/forms/FRMImpresoras.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>

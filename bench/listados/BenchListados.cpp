@@ -71,10 +71,13 @@ int main(int argc, char** argv) {
     if (args.size() == 4 && args[1] == u"--uno") {
         QElapsedTimer reloj;
         reloj.start();
-        if (args[2] == u"base") Base(args[3]);
-        else Motor(args[2], args[3]);
+        if (args[2] == u"base")
+            Base(args[3]);
+        else
+            Motor(args[2], args[3]);
         const double s = reloj.nsecsElapsed() / 1e9;
-        std::printf("%.0f %.3f %ld %lld\n", kLineas / s, s, PicoKb(), static_cast<long long>(QFile(args[3]).size()));
+        std::printf("%.0f %.3f %ld %lld\n", kLineas / s, s, PicoKb(),
+                    static_cast<long long>(QFile(args[3]).size()));
         return 0;
     }
     QTemporaryDir dir;
@@ -87,16 +90,16 @@ int main(int argc, char** argv) {
                  {"xlsx (E)", "E", "listado.xlsx"}};
     for (const auto& c : casos) {
         QProcess p;
-        p.start(app.applicationFilePath(),
-                {QStringLiteral("--uno"), QString::fromLatin1(c.tipo), dir.filePath(QString::fromLatin1(c.archivo))});
+        p.start(app.applicationFilePath(), {QStringLiteral("--uno"), QString::fromLatin1(c.tipo),
+                                            dir.filePath(QString::fromLatin1(c.archivo))});
         p.waitForFinished(-1);
         const QStringList r = QString::fromLatin1(p.readAllStandardOutput()).split(u' ');
         if (r.size() < 4) {
             std::printf("%-22s falló: %s\n", c.nombre, p.readAllStandardError().constData());
             continue;
         }
-        std::printf("%-22s %12s %9s %12s %12s", c.nombre, qPrintable(r[0]), qPrintable(r[1]), qPrintable(r[2]),
-                    qPrintable(r[3]));
+        std::printf("%-22s %12s %9s %12s %12s", c.nombre, qPrintable(r[0]), qPrintable(r[1]),
+                    qPrintable(r[2]), qPrintable(r[3]));
     }
     return 0;
 }

@@ -28,8 +28,8 @@ QStringList AnfitrionGui::ImpresorasInstaladas() {
 }
 
 bool AnfitrionGui::EligeImpresora(TrabajoImpresion& t) {
-    FRMSalida f(t, QStringLiteral("X"), Sesion().ConexionPrincipal(), ImpresorasInstaladas(), impresorasHabilitado_,
-                ventana_);
+    FRMSalida f(t, QStringLiteral("X"), Sesion().ConexionPrincipal(), ImpresorasInstaladas(),
+                impresorasHabilitado_, ventana_);
     QObject::connect(&f, &FRMSalida::EditarImpresoras, [this] { EditaImpresoras(); });
     f.exec();
     return f.Aceptado();
@@ -40,6 +40,7 @@ void AnfitrionGui::EditaImpresoras() {
     f.exec();
 }
 
-QString AnfitrionGui::ArchivoGuardar(const QString& titulo, const QString& filtro, const QString& directorio) {
+QString AnfitrionGui::ArchivoGuardar(const QString& titulo, const QString& filtro,
+                                     const QString& directorio) {
     return QFileDialog::getSaveFileName(ventana_, titulo, directorio, filtro);
 }

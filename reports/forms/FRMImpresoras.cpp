@@ -55,14 +55,17 @@ QString Codigo(const QComboBox* c) {
 void Elige(QComboBox* c, const QString& valor) {
     int i = c->findData(valor);
     if (i < 0) i = c->findText(valor);
-    if (i < 0 && c->isEditable()) c->setEditText(valor);
-    else c->setCurrentIndex(i);
+    if (i < 0 && c->isEditable())
+        c->setEditText(valor);
+    else
+        c->setCurrentIndex(i);
 }
 
 } // namespace
 
 FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidget* parent)
-    : Formulario(parent), cn_(cn), instaladas_(instaladas), fiscal_(std::make_unique<FiscalSinControlador>()) {
+    : Formulario(parent), cn_(cn), instaladas_(instaladas),
+      fiscal_(std::make_unique<FiscalSinControlador>()) {
     setObjectName(QStringLiteral("FRMImpresoras"));
     setWindowTitle(kTitulo);
     setModal(true);
@@ -80,7 +83,8 @@ FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidge
 
     auto* datos = new QWidget(this);
     TXTCodigo = Texto(datos, QStringLiteral("TXTCodigo"), 1);
-    TXTCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]")), TXTCodigo));
+    TXTCodigo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]")), TXTCodigo));
     TXTDescripcion = Texto(datos, QStringLiteral("TXTDescripcion"), 30);
     OPTImpresora = new GrupoOpciones(QStringLiteral("OPTImpresora"), {"Windows", "D.O.S.", "Fiscal"}, datos);
     COMImpresora = Combo(datos, QStringLiteral("COMImpresora"));
@@ -98,14 +102,16 @@ FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidge
     OPTSalto = new GrupoOpciones(QStringLiteral("OPTSalto"), {"1/6 \"", "1/8 \""}, datos);
     OPTSalto->setTitle(QStringLiteral("&Salto Renglón"));
     TXTLineas = Texto(datos, QStringLiteral("TXTLineas"), 2);
-    TXTLineas->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), TXTLineas));
+    TXTLineas->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), TXTLineas));
     CHKSaltoAutomatico = new QCheckBox(QStringLiteral("Salto Automático"), datos);
     CHKSaltoAutomatico->setObjectName(QStringLiteral("CHKSaltoAutomatico"));
     COMPort = Combo(datos, QStringLiteral("COMPort"), true);
     COMPort->addItems(PuertosDisponibles());
     auto codigo = [&](const char* nombre) {
         QLineEdit* t = Texto(datos, QString::fromLatin1(nombre), 35);
-        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(\\d{3}){0,11}")), t));
+        t->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(\\d{3}){0,11}")), t));
         return t;
     };
     TXTReducidaOn = codigo("TXTReducidaOn");
@@ -120,7 +126,8 @@ FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidge
     FRAFiscal = new QGroupBox(datos);
     FRAFiscal->setObjectName(QStringLiteral("FRAFiscal"));
     TXTPV = Texto(FRAFiscal, QStringLiteral("TXTPV"), 4);
-    TXTPV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), TXTPV));
+    TXTPV->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), TXTPV));
     CHKRecuadro = new QCheckBox(QStringLiteral("Imprimir Recuadro"), FRAFiscal);
     CHKRecuadro->setObjectName(QStringLiteral("CHKRecuadro"));
     CMDProbar = Boton(FRAFiscal, QStringLiteral("CMDProbar"), QStringLiteral("Probar Impresora"));
@@ -207,8 +214,8 @@ FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidge
     connect(CMDSalir, &QPushButton::clicked, this, &FRMImpresoras::reject);
     COMModelo->addItems(ModelosFiscales(COMMarca->currentText()));
     if (instaladas_.isEmpty())
-        Sesion().Port().Mensaje(QStringLiteral("No hay impresoras definidas en el panel de control"), Icono::Informacion,
-                                kTitulo);
+        Sesion().Port().Mensaje(QStringLiteral("No hay impresoras definidas en el panel de control"),
+                                Icono::Informacion, kTitulo);
     CargaGrilla();
     Nuevo();
     TABImpresoras->setCurrentIndex(0);
@@ -236,7 +243,8 @@ void FRMImpresoras::CargaListasImpresora() {
         COMAlimentacion->addItem(NombreBandeja(c), QString::number(c).rightJustified(2, u'0'));
     COMTamanos->addItem(QStringLiteral("Defecto"), QStringLiteral("000"));
     for (const QPageSize& p : info.supportedPageSizes())
-        if (p.windowsId() > 0) COMTamanos->addItem(p.name(), QString::number(p.windowsId()).rightJustified(3, u'0'));
+        if (p.windowsId() > 0)
+            COMTamanos->addItem(p.name(), QString::number(p.windowsId()).rightJustified(3, u'0'));
     if (COMTamanos->count() == 1)
         for (const QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::Legal, QPageSize::A4})
             COMTamanos->addItem(QPageSize(id).name(),
@@ -246,8 +254,9 @@ void FRMImpresoras::CargaListasImpresora() {
 void FRMImpresoras::HabilitaClase() {
     const QString clase = Letra(OPTImpresora, kClases);
     const bool w = clase == u"W", d = clase == u"D", f = clase == u"F";
-    for (QWidget* c : std::initializer_list<QWidget*>{COMImpresora, COMAlimentacion, COMTamanos, COMFontNormal,
-                                                      COMFontComprimida, OPTTipo, OPTOrientacion, OPTSalto})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{COMImpresora, COMAlimentacion, COMTamanos, COMFontNormal,
+                                         COMFontComprimida, OPTTipo, OPTOrientacion, OPTSalto})
         c->setEnabled(w);
     COMSizeNormal->setEnabled(w && Letra(OPTTipo, kFormas) == u"T");
     COMSizeComprimida->setEnabled(COMSizeNormal->isEnabled());
@@ -255,7 +264,8 @@ void FRMImpresoras::HabilitaClase() {
     TXTLineas->setEnabled(w || d);
     CHKSaltoAutomatico->setEnabled(d);
     COMPort->setEnabled(d || f);
-    for (QLineEdit* t : {TXTReducidaOn, TXTReducidaOff, TXTResaltadaOn, TXTResaltadaOff, TXTSalto8, TXTSalto6})
+    for (QLineEdit* t :
+         {TXTReducidaOn, TXTReducidaOff, TXTResaltadaOn, TXTResaltadaOff, TXTSalto8, TXTSalto6})
         t->setEnabled(d);
     COMMarca->setEnabled(f);
     COMModelo->setEnabled(f);
@@ -329,11 +339,12 @@ void FRMImpresoras::Elige(int fila) {
     const QString driver = LeeImpresoraRegistro(Sesion().EmpresaActual, codigo, QStringLiteral("Driver"));
     const QString instalado = QPrinterInfo::printerInfo(d.dispositivo).makeAndModel().left(8);
     if (d.clase == u"W" && !driver.isEmpty() && !instalado.isEmpty() && driver != instalado)
-        Sesion().Port().Mensaje(QStringLiteral("!!! Atención !!!\n") +
-                                    QStringLiteral("Los datos definidos (Font Name,Font Size,Etc) para esta Impresora\n") +
-                                    QStringLiteral("corresponden a un Driver diferente a la que usted tiene instalada.\n") +
-                                    QStringLiteral("Puede ser que estos datos no sean compatibles con su Driver."),
-                                Icono::Exclamacion, kTitulo);
+        Sesion().Port().Mensaje(
+            QStringLiteral("!!! Atención !!!\n") +
+                QStringLiteral("Los datos definidos (Font Name,Font Size,Etc) para esta Impresora\n") +
+                QStringLiteral("corresponden a un Driver diferente a la que usted tiene instalada.\n") +
+                QStringLiteral("Puede ser que estos datos no sean compatibles con su Driver."),
+            Icono::Exclamacion, kTitulo);
     TABImpresoras->setCurrentIndex(1);
 }
 
@@ -348,7 +359,8 @@ bool FRMImpresoras::VerificaCodigo() {
     }
     if (ExisteImpresora(codigo, cn_)) {
         Sesion().Port().Mensaje(
-            QStringLiteral("Ya existe una impresora con el código elegido.\nPor favor seleccione otro código"),
+            QStringLiteral(
+                "Ya existe una impresora con el código elegido.\nPor favor seleccione otro código"),
             Icono::Exclamacion, kTitulo);
         return false;
     }
@@ -418,7 +430,8 @@ void FRMImpresoras::Inhabilitar() {
     const int fila = Tabla->currentRow();
     if (fila < 0) return;
     if (!Sesion().Port().AceptarCancelar(
-            QStringLiteral("Esta opción deshabilita de esta computadora la\nimpresora lógica seleccionada.\n") +
+            QStringLiteral(
+                "Esta opción deshabilita de esta computadora la\nimpresora lógica seleccionada.\n") +
                 QStringLiteral("Si usted continua con este proceso no tendrá habilitada\n") +
                 QStringLiteral("esta impresora lógica en el sistema en esta computadora."),
             Icono::Exclamacion, kTitulo))
@@ -431,8 +444,8 @@ void FRMImpresoras::Eliminar() {
     const int fila = Tabla->currentRow();
     if (fila < 0) return;
     if (Sesion().UsuarioActual.trimmed().toUpper() != u"SUPER") {
-        Sesion().Port().Mensaje(QStringLiteral("Esta opción solo esta habilitada para el Supervisor."), Icono::Error,
-                                kTitulo);
+        Sesion().Port().Mensaje(QStringLiteral("Esta opción solo esta habilitada para el Supervisor."),
+                                Icono::Error, kTitulo);
         return;
     }
     const QString descripcion = Tabla->item(fila, 1)->text();
@@ -447,9 +460,10 @@ void FRMImpresoras::Eliminar() {
 
 void FRMImpresoras::Probar() {
     const QString titulo = QStringLiteral("Prueba Impresora Fiscal");
-    Sesion().Port().Mensaje(QStringLiteral("Esta opción solo controla la comunicación entre la computadora y la ") +
-                                QStringLiteral("impresora fiscal, no se imprimira ningún comprobante."),
-                            Icono::Informacion, titulo);
+    Sesion().Port().Mensaje(
+        QStringLiteral("Esta opción solo controla la comunicación entre la computadora y la ") +
+            QStringLiteral("impresora fiscal, no se imprimira ningún comprobante."),
+        Icono::Informacion, titulo);
     if (!fiscal_->Abre(COMMarca->currentText(), COMModelo->currentText(), COMPort->currentText())) {
         Sesion().Port().Mensaje(kSinControladorFiscal, Icono::Error, titulo);
         return;
@@ -459,14 +473,16 @@ void FRMImpresoras::Probar() {
 }
 
 void FRMImpresoras::Logo(bool carga) {
-    if (!Sesion().Port().Pregunta(QStringLiteral("!!! ATENCION !!!\nEste comando sólo puede ser ejecutado inmediatamente\n") +
-                                      QStringLiteral("después de emitido el comando de cierre de jornada fiscal.\n") +
-                                      QStringLiteral("Desea continuar ?"),
-                                  kTitulo, false))
+    if (!Sesion().Port().Pregunta(
+            QStringLiteral("!!! ATENCION !!!\nEste comando sólo puede ser ejecutado inmediatamente\n") +
+                QStringLiteral("después de emitido el comando de cierre de jornada fiscal.\n") +
+                QStringLiteral("Desea continuar ?"),
+            kTitulo, false))
         return;
     QString archivo;
     if (carga) {
-        archivo = QFileDialog::getOpenFileName(this, kTitulo, QString(), QStringLiteral("Archivos *.cod (*.cod)"));
+        archivo =
+            QFileDialog::getOpenFileName(this, kTitulo, QString(), QStringLiteral("Archivos *.cod (*.cod)"));
         if (archivo.isEmpty()) return;
     }
     if (!fiscal_->Abre(COMMarca->currentText(), COMModelo->currentText(), COMPort->currentText()) ||

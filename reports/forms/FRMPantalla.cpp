@@ -121,7 +121,8 @@ void FRMPantalla::GrabaApariencia() {
     GrabaRegistro(s, QStringLiteral("FORE"), QString::number(p.color(QPalette::Text).rgb() & 0xFFFFFF));
     GrabaRegistro(s, QStringLiteral("FONT"), TXTPantalla->font().family());
     GrabaRegistro(s, QStringLiteral("SIZE"), QString::number(TXTPantalla->font().pointSizeF()));
-    GrabaRegistro(s, QStringLiteral("BOLD"), TXTPantalla->font().bold() ? QStringLiteral("1") : QStringLiteral("0"));
+    GrabaRegistro(s, QStringLiteral("BOLD"),
+                  TXTPantalla->font().bold() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void FRMPantalla::contextMenuEvent(QContextMenuEvent* evento) {

@@ -13,8 +13,8 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,8 +36,8 @@ QCheckBox* Casilla(QWidget* padre, const QString& nombre, const QString& texto) 
 
 } // namespace
 
-FRMSalida::FRMSalida(TrabajoImpresion& plantilla, const QString& modo, Conexion& cn, const QStringList& instaladas,
-                     bool impresorasHabilitado, QWidget* parent)
+FRMSalida::FRMSalida(TrabajoImpresion& plantilla, const QString& modo, Conexion& cn,
+                     const QStringList& instaladas, bool impresorasHabilitado, QWidget* parent)
     : Formulario(parent), plantilla_(plantilla), modo_(modo.trimmed()), cn_(cn), instaladas_(instaladas) {
     setObjectName(QStringLiteral("FRMSalida"));
     setWindowTitle(QStringLiteral("Opciones de Salida"));
@@ -46,9 +46,10 @@ FRMSalida::FRMSalida(TrabajoImpresion& plantilla, const QString& modo, Conexion&
     COMImpresoras->setObjectName(QStringLiteral("COMImpresoras"));
     CHKParar = Casilla(this, QStringLiteral("CHKParar"), QStringLiteral("&Parar por cada hoja"));
     CHKParar->setChecked(true);
-    CHKFechaHoraUsuario =
-        Casilla(this, QStringLiteral("CHKFechaHoraUsuario"), QStringLiteral("Imprimir Fecha/Hora Actual y &Usuario"));
-    CHKFechaHoraUsuario->setChecked(LeeRegistro(QStringLiteral("Varios"), QStringLiteral("FechaHoraUsuario")).contains(u'1'));
+    CHKFechaHoraUsuario = Casilla(this, QStringLiteral("CHKFechaHoraUsuario"),
+                                  QStringLiteral("Imprimir Fecha/Hora Actual y &Usuario"));
+    CHKFechaHoraUsuario->setChecked(
+        LeeRegistro(QStringLiteral("Varios"), QStringLiteral("FechaHoraUsuario")).contains(u'1'));
     CHKTotales = Casilla(this, QStringLiteral("CHKTotales"), QStringLiteral("&Exportar Totales"));
     CHKTotales->setChecked(true);
     TXTFechaListado = new CampoFecha(this);
@@ -78,19 +79,23 @@ FRMSalida::FRMSalida(TrabajoImpresion& plantilla, const QString& modo, Conexion&
     opciones->addRow(Etiqueta(this, QStringLiteral("LBLFechaListado"), QStringLiteral("&Fecha del Listado"),
                               TXTFechaListado),
                      TXTFechaListado);
-    opciones->addRow(Etiqueta(this, QStringLiteral("LBLNroHoja"), QStringLiteral("&Hoja Inicial"), TXTNroHoja),
-                     TXTNroHoja);
-    opciones->addRow(Etiqueta(this, QStringLiteral("LBLHojaInicial"), QStringLiteral("&Desde Hoja"), TXTHojaInicial),
-                     TXTHojaInicial);
-    opciones->addRow(Etiqueta(this, QStringLiteral("LBLHastaHoja"), QStringLiteral("Has&ta Hoja"), TXTHastaHoja),
-                     TXTHastaHoja);
+    opciones->addRow(
+        Etiqueta(this, QStringLiteral("LBLNroHoja"), QStringLiteral("&Hoja Inicial"), TXTNroHoja),
+        TXTNroHoja);
+    opciones->addRow(
+        Etiqueta(this, QStringLiteral("LBLHojaInicial"), QStringLiteral("&Desde Hoja"), TXTHojaInicial),
+        TXTHojaInicial);
+    opciones->addRow(
+        Etiqueta(this, QStringLiteral("LBLHastaHoja"), QStringLiteral("Has&ta Hoja"), TXTHastaHoja),
+        TXTHastaHoja);
     opciones->addRow(Etiqueta(this, QStringLiteral("LBLDesplazamiento"),
                               QStringLiteral("Desplazamiento &Margen Izquierdo"), TXTDesplazamiento),
                      TXTDesplazamiento);
     auto* archivo = new QHBoxLayout;
     archivo->addWidget(TXTArchivo);
     archivo->addWidget(CMDArchivo);
-    opciones->addRow(Etiqueta(this, QStringLiteral("LBLArchivo"), QStringLiteral("A&rchivo"), TXTArchivo), archivo);
+    opciones->addRow(Etiqueta(this, QStringLiteral("LBLArchivo"), QStringLiteral("A&rchivo"), TXTArchivo),
+                     archivo);
 
     auto* eleccion = new QHBoxLayout;
     eleccion->addWidget(COMImpresoras, 1);
@@ -108,7 +113,8 @@ FRMSalida::FRMSalida(TrabajoImpresion& plantilla, const QString& modo, Conexion&
     FRAOpciones->setEnabled(modo_ != u"X");
     CargoCombo();
     connect(COMImpresoras, &QComboBox::currentIndexChanged, this, &FRMSalida::Habilita);
-    connect(TXTNroHoja, &QLineEdit::textEdited, this, [this] { TXTHojaInicial->FijaValor(TXTNroHoja->Valor()); });
+    connect(TXTNroHoja, &QLineEdit::textEdited, this,
+            [this] { TXTHojaInicial->FijaValor(TXTNroHoja->Valor()); });
     connect(CMDArchivo, &QPushButton::clicked, this, &FRMSalida::Examinar);
     connect(CMDImpresoras, &QPushButton::clicked, this, [this] {
         Q_EMIT EditarImpresoras();
@@ -123,16 +129,19 @@ void FRMSalida::CargoCombo() {
     COMImpresoras->clear();
     const bool conImpresoras = modo_.isEmpty() || modo_ == u"X" || modo_.contains(u'I');
     const std::vector<OpcionSalida> impresoras =
-        conImpresoras ? CargaImpresoras(Sesion().EmpresaActual, instaladas_, cn_) : std::vector<OpcionSalida>{};
+        conImpresoras ? CargaImpresoras(Sesion().EmpresaActual, instaladas_, cn_)
+                      : std::vector<OpcionSalida>{};
     for (const OpcionSalida& o : OpcionesDeSalida(modo_, impresoras))
         COMImpresoras->addItem(o.etiqueta, o.valor);
     if (COMImpresoras->count() == 0) {
-        Sesion().Port().Mensaje(QStringLiteral("No existen impresoras definidas en la tabla de impresoras.\r") +
-                                    QStringLiteral("Por favor cargue las impresoras y luego reintente"),
-                                Icono::Error, QStringLiteral("Impresoras"));
+        Sesion().Port().Mensaje(
+            QStringLiteral("No existen impresoras definidas en la tabla de impresoras.\r") +
+                QStringLiteral("Por favor cargue las impresoras y luego reintente"),
+            Icono::Error, QStringLiteral("Impresoras"));
         return;
     }
-    const int ultimo = COMImpresoras->findData(LeeRegistro(QStringLiteral("Varios"), QStringLiteral("Impresora")));
+    const int ultimo =
+        COMImpresoras->findData(LeeRegistro(QStringLiteral("Varios"), QStringLiteral("Impresora")));
     COMImpresoras->setCurrentIndex(ultimo >= 0 ? ultimo : 0);
 }
 
@@ -150,7 +159,8 @@ void FRMSalida::Habilita() {
     const bool archivo = ConArchivo(t);
     TXTArchivo->setEnabled(archivo);
     CMDArchivo->setEnabled(archivo);
-    if (!archivo) TXTArchivo->clear();
+    if (!archivo)
+        TXTArchivo->clear();
     else if (TXTArchivo->text().isEmpty()) {
         const QString ultimo = LeeFuncion(QStringLiteral("CG00139"), cn_);
         TXTArchivo->setText(ultimo.isEmpty() ? Sesion().DirectorioEmpresa : ultimo);
@@ -194,7 +204,8 @@ void FRMSalida::Aceptar() {
         if (TXTArchivo->text().trimmed().isEmpty()) return void(TXTArchivo->setFocus());
         archivo = NombreArchivoSalida(TXTArchivo->text(), ExtensionSalida(tipo));
         if (archivo.isEmpty()) {
-            port.Mensaje(QStringLiteral("No se ha ingresado el nombre del archivo"), Icono::Informacion, titulo);
+            port.Mensaje(QStringLiteral("No se ha ingresado el nombre del archivo"), Icono::Informacion,
+                         titulo);
             return void(TXTArchivo->setFocus());
         }
         if (archivo.size() > kLargoArchivoSalida) {
@@ -203,9 +214,9 @@ void FRMSalida::Aceptar() {
                          Icono::Informacion, titulo);
             return void(TXTArchivo->setFocus());
         }
-        if (QFileInfo::exists(archivo) &&
-            !port.Pregunta(QStringLiteral("El archivo ") + archivo + QStringLiteral(" ya existe.\rDesea borrarlo ?."),
-                           titulo, false))
+        if (QFileInfo::exists(archivo) && !port.Pregunta(QStringLiteral("El archivo ") + archivo +
+                                                             QStringLiteral(" ya existe.\rDesea borrarlo ?."),
+                                                         titulo, false))
             return void(TXTArchivo->setFocus());
         GrabaClave(QStringLiteral("CG00139"), archivo, cn_);
     }
@@ -225,7 +236,8 @@ void FRMSalida::Aceptar() {
     t.FechaHoraUsuario = 0;
     if (CHKFechaHoraUsuario->isEnabled()) {
         t.FechaHoraUsuario = CHKFechaHoraUsuario->isChecked() ? 1 : 0;
-        GrabaRegistro(QStringLiteral("Varios"), QStringLiteral("FechaHoraUsuario"), QString::number(t.FechaHoraUsuario));
+        GrabaRegistro(QStringLiteral("Varios"), QStringLiteral("FechaHoraUsuario"),
+                      QString::number(t.FechaHoraUsuario));
     }
     GrabaRegistro(QStringLiteral("Varios"), QStringLiteral("Impresora"), valor);
     Sesion().ModoFormulario = QStringLiteral("ACEPTAR");

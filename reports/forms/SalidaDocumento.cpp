@@ -32,6 +32,7 @@ bool SalidaDocumento::Cierra(TrabajoImpresion& t, bool conserva) {
         ruta = provisorio_ = temporal_->filePath(QStringLiteral("listado.odt"));
     }
     QTextDocumentWriter escritor(ruta, "odf");
-    if (!escritor.write(documento_.get())) return Falla(1, escritor.device() ? escritor.device()->errorString() : ruta);
+    if (!escritor.write(documento_.get()))
+        return Falla(1, escritor.device() ? escritor.device()->errorString() : ruta);
     return true;
 }

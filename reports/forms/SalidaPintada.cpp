@@ -41,12 +41,14 @@ bool SalidaPintada::Abre(TrabajoImpresion& t) {
     } else if (!archivoPdf_.isEmpty()) {
         dispositivo_->setPageSize(QPageSize(QPageSize::A4));
     }
-    if (impresora_ && t.Bandeja != 0) impresora_->setPaperSource(static_cast<QPrinter::PaperSource>(t.Bandeja));
+    if (impresora_ && t.Bandeja != 0)
+        impresora_->setPaperSource(static_cast<QPrinter::PaperSource>(t.Bandeja));
     dispositivo_->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!pintor_.begin(dispositivo_.get()))
         return Falla(1, impresora_ ? QStringLiteral("No se pudo imprimir en ") + t.Dispositivo.trimmed()
                                    : QStringLiteral("No se pudo crear ") + archivoPdf_);
-    letra_ = QFont(t.LetraNormal.trimmed().isEmpty() ? QStringLiteral("Courier New") : t.LetraNormal.trimmed());
+    letra_ =
+        QFont(t.LetraNormal.trimmed().isEmpty() ? QStringLiteral("Courier New") : t.LetraNormal.trimmed());
     letra_.setStyleHint(QFont::TypeWriter);
     letra_.setPointSizeF(t.FormaT() && t.SizeNormal > 0 ? t.SizeNormal : 8);
     AplicaLetra();
@@ -80,7 +82,8 @@ void SalidaPintada::CambiaLetra(TrabajoImpresion& t, const QString& modos) {
 }
 
 bool SalidaPintada::EmpiezaHoja(TrabajoImpresion& t) {
-    if (paginas_ > 0 && !dispositivo_->newPage()) return Falla(2, QStringLiteral("No se pudo expulsar la hoja"));
+    if (paginas_ > 0 && !dispositivo_->newPage())
+        return Falla(2, QStringLiteral("No se pudo expulsar la hoja"));
     ++paginas_;
     y_ = 0;
     CambiaLetra(t, QStringLiteral("C"));
@@ -109,6 +112,7 @@ bool SalidaPintada::Cierra(TrabajoImpresion& t, bool conserva) {
         return true;
     }
     QFile::remove(archivoPdf_);
-    if (!QFile::rename(parcial, archivoPdf_)) return Falla(3, QStringLiteral("No se pudo grabar ") + archivoPdf_);
+    if (!QFile::rename(parcial, archivoPdf_))
+        return Falla(3, QStringLiteral("No se pudo grabar ") + archivoPdf_);
     return true;
 }

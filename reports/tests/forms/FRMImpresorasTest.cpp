@@ -1,10 +1,10 @@
+#include "reports/forms/FRMImpresoras.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
 #include "data/Parametros.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "reports/ImpresorasRegistro.h"
-#include "reports/forms/FRMImpresoras.h"
 #include "ui/forms/GrupoOpciones.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +62,8 @@ TEST_P(FRMImpresorasTest, AltaModificacionYBaja) {
     f->CHKHabilitar->setChecked(false);
     Escribe(f->TXTLineas, "66");
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
-    EXPECT_EQ(LeeTabla("LPTS1M0", cn()).trimmed(), "MATRICIAL" + QString(21, u' ') + "MSL661" + QString(43, u' ') + "6");
+    EXPECT_EQ(LeeTabla("LPTS1M0", cn()).trimmed(),
+              "MATRICIAL" + QString(21, u' ') + "MSL661" + QString(43, u' ') + "6");
     ASSERT_EQ(f->Tabla->rowCount(), 1);
     EXPECT_EQ(f->Tabla->item(0, 3)->text(), "No Habilitada");
     EXPECT_EQ(f->TABImpresoras->currentIndex(), 0);
@@ -70,7 +71,8 @@ TEST_P(FRMImpresorasTest, AltaModificacionYBaja) {
     // A second printer with the same code is refused.
     Matricial("66");
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
-    EXPECT_EQ(port.Textos().last(), "Ya existe una impresora con el código elegido.\nPor favor seleccione otro código");
+    EXPECT_EQ(port.Textos().last(),
+              "Ya existe una impresora con el código elegido.\nPor favor seleccione otro código");
 
     // Modify: enable it here and change the description.
     f->Elige(0);
@@ -124,7 +126,8 @@ TEST_P(FRMImpresorasTest, ImpresoraFiscal) {
     Escribe(f->TXTPV, "7");
     f->COMPort->setEditText("/dev/ttyS0");
     QTest::mouseClick(f->CMDProbar, Qt::LeftButton);
-    EXPECT_EQ(port.Textos().last(), "No hay un controlador de impresoras fiscales instalado en esta terminal.");
+    EXPECT_EQ(port.Textos().last(),
+              "No hay un controlador de impresoras fiscales instalado en esta terminal.");
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
     const QString r2 = LeeTabla("LPTS1F2", cn());
     EXPECT_EQ(r2.mid(60, 1), "1");

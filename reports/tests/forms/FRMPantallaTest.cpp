@@ -1,8 +1,8 @@
+#include "reports/forms/FRMPantalla.h"
 #include "data/ContextoSesion.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "reports/SalidaPantalla.h"
-#include "reports/forms/FRMPantalla.h"
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,6 +42,10 @@ TEST_F(FRMPantallaTest, NavegaYContinua) {
     EXPECT_EQ(f->LBLHojas->text(), "Hoja 3 de 3"); // stands on the last page while running
     EXPECT_EQ(f->TXTPantalla->toPlainText(), "Página 3 ñ\nrenglón 2");
     EXPECT_TRUE(f->CMDContinuar->isVisible());
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS")) { // docs/pantalla.png
+        f->resize(760, 420);
+        f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/pantalla.png");
+    }
     f->CSPHojas->setFocus();
     QTest::keyClick(f->CSPHojas, Qt::Key_Down);
     EXPECT_EQ(f->LBLHojas->text(), "Hoja 2 de 3");

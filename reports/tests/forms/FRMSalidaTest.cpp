@@ -1,10 +1,10 @@
+#include "reports/forms/FRMSalida.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
 #include "data/Parametros.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "reports/ImpresorasRegistro.h"
-#include "reports/forms/FRMSalida.h"
 #include "ui/forms/CampoNumero.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +57,9 @@ TEST_P(FRMSalidaTest, ArchivoCsvParaExcel) {
     EXPECT_FALSE(f->CHKParar->isEnabled());
     EXPECT_FALSE(f->TXTDesplazamiento->isEnabled());
     Escribe(f->TXTArchivo, "/x/listado.old");
+    // QMT6_CAPTURAS=dir leaves a picture of the dialog there (docs/salida.png).
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
+        f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/salida.png");
     Escribe(f->TXTNroHoja, "2");
     EXPECT_EQ(f->TXTHojaInicial->Valor(), 2); // "Hoja Inicial" carries into "Desde Hoja"
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
@@ -82,7 +85,8 @@ TEST_P(FRMSalidaTest, RangosDeHojaRechazados) {
     struct Caso {
         const char *nro, *desde, *hasta, *foco;
     };
-    const Caso casos[] = {{"1", "3", "2", "TXTHastaHoja"}, {"0", "1", "5", "TXTNroHoja"}, {"3", "2", "9", "TXTHojaInicial"}};
+    const Caso casos[] = {
+        {"1", "3", "2", "TXTHastaHoja"}, {"0", "1", "5", "TXTNroHoja"}, {"3", "2", "9", "TXTHojaInicial"}};
     for (const Caso& c : casos) {
         Abre("P");
         Escribe(f->TXTNroHoja, c.nro);
@@ -111,9 +115,10 @@ TEST_P(FRMSalidaTest, ArchivoExistenteYNombreSinArchivo) {
     Escribe(f->TXTArchivo, dir.filePath("libro") + QString(100, u'x'));
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
     EXPECT_FALSE(f->Aceptado());
-    ASSERT_EQ(port.Textos(), (QStringList{"No se ha ingresado el nombre del archivo",
-                                         "El archivo " + dir.filePath("libro.txt") + " ya existe.\rDesea borrarlo ?.",
-                                         "El nombre del archivo no puede superar los 100 caracteres."}));
+    ASSERT_EQ(port.Textos(),
+              (QStringList{"No se ha ingresado el nombre del archivo",
+                           "El archivo " + dir.filePath("libro.txt") + " ya existe.\rDesea borrarlo ?.",
+                           "El nombre del archivo no puede superar los 100 caracteres."}));
     EXPECT_EQ(port.registros[1].titulo, "Salida archivo para Excel");
     port.respuestas = {true};
     Escribe(f->TXTArchivo, dir.filePath("libro.viejo"));

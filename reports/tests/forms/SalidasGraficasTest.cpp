@@ -24,7 +24,8 @@ protected:
     static int Paginas(const QString& pdf) {
         QFile f(pdf);
         if (!f.open(QIODevice::ReadOnly)) return -1;
-        return QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
+        return QString::fromLatin1(f.readAll())
+            .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
     }
     QTemporaryDir dir;
     AnfitrionGui anfitrion;
