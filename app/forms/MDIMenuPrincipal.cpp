@@ -12,6 +12,7 @@
 #include "app/forms/FormulariosTablas.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "reports/forms/FRMImpresoras.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -131,6 +133,9 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
     RegistraFormulario(QStringLiteral("FRMAbout"), [](QWidget* padre) { return new FRMAbout(padre); });
     RegistraFormulario(QStringLiteral("FRMMailMain"), [](QWidget* padre) { return new FRMMailMain(padre); });
     RegistraFormulario(QStringLiteral("FRMAyuda"), [](QWidget* padre) { return new FRMAyuda(padre); });
+    RegistraFormulario(QStringLiteral("FRMImpresoras"), [](QWidget* padre) {
+        return new FRMImpresoras(Sesion().ConexionPrincipal(), QPrinterInfo::availablePrinterNames(), padre);
+    });
     RegistraFormulario(QStringLiteral("FRMNotas"), [this](QWidget* padre) {
         QStringList usuarios = UsuariosDelArchivo ? UsuariosDelArchivo() : QStringList();
         auto* f = new FRMNotas(usuarios, padre);

@@ -1,0 +1,105 @@
+// A 100,000-line listing written to the plain text, CSV and spreadsheet targets through the
+// print engine, beside a bare baseline that writes the same text with no engine. Each target
+// runs in a process of its own so that its peak memory is its own. Prints figures; never fails
+// on time.
+#include "data/Importe.h"
+#include "data/Interaccion.h"
+#include "reports/EditaImporte.h"
+#include "reports/RutinasImpresion.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kLineas = 100000;
+
+long PicoKb() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+QString Texto(int i) {
+    return QStringLiteral("Cuenta %1 Depreciación acumulada").arg(i % 2000, 6, 10, QChar(u'0'));
+}
+
+void Motor(const QString& tipo, const QString& archivo) {
+    InteraccionGuionada port;
+    EntornoImpresion e;
+    e.port = &port;
+    RutinasImpresion motor(e);
+    TrabajoImpresion t;
+    t.TipoSalida = tipo;
+    t.Archivo = archivo;
+    motor.AbreListado(t);
+    const QDate inicio(2026, 1, 1);
+    for (int i = 0; i < kLineas; ++i) {
+        if (RutinasImpresion::HojaLlena(t, 6)) motor.SaltaHoja(t);
+        const Importe importe = Importe::DeDiezmilesimos(static_cast<std::int64_t>(i) * 98765 - 4000000000LL);
+        const QString fecha = inicio.addDays(i % 365).toString(QStringLiteral("dd/MM/yyyy"));
+        t.Celda(1, u'|' + fecha);
+        t.Celda(2, u'$' + Texto(i));
+        t.Celda(3, u'#' + importe.Texto(2));
+        motor.Imprime(t, fecha + u' ' + Texto(i) + EditaImporte(2, importe, 16, 0, true));
+    }
+    motor.CierraListado(t);
+}
+
+void Base(const QString& archivo) {
+    QFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    const QDate inicio(2026, 1, 1);
+    for (int i = 0; i < kLineas; ++i) {
+        const Importe importe = Importe::DeDiezmilesimos(static_cast<std::int64_t>(i) * 98765 - 4000000000LL);
+        f.write((inicio.addDays(i % 365).toString(QStringLiteral("dd/MM/yyyy")) + u';' + Texto(i) + u';' +
+                 importe.Texto(2) + QStringLiteral("\r\n"))
+                    .toUtf8());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == u"--uno") {
+        QElapsedTimer reloj;
+        reloj.start();
+        if (args[2] == u"base")
+            Base(args[3]);
+        else
+            Motor(args[2], args[3]);
+        const double s = reloj.nsecsElapsed() / 1e9;
+        std::printf("%.0f %.3f %ld %lld\n", kLineas / s, s, PicoKb(),
+                    static_cast<long long>(QFile(args[3]).size()));
+        return 0;
+    }
+    QTemporaryDir dir;
+    std::printf("%-22s %12s %9s %12s %12s\n", "salida", "lineas/s", "segundos", "pico KB", "bytes");
+    const struct {
+        const char *nombre, *tipo, *archivo;
+    } casos[] = {{"base (QFile, sin motor)", "base", "base.csv"},
+                 {"txt (A)", "A", "listado.txt"},
+                 {"csv (C)", "C", "listado.csv"},
+                 {"xlsx (E)", "E", "listado.xlsx"}};
+    for (const auto& c : casos) {
+        QProcess p;
+        p.start(app.applicationFilePath(), {QStringLiteral("--uno"), QString::fromLatin1(c.tipo),
+                                            dir.filePath(QString::fromLatin1(c.archivo))});
+        p.waitForFinished(-1);
+        const QStringList r = QString::fromLatin1(p.readAllStandardOutput()).split(u' ');
+        if (r.size() < 4) {
+            std::printf("%-22s falló: %s\n", c.nombre, p.readAllStandardError().constData());
+            continue;
+        }
+        std::printf("%-22s %12s %9s %12s %12s", c.nombre, qPrintable(r[0]), qPrintable(r[1]),
+                    qPrintable(r[2]), qPrintable(r[3]));
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+#include "data/tests/support/EntornoPrueba.h"
+#include "reports/forms/AnfitrionGui.h"
+#include "reports/tests/LeeZip.h"
+#include "reports/tests/ListadoMuestra.h"
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+class SalidasGraficasTest : public PruebaSinBase {
+protected:
+    TrabajoImpresion Listado(const QString& tipo, const QString& archivo, long desde = 1) {
+        EntornoImpresion e;
+        e.port = &port;
+        e.anfitrion = &anfitrion;
+        RutinasImpresion motor(e);
+        TrabajoImpresion t;
+        t.TipoSalida = tipo;
+        t.Archivo = dir.filePath(archivo);
+        t.DesdeHoja = desde;
+        ListadoMuestra(motor, t);
+        return t;
+    }
+    static int Paginas(const QString& pdf) {
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        return QString::fromLatin1(f.readAll())
+            .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
+    }
+    QTemporaryDir dir;
+    AnfitrionGui anfitrion;
+};
+
+TEST_F(SalidasGraficasTest, DocumentoOdt) {
+    const TrabajoImpresion t = Listado("W", "muestra.odt");
+    const QByteArray contenido = LeeMiembroZip(t.Archivo, "content.xml");
+    ASSERT_FALSE(contenido.isEmpty());
+    EXPECT_TRUE(IgualAlDorado(contenido, "muestra-content.xml"));
+    EXPECT_TRUE(contenido.contains("D&apos;Alessandro") || contenido.contains("D'Alessandro"));
+    EXPECT_EQ(LeeMiembroZip(t.Archivo, "mimetype"), "application/vnd.oasis.opendocument.text");
+}
+
+TEST_F(SalidasGraficasTest, PdfUnaPaginaPorHoja) {
+    const TrabajoImpresion t = Listado("F", "muestra.pdf");
+    EXPECT_FALSE(t.Fin());
+    EXPECT_GE(t.Hoja, 2);
+    EXPECT_EQ(Paginas(t.Archivo), t.Hoja);
+    const TrabajoImpresion desde2 = Listado("F", "desde2.pdf", 2);
+    EXPECT_EQ(Paginas(desde2.Archivo), desde2.Hoja - 1);
+    EXPECT_FALSE(QFile::exists(t.Archivo + ".parcial"));
+}
+
+} // namespace
