@@ -4,6 +4,8 @@
 # program. A case that waits for ever fails the run instead of stalling it.
 #   qmt6_pruebas(<program> [environment...])
 function(qmt6_pruebas programa)
+    # GoogleTest's assertions are if/else statements: "if (x) EXPECT_..." is not ambiguous.
+    target_compile_options(${programa} PRIVATE -Wno-dangling-else)
     set(incluye "${CMAKE_CURRENT_BINARY_DIR}/${programa}_casos.cmake")
     file(GENERATE OUTPUT "${incluye}" CONTENT
          "include([==[${PROJECT_SOURCE_DIR}/cmake/CasosDePrueba.cmake]==])

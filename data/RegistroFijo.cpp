@@ -68,11 +68,7 @@ void LeeValor(const FormatoCampo& c, const QString& funcion, float& v) {
 }
 
 void LeeValor(const FormatoCampo& c, const QString& funcion, double& v) {
-    if (c.clase == ClaseCampo::Decimal) {
-        v = ValorInvariante(Campo(c, funcion));
-        return;
-    }
-    if (c.clase == ClaseCampo::Numero) {
+    if (c.clase == ClaseCampo::Decimal || c.clase == ClaseCampo::Numero) {
         v = LeeTextoNumero(Campo(c, funcion));
         return;
     }

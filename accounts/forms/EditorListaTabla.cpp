@@ -1,6 +1,6 @@
 #include "accounts/forms/EditorListaTabla.h"
 #include "data/ContextoSesion.h"
-#include "data/forms/Controles.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QContextMenuEvent>
 #include <QFontDatabase>

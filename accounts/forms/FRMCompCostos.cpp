@@ -1,7 +1,7 @@
 #include "accounts/forms/FRMCompCostos.h"
 #include "data/ContextoSesion.h"
-#include "data/forms/Controles.h"
 #include "ui/forms/CampoTexto.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
 #include <QCheckBox>
 #include <QFormLayout>

@@ -3,10 +3,10 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
-#include "data/forms/Controles.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QFormLayout>
 #include <QLabel>

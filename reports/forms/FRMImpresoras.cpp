@@ -1,8 +1,8 @@
 #include "reports/forms/FRMImpresoras.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
-#include "data/forms/Controles.h"
 #include "reports/ImpresorasRegistro.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "reports/forms/FRMPantalla.h"
 #include "data/ContextoSesion.h"
 #include "data/Registro.h"
-#include "data/forms/Controles.h"
 #include "reports/SalidaPantalla.h"
+#include "ui/forms/Controles.h"
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QFile>

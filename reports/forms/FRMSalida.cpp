@@ -3,10 +3,10 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Registro.h"
-#include "data/forms/Controles.h"
 #include "reports/OpcionesSalida.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
+#include "ui/forms/Controles.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>

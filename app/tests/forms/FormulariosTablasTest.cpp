@@ -39,10 +39,10 @@ TEST_F(FormulariosTablasTest, OpcionesAbreLasTablasDeParametros) {
         ASSERT_TRUE(item->isEnabled()) << c.formulario;
         QString abierto, titulo;
         bool modal = false;
-        AlAbrirModal([&](QWidget* w) {
-            abierto = w->objectName();
-            titulo = w->windowTitle();
-            modal = qobject_cast<QDialog*>(w) && w->isModal();
+        AlAbrir<QWidget>([&](QWidget& w) {
+            abierto = w.objectName();
+            titulo = w.windowTitle();
+            modal = qobject_cast<QDialog*>(&w) && w.isModal();
         });
         item->trigger();
         EXPECT_EQ(abierto, QString::fromLatin1(c.formulario));
