@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 class Ejecucion : public PruebaConBase {
@@ -322,6 +323,39 @@ TEST_P(Ejecucion, SumasDeImportesExactas) {
     sql = QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL FROM PRUEBA WHERE CODIGO='nadie'");
     ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
     EXPECT_TRUE(rs.EsNulo(QStringLiteral("TOTAL")));
+}
+
+TEST_P(Ejecucion, SumasDeEnterosSonEnterasYExactas) {
+    // Beyond 2^53 a double loses the units; the running sums take values out of the window again.
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("CREATE TABLE ENTEROS (CODIGO VARCHAR(12) NOT NULL PRIMARY KEY, "
+                                          "VALOR BIGINT)"),
+                           cn()));
+    struct Caso {
+        const char* codigo;
+        const char* valor;
+        qint64 acumulado;
+    } casos[] = {
+        {"1", "9007199254740993", 9007199254740993LL},
+        {"2", "-3", 9007199254740990LL},
+        {"3", "NULL", 9007199254740990LL},
+        {"4", "5", 9007199254740995LL},
+    };
+    for (const Caso& k : casos)
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO ENTEROS (CODIGO,VALOR) VALUES ('%1',%2)")
+                                   .arg(QLatin1String(k.codigo), QLatin1String(k.valor)),
+                               cn()));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT SUM(VALOR) AS TOTAL FROM ENTEROS");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.Entero(QStringLiteral("TOTAL")), 9007199254740995LL);
+    sql = QStringLiteral("SELECT CODIGO, SUM(VALOR) OVER (ORDER BY CODIGO) AS ACUMULADO FROM ENTEROS "
+                         "ORDER BY CODIGO");
+    const Caso* caso = casos;
+    for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente(), ++caso) {
+        ASSERT_NE(caso, std::end(casos));
+        EXPECT_EQ(rs.Entero(QStringLiteral("ACUMULADO")), caso->acumulado) << caso->codigo;
+    }
+    EXPECT_EQ(caso, std::end(casos));
 }
 
 TEST_P(Ejecucion, ImportesSeLeenExactos) {
