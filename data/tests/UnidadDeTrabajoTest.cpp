@@ -30,11 +30,12 @@ protected:
                            cn()));
         otra = empresa->NuevaConexion(QStringLiteral("OtraTerminal"));
         // Firebird's transactions are snapshots already; PostgreSQL's must be asked to be.
-        if (GetParam() == u"POSTGRESQL")
+        if (GetParam() == u"POSTGRESQL") {
             ASSERT_TRUE(
                 QSqlQuery(cn().Base())
                     .exec(QStringLiteral(
                         "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ")));
+        }
     }
     void TearDown() override {
         if (hilo.joinable()) hilo.join();
