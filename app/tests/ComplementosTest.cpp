@@ -54,7 +54,7 @@ TEST(Complementos, ReemplazosDentroDeCadaArgumento) {
 }
 
 TEST(Complementos, ArgumentoEnLineaVuelveIgual) {
-    for (const QString a :
+    for (const QString& a :
          {QString("simple"), QString("con blanco"), QString("\""), QString("\"\""), QString("a\"b"),
           QString("\"al principio"), QString("al final\""), QString("tab\tnl\n"), QString(" ")}) {
         const QString linea = "antes " + ArgumentoEnLinea(a) + " despues";
