@@ -411,7 +411,9 @@ TEST_P(GrillaEnBase, ElLayoutGuardadoVuelveExacto) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(otra.Encabezado()->visualIndex(i), e->visualIndex(i)) << i;
         EXPECT_EQ(otra.Encabezado()->isSectionHidden(i), e->isSectionHidden(i)) << i;
-        if (!e->isSectionHidden(i)) EXPECT_EQ(otra.Encabezado()->sectionSize(i), e->sectionSize(i)) << i;
+        if (!e->isSectionHidden(i)) {
+            EXPECT_EQ(otra.Encabezado()->sectionSize(i), e->sectionSize(i)) << i;
+        }
     }
     EXPECT_EQ(otra.EstiloDivisor(), 6);
     EXPECT_TRUE(otra.AlternaEstilos());
