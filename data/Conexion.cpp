@@ -5,6 +5,9 @@
 #include "data/Interaccion.h"
 #include "data/ProductoBD.h"
 #include "data/SumaExacta.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <atomic>
 
@@ -44,7 +47,42 @@ QString CadenaOdbc(const ConfiguracionBD& c) {
     return cadena;
 }
 
+// Windows paths come from INIs carried over from the desktop version.
+bool EsRutaWindows(const QString& archivo) {
+    static const QRegularExpression unidad(QStringLiteral("^[A-Za-z]:"));
+    return archivo.contains(u'\\') || unidad.match(archivo).hasMatch();
+}
+
+// Why the file of a file product cannot be opened; empty when it can.
+QString ProblemaArchivo(const ProductoBD& producto, const ConfiguracionBD& cfg) {
+    const QString archivo = ArchivoDeBase(cfg);
+    if (!producto.archivoLocal) return {};
+    if (EsRutaWindows(archivo))
+        return QStringLiteral("La base de datos \"") + archivo +
+               QStringLiteral("\" es una ruta de Windows. Indique en ARCHIVO de Qmt6Base.ini la ruta de "
+                              "la base en este equipo.");
+    if (producto.creaArchivoAlAbrir && !QFileInfo(archivo).isFile())
+        return QStringLiteral("No existe la base de datos \"") + archivo + QStringLiteral("\".");
+    return {};
+}
+
 } // namespace
+
+QString ArchivoDeBase(const ConfiguracionBD& cfg) {
+    const ProductoBD& producto = Producto(cfg.MotorBase);
+    const bool archivoLocal =
+        producto.archivoLocal || (producto.archivoOpcional && cfg.ArchivoBase.isEmpty());
+    if (!archivoLocal || producto.odbc) return {};
+    return cfg.ArchivoBase.isEmpty() ? cfg.Servidor : cfg.ArchivoBase;
+}
+
+bool CreaArchivoBase(const ConfiguracionBD& cfg) {
+    const QString archivo = ArchivoDeBase(cfg);
+    if (archivo.isEmpty() || EsRutaWindows(archivo)) return false;
+    // An empty file is an empty database; NewOnly never truncates one that exists.
+    QFile f(archivo);
+    return f.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+}
 
 Conexion::Conexion(const QString& nombre) : nombre_(nombre) {
     static std::atomic<int> serie{0};
@@ -92,16 +130,21 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
         return 1;
     }
 
+    if (const QString problema = ProblemaArchivo(producto, cfg); !problema.isEmpty()) {
+        GrabaErrorLog(Sesion().ArchivoErrorLog(), QStringLiteral("0"), problema,
+                      QStringLiteral("Abrir Base de Datos"), {}, driver, {}, {}, 0);
+        port.Mensaje(problema, Icono::Error, titulo);
+        return 1;
+    }
+
     port.RelojArena(true);
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, cn.nombreQt_);
     if (producto.odbc) {
         db.setDatabaseName(CadenaOdbc(cfg));
     } else {
         // File products keep the file in the server value once the INI has been read.
-        const bool archivoLocal =
-            producto.archivoLocal || (producto.archivoOpcional && cfg.ArchivoBase.isEmpty());
-        if (archivoLocal) {
-            db.setDatabaseName(cfg.ArchivoBase.isEmpty() ? cfg.Servidor : cfg.ArchivoBase);
+        if (const QString archivo = ArchivoDeBase(cfg); !archivo.isEmpty()) {
+            db.setDatabaseName(archivo);
         } else {
             FijaServidor(db, cfg.Servidor);
             db.setDatabaseName(cfg.ArchivoBase);
@@ -113,20 +156,29 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
 
     const bool abierta = db.open();
     port.RelojArena(false);
-    if (!abierta) {
-        const QSqlError e = db.lastError();
+    // The error is logged and shown, and the connection left closed.
+    auto falla = [&](const QSqlError& e, const QString& sql) {
         const ErrorBD err = ErrorDe(e, cfg.MotorBase);
         GrabaErrorLog(Sesion().ArchivoErrorLog(), err.numero, err.descripcion,
-                      QStringLiteral("Abrir Base de Datos"), {}, err.origen, err.estado, err.nativo, 0);
-        if (EsLoginRechazado(e, cfg.MotorBase)) return 2;
+                      QStringLiteral("Abrir Base de Datos"), sql, err.origen, err.estado, err.nativo, 0);
+        db.close();
+        if (sql.isEmpty() && EsLoginRechazado(e, cfg.MotorBase)) return 2;
         port.Mensaje(TextoError(err), Icono::Error, titulo);
         EnviaErrorMail(QStringLiteral("Abrir base de datos"), TextoError(err));
         return 1;
-    }
+    };
+    if (!abierta) return falla(db.lastError(), {});
+    // A session without its set-up would read and write with other rules (a damaged SQLite
+    // file also shows here first: opening it reads nothing).
     QSqlQuery q(db);
     for (const QString& s : producto.preparacion)
-        q.exec(s);
-    if (producto.sumaExacta) RegistraSumaExacta(db);
+        if (!q.exec(s)) return falla(q.lastError(), s);
+    q.finish();
+    if (producto.sumaExacta && !RegistraSumaExacta(db))
+        return falla(
+            QSqlError(QStringLiteral("No se pudo reemplazar la suma de la base de datos por la exacta."), {},
+                      QSqlError::ConnectionError),
+            QStringLiteral("SUM"));
     return 0;
 }
 

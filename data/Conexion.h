@@ -41,6 +41,12 @@ private:
     ConfiguracionBD config_;
 };
 
+// The database file of a product kept in a local file (SQLite); empty for the others.
+QString ArchivoDeBase(const ConfiguracionBD& cfg);
+// Creates the empty database file of a new company; false when it exists or cannot be made.
+// Opening never creates one, so a missing file is an error and not a new empty company.
+bool CreaArchivoBase(const ConfiguracionBD& cfg);
+
 // Opens `cn` with the configuration's product values. 0 opened, 1 failed, 2 login refused.
 int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplicacion);
 void CierraConexion(Conexion& cn);

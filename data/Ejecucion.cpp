@@ -8,7 +8,9 @@
 #include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QSqlDriver>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -198,6 +200,15 @@ public:
         rs.abierto_ = true;
         rs.filas_ = -1;
         rs.Lee();
+        // A first row the product could not deliver (a sum that overflows) is an error, not an
+        // empty result that would read as zero.
+        if (rs.eof_ && rs.consulta_->lastError().type() != QSqlError::NoError) {
+            const QSqlError e = rs.consulta_->lastError();
+            rs.Cierra();
+            Reporta(e, Resultado::Error, cn, QStringLiteral("Armar Recordset"),
+                    QStringLiteral("Armar Recordset"), sql, reintentos, politica, modo);
+            return false;
+        }
         return !rs.eof_;
     }
 };
@@ -312,7 +323,15 @@ bool ActualizaRecordset(Conexion& cn, const QString& tabla, const QStringList& c
     const ConfiguracionBD& c = cn.Config();
     QStringList asignaciones, condiciones;
     auto condicion = [&](const QString& campo, const QVariant& valor) {
-        return valor.isNull() ? campo + QStringLiteral(" IS NULL") : campo + u'=' + LiteralSQL(valor, c);
+        if (valor.isNull()) return campo + QStringLiteral(" IS NULL");
+        // A double read back is compared as the very value stored (0.1+0.2 is not 0.3), not
+        // with the fifteen digits a new value is written with; unless the driver made it of a
+        // decimal, which then has the noise of the conversion and fifteen digits are the value.
+        const bool doble = valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float;
+        if (doble && ProductoDe(cn).precisionNumerica == QSql::HighPrecision &&
+            std::isfinite(valor.toDouble()))
+            return campo + u'=' + QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return campo + u'=' + LiteralSQL(valor, c);
     };
     for (int i = 0; i < nuevo.count(); ++i) {
         const QString campo = nuevo.fieldName(i);
@@ -358,4 +377,13 @@ bool ActualizaRecordset(Conexion& cn, const QString& tabla, const QStringList& c
         return false;
     }
     return true;
+}
+
+void TerminaPorError(const QString& texto, const QString& titulo, const QString& sql) {
+    GrabaErrorLog(Sesion().ArchivoErrorLog(), QStringLiteral("0"), texto, titulo, sql, {}, {}, {}, 0);
+    Interaccion& port = Sesion().Port();
+    port.Mensaje(texto, Icono::Error, titulo);
+    EnviaErrorMail(titulo, texto);
+    CierraConexiones();
+    port.FinPrograma(1);
 }

@@ -33,3 +33,6 @@ bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar = false)
 bool ActualizaRecordset(Conexion& cn, const QString& tabla, const QStringList& columnasClave,
                         const QSqlRecord& original, const QSqlRecord& nuevo, bool muestraMensaje,
                         const QString& titulo = {});
+// A value read that no computation may go on with (an amount that cannot be read exactly):
+// logged and shown, the mail offered, and the program ended (FinPrograma does not return).
+void TerminaPorError(const QString& texto, const QString& titulo, const QString& sql);

@@ -29,8 +29,9 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
     bool ok = false;
     {
         Conexion cn(QStringLiteral("Modelo"));
-        ok = AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 && CreaFaltantes(cn) &&
-             GrabaParametrosModelo(cn, QDate::currentDate().year()) && GrabaCuentasModelo(cn);
+        ok = CreaArchivoBase(c) && AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 &&
+             CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
+             GrabaCuentasModelo(cn);
     }
     if (!ok) {
         QFile::remove(archivo);

@@ -12,6 +12,7 @@ ProductoBD SQLite() {
     p.motor = QStringLiteral("SQLITE");
     p.driver = QStringLiteral("QSQLITE");
     p.archivoLocal = true;
+    p.creaArchivoAlAbrir = true;
     p.opcionesConexion = QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000");
     p.preparacion = {QStringLiteral("PRAGMA journal_mode=WAL"),
                      QStringLiteral("PRAGMA case_sensitive_like=ON"),
@@ -128,7 +129,8 @@ ProductoBD Firebird(const QString& motor) {
                         {QStringLiteral("user name and password are not defined")}};
     p.reglas = ReglasDialecto::Firebird;
     p.largoLiteral = 8000;
-    p.soloLectura = ModoSoloLectura::TransaccionLectura;
+    // Qt's driver starts every transaction itself and refuses SET TRANSACTION: nothing to enforce.
+    p.soloLectura = ModoSoloLectura::NoAdmitido;
     p.ddlEnTransaccion = true;
     p.transaccionesForzables = true;
     p.precisionNumerica = QSql::LowPrecisionDouble;
@@ -197,8 +199,6 @@ QStringList InicioSoloLectura(const ProductoBD& p) {
         return {QStringLiteral("START TRANSACTION READ ONLY")};
     case ModoSoloLectura::PragmaQueryOnly:
         return {QStringLiteral("PRAGMA query_only=ON"), QStringLiteral("BEGIN")};
-    case ModoSoloLectura::TransaccionLectura:
-        return {QStringLiteral("SET TRANSACTION READ ONLY")};
     case ModoSoloLectura::NoAdmitido:
         break;
     }

@@ -11,11 +11,10 @@ enum class ReglasDialecto { Ninguna, SQLite, PostgreSQL, MySQL, Firebird, SqlSer
 
 // How a transaction is made read-only, so a console statement cannot change data.
 enum class ModoSoloLectura {
-    NoAdmitido,         // ODBC: nothing the program can enforce
-    BeginReadOnly,      // PostgreSQL: BEGIN READ ONLY
-    StartReadOnly,      // MariaDB/MySQL: START TRANSACTION READ ONLY
-    PragmaQueryOnly,    // SQLite: PRAGMA query_only=ON for the connection
-    TransaccionLectura, // Firebird: SET TRANSACTION READ ONLY
+    NoAdmitido,      // ODBC: nothing the program can enforce
+    BeginReadOnly,   // PostgreSQL: BEGIN READ ONLY
+    StartReadOnly,   // MariaDB/MySQL: START TRANSACTION READ ONLY
+    PragmaQueryOnly, // SQLite: PRAGMA query_only=ON for the connection
 };
 
 // Column types of the company schema.
@@ -45,6 +44,8 @@ struct ProductoBD {
     bool odbc = false;
     bool archivoLocal = false;    // the database is a file given in SERVER or ARCHIVO
     bool archivoOpcional = false; // a file when ARCHIVO is empty (embedded Firebird)
+    // The driver would make a new empty database of a missing file: only CreaArchivoBase may.
+    bool creaArchivoAlAbrir = false;
     QString opcionesConexion;
     QStringList preparacion; // session set-up statements, each must succeed
     bool sumaExacta = false; // SUM is replaced by the exact one of SumaExacta

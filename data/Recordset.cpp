@@ -1,7 +1,10 @@
 #include "data/Recordset.h"
 #include "data/Conexion.h"
+#include "data/Ejecucion.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <cmath>
+#include <optional>
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
@@ -64,14 +67,40 @@ qint64 Recordset::Entero(const QString& campo) const {
     return v.isNull() ? 0 : v.toLongLong();
 }
 
+namespace {
+// Exactly, or nothing: beyond the 64-bit range of ten-thousandths a value has no exact amount.
+std::optional<Importe> ImporteExacto(const QVariant& v) {
+    constexpr qint64 kMaximo = INT64_MAX / Importe::kEscala;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        return Importe::DeTexto(v.toString());
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const qint64 i = v.toLongLong();
+        if (i > kMaximo || i < -kMaximo) return std::nullopt;
+        return Importe::DeEntero(i);
+    }
+    default: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        if (!ok || !std::isfinite(d) || std::fabs(d) >= static_cast<double>(kMaximo)) return std::nullopt;
+        return Importe::DeDouble(d);
+    }
+    }
+}
+} // namespace
+
 Importe Recordset::ImporteDe(const QString& campo) const {
     const QVariant v = Valor(campo);
     if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray)
-        return Importe::DeTexto(v.toString()).value_or(Importe());
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return Importe::DeEntero(v.toLongLong());
-    return Importe::DeDouble(v.toDouble());
+    if (const std::optional<Importe> i = ImporteExacto(v)) return *i;
+    // Going on with zero would post or show a wrong amount.
+    TerminaPorError(QStringLiteral("El valor \"%1\" de la columna %2 no es un importe que pueda leerse "
+                                   "exactamente.")
+                        .arg(v.toString(), campo),
+                    QStringLiteral("Leer Importe"), sql_);
+    return {}; // not reached
 }
 
 Fecha Recordset::FechaDe(const QString& campo) const {

@@ -3,16 +3,28 @@
 #include <QVariant>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <sqlite3.h>
+#include <type_traits>
 
 namespace {
+// All-zero bytes are the empty state, as sqlite3_aggregate_context hands the memory over.
 struct Acumulador {
     __int128 diezmilesimos = 0; // exact part
     long double aproximado = 0; // every value, for columns that are not amounts
     std::int64_t valores = 0;
     std::int64_t inexactos = 0;
-    bool soloEnteros = true;
+    bool conDecimales = false;
 };
+static_assert(std::is_trivially_copyable_v<Acumulador>);
+
+// SQLite aligns the aggregate context to 8 bytes only, while __int128 and long double need 16:
+// the state is copied in and out instead of being used in place.
+Acumulador Lee(const void* contexto) {
+    Acumulador a;
+    std::memcpy(&a, contexto, sizeof a);
+    return a;
+}
 
 // A value with at most four decimals, as ten-thousandths.
 bool EnDiezmilesimos(double v, std::int64_t& salida) {
@@ -25,26 +37,34 @@ bool EnDiezmilesimos(double v, std::int64_t& salida) {
     return true;
 }
 
-void Acumula(sqlite3_context* ctx, sqlite3_value* v, int signo) {
-    auto* a = static_cast<Acumulador*>(sqlite3_aggregate_context(ctx, sizeof(Acumulador)));
-    if (!a) return;
-    const int tipo = sqlite3_value_numeric_type(v);
-    if (tipo == SQLITE_NULL) return;
-    a->valores += signo;
-    if (tipo == SQLITE_INTEGER) {
+void Suma(Acumulador& a, sqlite3_value* v, int signo) {
+    a.valores += signo;
+    if (sqlite3_value_numeric_type(v) == SQLITE_INTEGER) {
         const sqlite3_int64 i = sqlite3_value_int64(v);
-        a->diezmilesimos += static_cast<__int128>(i) * 10000 * signo;
-        a->aproximado += static_cast<long double>(i) * signo;
+        a.diezmilesimos += static_cast<__int128>(i) * 10000 * signo;
+        a.aproximado += static_cast<long double>(i) * signo;
         return;
     }
     const double d = sqlite3_value_double(v);
-    a->soloEnteros = false;
-    a->aproximado += static_cast<long double>(d) * signo;
+    a.conDecimales = true;
+    a.aproximado += static_cast<long double>(d) * signo;
     std::int64_t dm = 0;
     if (EnDiezmilesimos(d, dm))
-        a->diezmilesimos += static_cast<__int128>(dm) * signo;
+        a.diezmilesimos += static_cast<__int128>(dm) * signo;
     else
-        a->inexactos += signo;
+        a.inexactos += signo;
+}
+
+void Acumula(sqlite3_context* ctx, sqlite3_value* v, int signo) {
+    void* contexto = sqlite3_aggregate_context(ctx, sizeof(Acumulador));
+    if (!contexto) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (sqlite3_value_numeric_type(v) == SQLITE_NULL) return;
+    Acumulador a = Lee(contexto);
+    Suma(a, v, signo);
+    std::memcpy(contexto, &a, sizeof a);
 }
 
 void Paso(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -55,18 +75,23 @@ void Inverso(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void Resultado(sqlite3_context* ctx) {
-    auto* a = static_cast<Acumulador*>(sqlite3_aggregate_context(ctx, 0));
-    if (!a || a->valores == 0) {
+    const void* contexto = sqlite3_aggregate_context(ctx, 0);
+    const Acumulador a = contexto ? Lee(contexto) : Acumulador{};
+    if (a.valores == 0) {
         sqlite3_result_null(ctx);
         return;
     }
-    if (a->inexactos != 0) {
-        sqlite3_result_double(ctx, static_cast<double>(a->aproximado));
-    } else if (a->soloEnteros) {
-        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(a->diezmilesimos / 10000));
+    if (a.inexactos != 0) {
+        sqlite3_result_double(ctx, static_cast<double>(a.aproximado));
+    } else if (!a.conDecimales) {
+        const __int128 total = a.diezmilesimos / 10000;
+        if (total > INT64_MAX || total < INT64_MIN)
+            sqlite3_result_error(ctx, "integer overflow", -1);
+        else
+            sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(total));
     } else {
         // The nearest double of an exact decimal: reading it back with four decimals is exact.
-        const __int128 q = a->diezmilesimos / 10000, r = a->diezmilesimos % 10000;
+        const __int128 q = a.diezmilesimos / 10000, r = a.diezmilesimos % 10000;
         sqlite3_result_double(ctx, static_cast<double>(q) + static_cast<double>(r) / 10000.0);
     }
 }

@@ -40,7 +40,9 @@ TEST(AperturaArchivo, ArchivoProducido) {
         EXPECT_EQ(a.via, c.via) << c.nombre;
         EXPECT_EQ(a.ruta, c.ruta) << c.nombre;
         EXPECT_EQ(a.argumentos, c.argumentos) << c.nombre;
-        if (a.via == ViaApertura::Editor) EXPECT_EQ(a.siFalla, ViaApertura::Escritorio);
+        if (a.via == ViaApertura::Editor) {
+            EXPECT_EQ(a.siFalla, ViaApertura::Escritorio);
+        }
     }
     EXPECT_EQ(AperturaArchivoProducido("x.txt", "/emp/", "\"/opt/mi editor/ed\"").programa,
               "/opt/mi editor/ed");

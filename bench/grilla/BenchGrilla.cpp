@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
     Sesion().BD = cfg;
     Sesion().DirectorioEmpresa = dir.path() + u'/';
     Sesion().conexionGrillas = std::make_unique<Conexion>(QStringLiteral("ConexionGrillas"));
-    if (AbreBaseDatos(*Sesion().conexionGrillas, cfg, QStringLiteral("bench_grilla")) != 0) return 1;
+    if (!CreaArchivoBase(cfg) ||
+        AbreBaseDatos(*Sesion().conexionGrillas, cfg, QStringLiteral("bench_grilla")) != 0)
+        return 1;
 
     QElapsedTimer reloj;
     reloj.start();

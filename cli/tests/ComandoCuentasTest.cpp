@@ -6,6 +6,7 @@
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "security/Usuarios.h"
 #include <QDate>
 
 namespace {
@@ -28,6 +29,7 @@ protected:
                                       "CODAJUSTE) VALUES ('4101','Ventas, presupuesto','S','X','NO')"),
                        cn()));
         empresa->EscribeIni();
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
     }
     int Ejecuta(QStringList argumentos, QStringList& lineas) {
         Sesion().conexion.reset();

@@ -8,6 +8,7 @@
 #include "data/tests/support/EntornoPrueba.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
+#include "security/Usuarios.h"
 #include <QDate>
 
 namespace {
@@ -35,6 +36,7 @@ TEST_P(ComandoVerifica, InformaYReparaDiferencias) {
     ASSERT_TRUE(CreaFaltantes(cn()));
     ASSERT_TRUE(GrabaParametrosModelo(cn(), 2024));
     empresa->EscribeIni();
+    ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
     Sesion().Parametros.FactorDecimales = 100;
     for (const char* c : {"110101001", "410101001"})
         ASSERT_TRUE(EjecutaSQL(

@@ -126,7 +126,7 @@ TEST(Csv, ComillasSegunRfc4180) {
 
 // The product's read-only mode can be started through its driver.
 bool LecturaDisponible(const QString& motor) {
-    return !InicioSoloLectura(Producto(motor)).isEmpty() && Producto(motor).driver != u"QIBASE";
+    return !InicioSoloLectura(Producto(motor)).isEmpty();
 }
 
 class ComandoSqlEmpresa : public PruebaConBase {

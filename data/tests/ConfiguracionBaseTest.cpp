@@ -15,6 +15,10 @@
 namespace {
 class ArchivoConfiguracion : public PruebaSinBase {
 protected:
+    void SetUp() override {
+        PruebaSinBase::SetUp();
+        Sesion().DirectorioEmpresa = Dir(); // the error log goes there
+    }
     QTemporaryDir dir;
     QString Dir() const { return dir.path() + u'/'; }
     void Escribe(std::initializer_list<std::pair<const char*, const char*>> claves) {
@@ -75,6 +79,64 @@ TEST_F(ArchivoConfiguracion, SinProductoTerminaElPrograma) {
                        "configuración Qmt6Base.ini y actualice este dato, si el valor mostrado es correcto "
                        "oprima Aceptar para actualizar el valor."));
     EXPECT_EQ(port.registros[0].titulo, QStringLiteral("MORVALEN SOFTWARE - Sistema de Contabilidad"));
+}
+
+TEST_F(ArchivoConfiguracion, BaseSQLiteInexistenteOConRutaWindowsNoSeAbreNiSeCrea) {
+    struct Caso {
+        const char* archivo;
+        QString creado; // where a driver would have made the new empty database
+        QString mensaje;
+    } casos[] = {
+        {"emp.db", Dir() + "emp.db", QStringLiteral("No existe la base de datos \"") + Dir() + "emp.db\"."},
+        {"C:\\Datos\\emp.db", QStringLiteral("C:\\Datos\\emp.db"),
+         QStringLiteral("La base de datos \"C:\\Datos\\emp.db\" es una ruta de Windows. Indique en ARCHIVO "
+                        "de Qmt6Base.ini la ruta de la base en este equipo.")},
+        {"D:/conta/emp.db", QStringLiteral("D:/conta/emp.db"),
+         QStringLiteral("La base de datos \"D:/conta/emp.db\" es una ruta de Windows. Indique en ARCHIVO de "
+                        "Qmt6Base.ini la ruta de la base en este equipo.")},
+    };
+    for (const Caso& k : casos) {
+        port.registros.clear();
+        Escribe({{"BASE", "SQLite"}, {"ARCHIVO", k.archivo}});
+        const ConfiguracionBD c = Lee();
+        Conexion cn(QStringLiteral("Prueba"));
+        EXPECT_EQ(AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")), 1) << k.archivo;
+        EXPECT_FALSE(cn.Abierta());
+        ASSERT_EQ(port.registros.size(), 1u) << k.archivo;
+        EXPECT_EQ(port.registros[0].texto, k.mensaje);
+        EXPECT_EQ(port.registros[0].icono, Icono::Error);
+        EXPECT_FALSE(QFile::exists(k.creado)) << k.archivo;
+    }
+    EXPECT_FALSE(CreaArchivoBase(Lee())) << "no file is made under a Windows path";
+    EXPECT_FALSE(QFile::exists(casos[2].creado));
+
+    // Only the create route makes the file, never over an existing one; then the company opens.
+    Escribe({{"ARCHIVO", "emp.db"}});
+    const ConfiguracionBD c = Lee();
+    ASSERT_TRUE(CreaArchivoBase(c));
+    EXPECT_FALSE(CreaArchivoBase(c));
+    Conexion cn(QStringLiteral("Prueba"));
+    EXPECT_EQ(AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")), 0);
+}
+
+TEST_F(ArchivoConfiguracion, SesionQueNoSePuedePrepararNoAbre) {
+    // Opening reads nothing of the file: the first set-up statement finds it damaged.
+    QFile danada(Dir() + "emp.db");
+    ASSERT_TRUE(danada.open(QIODevice::WriteOnly));
+    danada.write(QByteArray(4096, 'x'));
+    danada.close();
+    Escribe({{"BASE", "SQLite"}, {"ARCHIVO", "emp.db"}});
+    Conexion cn(QStringLiteral("Prueba"));
+    EXPECT_EQ(AbreBaseDatos(cn, Lee(), QStringLiteral("Contabilidad")), 1);
+    EXPECT_FALSE(cn.Abierta());
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros[0].titulo,
+              QStringLiteral("Error en la Apertura de la Base de Datos de Contabilidad"));
+    EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("not a database")))
+        << port.registros[0].texto.toStdString();
+    QFile log(Sesion().ArchivoErrorLog());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("SQL: PRAGMA journal_mode=WAL"));
 }
 
 class AperturaEmpresa : public PruebaConBase {

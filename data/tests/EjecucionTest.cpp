@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 class Ejecucion : public PruebaConBase {
@@ -306,6 +307,28 @@ TEST_P(Ejecucion, EscrituraOptimistaDetectaCambiosDeOtraTerminal) {
     EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='cambiado'")), QStringList{QStringLiteral("1")});
 }
 
+TEST_P(Ejecucion, EscrituraOptimistaReconoceLosDoblesLeidos) {
+    // SQLite keeps 0.1+0.2 as the REAL 0.30000000000000004; fifteen digits would say 0.3 and
+    // find no row.
+    const char* importes[] = {"0.1 + 0.2", "100000", "-0.0001", "1234567.89"};
+    for (const char* importe : importes) {
+        SCOPED_TRACE(importe);
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM PRUEBA"), cn()));
+        ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno"), QString::fromLatin1(importe)));
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT CODIGO, NOMBRE, IMPORTE FROM PRUEBA");
+        ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+        const QSqlRecord original = rs.Registro();
+        rs.Cierra();
+        QSqlRecord nuevo = original;
+        nuevo.setValue(QStringLiteral("IMPORTE"), 5); // the changed column carries the old value's condition
+        EXPECT_TRUE(ActualizaRecordset(cn(), QStringLiteral("PRUEBA"), {QStringLiteral("CODIGO")}, original,
+                                       nuevo, true));
+        EXPECT_EQ(Codigos(QStringLiteral("WHERE IMPORTE=5")), QStringList{QStringLiteral("1")});
+    }
+    EXPECT_TRUE(port.registros.empty());
+}
+
 TEST_P(Ejecucion, SumasDeImportesExactas) {
     // Ten thousand lines of 0.01 and a few large amounts: a float sum drifts, ours must not.
     ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B")));
@@ -324,6 +347,39 @@ TEST_P(Ejecucion, SumasDeImportesExactas) {
     EXPECT_TRUE(rs.EsNulo(QStringLiteral("TOTAL")));
 }
 
+TEST_P(Ejecucion, SumasDeEnterosSonEnterasYExactas) {
+    // Beyond 2^53 a double loses the units; the running sums take values out of the window again.
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("CREATE TABLE ENTEROS (CODIGO VARCHAR(12) NOT NULL PRIMARY KEY, "
+                                          "VALOR BIGINT)"),
+                           cn()));
+    struct Caso {
+        const char* codigo;
+        const char* valor;
+        qint64 acumulado;
+    } casos[] = {
+        {"1", "9007199254740993", 9007199254740993LL},
+        {"2", "-3", 9007199254740990LL},
+        {"3", "NULL", 9007199254740990LL},
+        {"4", "5", 9007199254740995LL},
+    };
+    for (const Caso& k : casos)
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO ENTEROS (CODIGO,VALOR) VALUES ('%1',%2)")
+                                   .arg(QLatin1String(k.codigo), QLatin1String(k.valor)),
+                               cn()));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT SUM(VALOR) AS TOTAL FROM ENTEROS");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.Entero(QStringLiteral("TOTAL")), 9007199254740995LL);
+    sql = QStringLiteral("SELECT CODIGO, SUM(VALOR) OVER (ORDER BY CODIGO) AS ACUMULADO FROM ENTEROS "
+                         "ORDER BY CODIGO");
+    const Caso* caso = casos;
+    for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente(), ++caso) {
+        ASSERT_NE(caso, std::end(casos));
+        EXPECT_EQ(rs.Entero(QStringLiteral("ACUMULADO")), caso->acumulado) << caso->codigo;
+    }
+    EXPECT_EQ(caso, std::end(casos));
+}
+
 TEST_P(Ejecucion, ImportesSeLeenExactos) {
     // Firebird hands NUMERIC over as a double whose text form was "1e+05".
     const char* importes[] = {"100000", "1234567.89", "-0.0001", "99999999999.9999", "-42"};
@@ -340,6 +396,34 @@ TEST_P(Ejecucion, ImportesSeLeenExactos) {
     sql = QStringLiteral("SELECT SUM(IMPORTE) AS TOTAL FROM PRUEBA WHERE CODIGO IN ('1','2')");
     ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
     EXPECT_EQ(rs.ImporteDe(QStringLiteral("TOTAL")).Texto(), QStringLiteral("1334567.8900"));
+}
+
+TEST_P(Ejecucion, ImporteIlegibleOFueraDeRangoNoSeLeeComoCero) {
+    // Ten times the largest amount of the column: beyond the 64-bit range of ten-thousandths.
+    ASSERT_TRUE(Inserta(QStringLiteral("T"), QStringLiteral("1e+05")));
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(Inserta(QString::number(i), {}, QStringLiteral("99999999999999.9999")));
+    const char* consultas[] = {
+        "SELECT NOMBRE AS IMPORTE FROM PRUEBA WHERE CODIGO='T'",
+        "SELECT SUM(IMPORTE) AS IMPORTE FROM PRUEBA",
+    };
+    for (const char* consulta : consultas) {
+        SCOPED_TRACE(consulta);
+        port.registros.clear();
+        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
+        QString sql = QString::fromLatin1(consulta);
+        Recordset rs;
+        // Where the product itself refuses the sum, the read ends the program just the same.
+        EXPECT_THROW(
+            {
+                AbreRecordset(rs, sql, cn());
+                rs.ImporteDe(QStringLiteral("IMPORTE"));
+            },
+            ProgramaTerminado);
+        ASSERT_FALSE(port.registros.empty());
+        EXPECT_EQ(port.registros.front().icono, Icono::Error);
+    }
+    EXPECT_TRUE(Log().contains(QStringLiteral("\"1e+05\" de la columna IMPORTE no es un importe")));
 }
 
 TEST_P(Ejecucion, RecordsetLeeNulosComoVaciosYCuentaFilas) {

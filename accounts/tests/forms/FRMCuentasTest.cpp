@@ -297,8 +297,9 @@ TEST_P(FormCuentas, PlanDeLaEmpresaModelo) {
     EXPECT_EQ(c.TXTCuenta->text(), QStringLiteral("320101001"));
     EXPECT_EQ(c.TXTNombre->text(), QStringLiteral("Resultados no asignados"));
     // The documentation's picture of the form, when asked for.
-    if (const QString archivo = qEnvironmentVariable("QMT6_CAPTURA"); !archivo.isEmpty())
+    if (const QString archivo = qEnvironmentVariable("QMT6_CAPTURA"); !archivo.isEmpty()) {
         EXPECT_TRUE(c.grab().save(archivo));
+    }
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormCuentas);

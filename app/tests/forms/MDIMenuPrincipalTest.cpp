@@ -67,7 +67,9 @@ TEST_F(MDIMenuPrincipalTest, CaptionMenusYBarraDeEstado) {
         for (size_t i = 0; i < m.items.size(); ++i) {
             const QAction* a = v.Item(m.nombre, int(i + 1));
             EXPECT_EQ(a->isSeparator(), m.items[i].EsSeparador());
-            if (!a->isSeparator()) EXPECT_EQ(a->text(), m.items[i].caption);
+            if (!a->isSeparator()) {
+                EXPECT_EQ(a->text(), m.items[i].caption);
+            }
             EXPECT_EQ(a->shortcut(), QKeySequence(m.items[i].atajo));
             EXPECT_EQ(a->property("indice").toInt(), int(i + 1));
         }
@@ -448,7 +450,9 @@ TEST_F(MDIMenuPrincipalTest, Captura) {
     const QPoint centro = v.Area()->mapTo(&v, v.Area()->RectanguloLogo().center() + QPoint(0, 60));
     EXPECT_NE(imagen.pixelColor(centro), imagen.pixelColor(v.Area()->mapTo(&v, QPoint(5, 5))));
     const QString destino = qEnvironmentVariable("QMT6_CAPTURA");
-    if (!destino.isEmpty()) EXPECT_TRUE(imagen.save(destino));
+    if (!destino.isEmpty()) {
+        EXPECT_TRUE(imagen.save(destino));
+    }
 }
 
 } // namespace

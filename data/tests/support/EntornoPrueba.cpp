@@ -107,6 +107,7 @@ EmpresaPrueba::EmpresaPrueba(const QString& motor) : motor_(motor) {
     config_.UsaTransacciones = true;
     if (motor == u"SQLITE") {
         config_.Servidor = Directorio() + QStringLiteral("Qmt6.db");
+        if (!CreaArchivoBase(config_)) throw std::runtime_error("no se pudo crear la base de pruebas");
         return;
     }
     const auto p = Parametros(VariableDe(motor));
