@@ -21,6 +21,21 @@ protected:
         ListadoMuestra(motor, t);
         return t;
     }
+    // The document's text in reading order, one node a line. Qt's writer names and orders its
+    // automatic styles by hash order, which changes from one run to the next.
+    static QByteArray TextoDelCuerpo(const QByteArray& contenido) {
+        const qsizetype desde = contenido.indexOf("<office:body>");
+        const qsizetype hasta = contenido.indexOf("</office:body>");
+        if (desde < 0 || hasta < desde) return {};
+        QString cuerpo = QString::fromUtf8(contenido.mid(desde, hasta - desde));
+        cuerpo.replace(QRegularExpression(QStringLiteral("<text:s(?: text:c=\"(\\d+)\")?/>")),
+                       QStringLiteral("[s\\1]"));
+        QStringList lineas;
+        for (const QString& l :
+             cuerpo.split(QRegularExpression(QStringLiteral("<[^>]*>")), Qt::SkipEmptyParts))
+            if (!l.trimmed().isEmpty()) lineas << l;
+        return lineas.join(u'\n').toUtf8() + '\n';
+    }
     static int Paginas(const QString& pdf) {
         QFile f(pdf);
         if (!f.open(QIODevice::ReadOnly)) return -1;
@@ -35,7 +50,7 @@ TEST_F(SalidasGraficasTest, DocumentoOdt) {
     const TrabajoImpresion t = Listado("W", "muestra.odt");
     const QByteArray contenido = LeeMiembroZip(t.Archivo, "content.xml");
     ASSERT_FALSE(contenido.isEmpty());
-    EXPECT_TRUE(IgualAlDorado(contenido, "muestra-content.xml"));
+    EXPECT_TRUE(IgualAlDorado(TextoDelCuerpo(contenido), "muestra-odt.txt"));
     EXPECT_TRUE(contenido.contains("D&apos;Alessandro") || contenido.contains("D'Alessandro"));
     EXPECT_EQ(LeeMiembroZip(t.Archivo, "mimetype"), "application/vnd.oasis.opendocument.text");
 }
