@@ -4,6 +4,7 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
+#include "data/RangoImporte.h"
 #include "data/Recordset.h"
 #include <utility>
 #include <vector>
@@ -112,6 +113,9 @@ bool ABMCuenta(Recordset& rs, RegistroCuenta& r, const QString& tipo, Conexion& 
         r = OperacionCuenta(QStringLiteral("L"));
         return true;
     }
+    if ((op == u"I" || op == u"U" || op == u"C" || op == u"A") &&
+        !ImportesGrabables(cn, {r.SALAJUSANT, r.SALAJUSACT, r.SALEJERANT}, Captura(op)))
+        return false;
     QString sql = SentenciaCuenta(r, tipo, cn.Config());
     if (sql.isEmpty()) return false;
     if (op == u"R") return AbreRecordset(rs, sql, cn);

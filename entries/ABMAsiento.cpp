@@ -4,6 +4,7 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
+#include "data/RangoImporte.h"
 #include "data/Recordset.h"
 #include "entries/FamiliaAsiento.h"
 #include <QStringList>
@@ -225,6 +226,12 @@ bool ABMRenglonAsiento(Conexion& cn, Recordset& rs, const QString& operacion, Re
                 rng);
         return false;
     }
+    if ((op == u"I" || op == u"U") &&
+        !ImportesGrabables(cn,
+                           {r.IMPLOCAL, r.IMPEXTR, r.IMPSLOCAL, r.IMPSEXTR, r.IMPORTE, r.NETOGRAVADO,
+                            r.NOGRAVADO, r.IMPINTERNO, r.IVA, r.IVANOINS, r.PRECIVA, r.PERCIBTOS, r.RETIVA},
+                           QStringLiteral("Graba Renglón ") + rng))
+        return false;
     if (op == u"I") {
         Columnas k;
         k.Agrega(QStringLiteral("FECHA"), v.Dia(r.FECHA));

@@ -3,6 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/RangoImporte.h"
 #include "data/Recordset.h"
 #include "entries/FamiliaAsiento.h"
 
@@ -19,6 +20,7 @@ bool Actualiza(Conexion& cn, const QString& tabla, const QString& columnaLocal, 
                const QString& columnaClave, const QString& codigo, const std::pair<Importe, Importe>& delta,
                const QString& titulo) {
     if (delta.first.EsCero() && delta.second.EsCero()) return true;
+    if (!ImportesGrabables(cn, {delta.first, delta.second}, titulo)) return false;
     const QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
                         Suma(columnaLocal, delta.first) + QStringLiteral(", ") +
                         Suma(columnaExtr, delta.second) + QStringLiteral(" WHERE ") + columnaClave +

@@ -212,6 +212,44 @@ TEST_P(OperacionesAsiento, FalloAMitadNoDejaNadaAMedias) {
     SinDiferencias();
 }
 
+// The largest amount the product keeps exactly is stored and read back to the last digit; one
+// ten-thousandth more is refused with a message, and neither the line nor a balance moves.
+TEST_P(OperacionesAsiento, ImporteFueraDeRangoNoSeGraba) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    CreaCabecera(QStringLiteral("AS"), f, QStringLiteral("000001"));
+    const bool exactoEnDouble = empresa->Motor() == u"SQLITE" || empresa->Motor() == u"FIREBIRD";
+    // Fifteen significant digits with the company's two decimals, or seventeen that no double keeps.
+    const char* maximo = exactoEnDouble ? "99999999999.99" : "912345678901234.56";
+    Renglon(QStringLiteral("AS"), f, QStringLiteral("000001"), QStringLiteral("0001"), QStringLiteral("1"),
+            QStringLiteral("D"), maximo);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto(maximo));
+    Recordset rs;
+    RegistroAsiento leido;
+    leido.FECHA = f;
+    leido.ASIENTO = QStringLiteral("000001");
+    leido.RNG = QStringLiteral("0001");
+    ASSERT_TRUE(ABMRenglonAsiento(cn(), rs, QStringLiteral("R"), leido, QStringLiteral("ASIENTOI")));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("IMPLOCAL")), Monto(maximo));
+
+    // The server products carry every amount an Importe can hold.
+    if (!exactoEnDouble) return;
+    RegistroAsiento r;
+    r.FECHA = f;
+    r.ASIENTO = QStringLiteral("000001");
+    r.RNG = QStringLiteral("0002");
+    r.CUENTA = QStringLiteral("1");
+    r.DH = QStringLiteral("H");
+    r.IMPLOCAL = Monto("100000000000");
+    port.registros.clear();
+    EXPECT_FALSE(GrabaRenglonAsiento(cn(), r, QStringLiteral("AS"), false));
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("con exactitud")))
+        << port.registros[0].texto.toStdString();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 1);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto(maximo));
+    SinDiferencias();
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(OperacionesAsiento);
 
 } // namespace
