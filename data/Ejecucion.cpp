@@ -209,6 +209,13 @@ public:
                     QStringLiteral("Armar Recordset"), sql, reintentos, politica, modo);
             return false;
         }
+        // Later rows the product cannot deliver end the program (or are logged) like an open
+        // that fails: a listing or a check must never take a cut-off result for the whole.
+        const Conexion* conexion = &cn;
+        rs.alFallar_ = [conexion, sql, politica, modo](const QSqlError& e) {
+            Reporta(e, Resultado::Error, *conexion, QStringLiteral("Leer Recordset"),
+                    QStringLiteral("Leer Recordset"), sql, 0, politica, modo);
+        };
         return !rs.eof_;
     }
 };

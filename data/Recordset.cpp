@@ -3,6 +3,7 @@
 #include "data/Ejecucion.h"
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <cmath>
 #include <optional>
 
@@ -17,6 +18,10 @@ void Recordset::Lee() {
         eof_ = false;
     } else {
         eof_ = true;
+        if (consulta_ && consulta_->lastError().type() != QSqlError::NoError) {
+            fallo_ = true;
+            if (alFallar_) alFallar_(consulta_->lastError());
+        }
     }
 }
 
@@ -28,6 +33,8 @@ bool Recordset::Cierra() {
     const bool estaba = abierto_;
     if (consulta_) consulta_->finish();
     consulta_.reset();
+    alFallar_ = nullptr;
+    fallo_ = false;
     fila_ = QSqlRecord();
     campos_ = QSqlRecord();
     abierto_ = false;

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class Conexion;
@@ -20,6 +21,8 @@ public:
 
     bool Abierto() const { return abierto_; }
     bool Eof() const { return eof_; }
+    // The product failed to deliver a row: what was read is not the whole result.
+    bool Fallo() const { return fallo_; }
     void Siguiente();
     // Returns whether it was open, then closes it.
     bool Cierra();
@@ -43,12 +46,15 @@ private:
     friend class EjecutorRecordset;
     void Lee();
     std::unique_ptr<QSqlQuery> consulta_;
+    // Reports a failed fetch the way the open reported its errors.
+    std::function<void(const QSqlError&)> alFallar_;
     QSqlRecord fila_;
     QSqlRecord campos_; // names and types, known even when there are no rows
     QString sql_;
     QString nombreConexion_;
     bool abierto_ = false;
     bool eof_ = true;
+    bool fallo_ = false;
     int filas_ = -1;
 };
 

@@ -426,6 +426,45 @@ TEST_P(Ejecucion, ImporteIlegibleOFueraDeRangoNoSeLeeComoCero) {
     EXPECT_TRUE(Log().contains(QStringLiteral("\"1e+05\" de la columna IMPORTE no es un importe")));
 }
 
+// A row the product cannot compute, after rows it could: the reader never takes what came before
+// for the whole result. Products that compute the whole result at once refuse the open instead.
+TEST_P(Ejecucion, FilaIlegibleDespuesDeLaPrimeraNoEsFinDeDatos) {
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), {}, QStringLiteral("1")));
+    ASSERT_TRUE(Inserta(QStringLiteral("2"), {}, QStringLiteral("2")));
+    ASSERT_TRUE(Inserta(QStringLiteral("3"), {}, QStringLiteral("1000")));
+    // SQLite's arithmetic only fails on a 64-bit overflow; the others overflow a double
+    // (PostgreSQL's NUMERIC would hold the power).
+    const QString motor = empresa->Motor();
+    const QString valor = motor == u"SQLITE"       ? QStringLiteral("ABS(CASE WHEN CODIGO = '3' THEN "
+                                                                          "-9223372036854775807 - 1 ELSE 1 END)")
+                          : motor == u"POSTGRESQL" ? QStringLiteral("EXP(CAST(IMPORTE AS DOUBLE PRECISION))")
+                                                   : QStringLiteral("EXP(IMPORTE)");
+    const QString consulta =
+        QStringLiteral("SELECT CODIGO, ") + valor + QStringLiteral(" AS V FROM PRUEBA ORDER BY CODIGO");
+
+    QString sql = consulta;
+    Recordset rs;
+    if (AbreRecordsetSilencioso(rs, sql, cn())) {
+        QStringList leidos;
+        for (; !rs.Eof(); rs.Siguiente())
+            leidos << rs.Texto(QStringLiteral("CODIGO"));
+        EXPECT_TRUE(rs.Fallo()) << leidos.join(u',').toStdString();
+        EXPECT_FALSE(leidos.contains(QStringLiteral("3")));
+    }
+    EXPECT_TRUE(port.registros.empty()) << "a silent read only logs";
+    EXPECT_TRUE(Log().contains(QStringLiteral("Recordset"))) << Log().toStdString();
+
+    sql = consulta;
+    EXPECT_THROW(
+        {
+            for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente()) {
+            }
+        },
+        ProgramaTerminado);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.front().icono, Icono::Error);
+}
+
 TEST_P(Ejecucion, RecordsetLeeNulosComoVaciosYCuentaFilas) {
     ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO PRUEBA (CODIGO,FECHA) VALUES ('1',") +
                                FechaSQL(DateAFecha(QDate(2007, 12, 31)), c()) + u')',
