@@ -100,7 +100,7 @@ void FRMCCostos::ConstruyeDetalle() {
         g->addWidget(Etiqueta(p, QLatin1String(etiqueta), QString::fromUtf8(texto), campo), r, c);
         g->addWidget(campo, r, c + 1);
     };
-    fila(0, 0, "LBLCCosto", TXTCCosto, "&Código");
+    fila(0, 0, "LBLCCosto", TXTCCosto, "Códi&go");
     g->addWidget(Etiqueta(p, QStringLiteral("LBLNombre"), QStringLiteral("N&ombre"), TXTNombre), 1, 0);
     g->addWidget(TXTNombre, 1, 1, 1, 3);
     g->addWidget(CHKImputable, 2, 0, 1, 2);
@@ -206,6 +206,9 @@ QString FRMCCostos::TextoNombre() const {
 }
 
 void FRMCCostos::AjustaHabilitacion() {
+    // Balances come from the lines: they are shown, never typed.
+    for (CampoImporte* c : {TXTSaldoLocal, TXTSaldoExtr, TXTSaldoLocalP, TXTSaldoExtrP})
+        c->setEnabled(false);
     if (Comando() != kNuevo && Comando() != kModifica) return;
     TXTCtaCont->setEnabled(CHKContCta->isChecked());
     TXTCtaPres->setEnabled(CHKContCtp->isChecked());

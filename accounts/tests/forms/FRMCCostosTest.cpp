@@ -114,7 +114,7 @@ TEST_P(FormCCostos, AltaRevisaExistenciaAgrupamientoYTitulos) {
     EXPECT_TRUE(c.CHKImputable->isChecked());
     EXPECT_TRUE(c.CHKImputableO->isChecked());
     EXPECT_FALSE(c.TXTCtaCont->isEnabled());
-    EXPECT_TRUE(c.TXTSaldoLocal->isReadOnly());
+    EXPECT_FALSE(c.TXTSaldoLocal->isEnabled());
 
     Escribe(QStringLiteral("010101"));
     Pulsa(Qt::Key_Return);
@@ -321,10 +321,10 @@ TEST_P(FormCCostos, CentrosDeLaEmpresaModelo) {
     EXPECT_TRUE(port.registros.empty());
     EXPECT_EQ(Foco(), QStringLiteral("TXTNombre"));
     c.CMDCancelar->click();
-    // The documentation's picture of the form, when asked for: the detail of the first row.
+    // The documentation's picture of the form, when asked for: the first row being modified.
     if (const QString archivo = qEnvironmentVariable("QMT6_CAPTURA"); !archivo.isEmpty()) {
         Fila(0);
-        c.TABFicha->setCurrentIndex(1);
+        Menu("MNUModificar");
         EXPECT_TRUE(c.grab().save(archivo));
     }
 }
