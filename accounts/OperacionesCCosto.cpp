@@ -9,6 +9,7 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 
 namespace {
 const QString kReales = QStringLiteral("ASIENTOI");
@@ -26,16 +27,6 @@ QString Usuario8() {
 
 void Informa(const QString& texto, const ModoCCostos& modo, Icono icono = Icono::Informacion) {
     Sesion().Port().Mensaje(texto, icono, modo.caption);
-}
-
-// Runs `cuerpo` between "B" and "C", or rolls back when it fails.
-template <typename F> bool EnTransaccion(Conexion& cn, F cuerpo) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"))) return false;
-    if (!cuerpo()) {
-        ManejaTransaccion(cn, QStringLiteral("R"));
-        return false;
-    }
-    return ManejaTransaccion(cn, QStringLiteral("C"));
 }
 
 std::pair<Importe, Importe> Sumas(const QString& renglones, const QString& codigo, const ModoCCostos& modo,
@@ -137,7 +128,7 @@ bool EliminaCCosto(const QString& codigo, const SaldosCCosto& saldos, const Modo
         return false;
     RegistroCCosto r = OperacionCCosto(QStringLiteral("D"), n);
     Recordset rs;
-    if (!EnTransaccion(cn, [&] { return ABMCCosto(rs, r, modo.menu, cn); })) return false;
+    if (!UnidadDeTrabajo(cn, [&] { return ABMCCosto(rs, r, modo.menu, cn); })) return false;
     GrabaAuditoria(modo.menu, QStringLiteral("E"), n, {}, modo.tabla);
     return true;
 }
@@ -151,7 +142,7 @@ bool GrabaCCosto(RegistroCCosto r, const QString& comando, const QSqlRecord& ant
     r.FECALTA = r.FECMODI = Ahora();
     r.USUARIO = r.USRMODI = Usuario8();
     Recordset rs;
-    if (!EnTransaccion(cn, [&] { return ABMCCosto(rs, r, modo.menu, cn); })) return false;
+    if (!UnidadDeTrabajo(cn, [&] { return ABMCCosto(rs, r, modo.menu, cn); })) return false;
     const QSqlRecord despues = LeeFilaCCosto(r.CCOSTO, modo, cn);
     GrabaAuditoria(modo.menu, alta ? QStringLiteral("N") : QStringLiteral("M"), r.CCOSTO,
                    alta ? QString() : DetalleCambios(antes, despues), modo.tabla);
@@ -171,7 +162,7 @@ bool RenumeraCCosto(const QString& anterior, const QString& nuevo, const ModoCCo
         return false;
     }
     const ConfiguracionBD& c = cn.Config();
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, [&] {
         const std::pair<QString, const char*> renglones[] = {
             {kReales, "Renumerando Asientos"},
             {kPresupuesto, "Renumerando Asientos Presupuesto"},
