@@ -1,14 +1,15 @@
 #include "accounts/Comprobantes.h"
+#include "accounts/ModoCCostos.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include <QRegularExpression>
 
 namespace {
-int LargoAgrupamiento(const QString& longitud) {
-    const int n = longitud.trimmed().toInt();
-    return n > 0 ? n : 12;
+const ModoCCostos& ModoDe(const TablaCodigos& t) {
+    return ModoDeCCostos(t.negocio ? QStringLiteral("AN") : QStringLiteral("CC"));
 }
 } // namespace
 
@@ -28,7 +29,9 @@ int LargoCodigo(const TablaCodigos& t, const ParametrosGenerales& p) {
     case TipoCodigo::Comprobante:
         return 2;
     case TipoCodigo::Agrupamiento:
-        return LargoAgrupamiento(t.negocio ? p.LongitudANegocio : p.LongitudCCosto);
+        // Without the setting the field still takes a whole code; writing is refused.
+        if (const int n = LargoAgrupamiento(ModoDe(t), p); n > 0) return n;
+        return 12;
     case TipoCodigo::Titulo:
         break;
     }
@@ -76,6 +79,12 @@ Grabacion GrabaCodigo(const TablaCodigos& t, const QString& codigo, const Escrit
                       Conexion& cn) {
     const QString clave = ClaveCodigo(t, codigo);
     if (clave.isEmpty()) return Grabacion::Rechazada;
+    if (t.tipo == TipoCodigo::Agrupamiento)
+        if (const QString falta = FaltaLongitudAgrupamiento(ModoDe(t), Sesion().Parametros);
+            !falta.isEmpty()) {
+            Sesion().Port().Mensaje(falta, Icono::Exclamacion, QuitaAmpersand(t.titulo));
+            return Grabacion::Rechazada;
+        }
     const Grabacion g = GrabaFilaTabla(clave, escribe, QuitaAmpersand(t.titulo), cn);
     if (t.tipo == TipoCodigo::Comprobante) OlvidaComprobantes();
     return g;

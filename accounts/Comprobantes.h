@@ -76,8 +76,9 @@ RegistroComprobante LeeRegistroComprobante(const QString& funcion);
 // The voucher writer also refuses copies that are not one digit.
 EscrituraFila EscrituraComprobante(const RegistroComprobante& r);
 
-// "&Aceptar" and "&Eliminar" of a tab: a blank code does nothing. Writing or deleting a voucher
-// code drops what LeeComprobante remembers.
+// "&Aceptar" and "&Eliminar" of a tab: a blank code does nothing. A grouping is refused, with
+// the text naming the setting, while its grouping length is blank or 0. Writing or deleting a
+// voucher code drops what LeeComprobante remembers.
 Grabacion GrabaCodigo(const TablaCodigos& t, const QString& codigo, const EscrituraFila& escribe,
                       Conexion& cn);
 bool EliminaCodigo(const TablaCodigos& t, const QString& codigo, Conexion& cn);

@@ -1,5 +1,6 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoCCostos.h"
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
@@ -20,6 +21,8 @@ const ComandoCli kComandos[] = {
     {"clave-maestra", ComandoClaveMaestraUso, "", ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, OPCIONES_EMPRESA_CLI, ComandoParametros},
     {"cuentas", ComandoCuentasUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCuentas, "presupuesto"},
+    {"ccostos", ComandoCCostosUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCCostos},
+    {"anegocio", ComandoANegocioUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoANegocio},
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},

@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
 #include "data/Ini.h"
+#include "data/ModeloCCostos.h"
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
 #include <QDate>
@@ -31,7 +32,7 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
         Conexion cn(QStringLiteral("Modelo"));
         ok = CreaArchivoBase(c) && AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 &&
              CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
-             GrabaCuentasModelo(cn);
+             GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn);
     }
     if (!ok) {
         QFile::remove(archivo);

@@ -192,6 +192,20 @@ TEST_P(Comprobantes, ValoresQueNoCabenSeRechazan) {
 
 TEST_P(Comprobantes, AgrupamientosYTitulos) {
     const TablaCodigos& cc = Tabla("CG021");
+    // Without a grouping length no grouping could ever be found: refused, naming the setting.
+    const EscrituraFila admin =
+        EscrituraRegistro(kFormatoAgrupamiento, RegistroAgrupamiento{QStringLiteral("Admin"), false, {}, {}});
+    for (const char* longitud : {" ", "0"}) {
+        Sesion().Parametros.LongitudCCosto = QString::fromLatin1(longitud);
+        port.registros.clear();
+        EXPECT_EQ(GrabaCodigo(cc, QStringLiteral("01"), admin, cn()), Grabacion::Rechazada) << longitud;
+        ASSERT_EQ(port.registros.size(), 1u);
+        EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("LongitudCCosto")));
+        EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Centros de Costo"));
+    }
+    EXPECT_TRUE(LeeTabla(QStringLiteral("CG02101"), cn()).isEmpty());
+    Sesion().Parametros.LongitudCCosto = QStringLiteral("2");
+    Sesion().Parametros.LongitudANegocio = QStringLiteral("2");
     // The accounts are saved even when the group does not close the year.
     ASSERT_EQ(GrabaCodigo(
                   cc, QStringLiteral("01"),

@@ -1,3 +1,4 @@
+#include "accounts/forms/FRMCCostos.h"
 #include "accounts/forms/FRMCuentas.h"
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     if (!inicio.ventana) return inicio.estado;
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCuentas"),
                                        [](QWidget* padre) { return new FRMCuentas(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMCCostos"),
+                                       [](QWidget* padre) { return new FRMCCostos(padre); });
     port.FijaVentanaPrincipal(inicio.ventana.get());
     const int estado = app.exec();
     Sesion().interaccion = nullptr;

@@ -153,6 +153,26 @@ TEST_P(FRMCompCostosTest, PestaniasDeAgrupamientosYTitulos) {
     EXPECT_TRUE(f->TXTCodigo[2]->text().isEmpty());
 }
 
+TEST_P(FRMCompCostosTest, SinLongitudDeAgrupamientoLoDiceYNoGraba) {
+    Sesion().Parametros.LongitudANegocio = QStringLiteral("0");
+    Abre();
+    f->TABTablas->setCurrentIndex(3);
+    Teclea(f->TXTCodigo[3], QStringLiteral("01"));
+    Teclea(f->TXTNombre[3], QStringLiteral("Norte"));
+    Pulsa(f->CMDAceptar);
+    EXPECT_TRUE(LeeTabla(QStringLiteral("CG22101"), cn()).isEmpty());
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("LongitudANegocio")));
+    EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Areas de Negocio"));
+    EXPECT_EQ(f->TXTCodigo[3]->text(), QStringLiteral("01")); // kept, to try again
+    // The cost centres' groupings have their length: written.
+    f->TABTablas->setCurrentIndex(1);
+    Teclea(f->TXTCodigo[1], QStringLiteral("01"));
+    Teclea(f->TXTNombre[1], QStringLiteral("Admin"));
+    Pulsa(f->CMDAceptar);
+    EXPECT_FALSE(LeeTabla(QStringLiteral("CG02101"), cn()).isEmpty());
+}
+
 TEST_P(FRMCompCostosTest, TeclasDeLaLista) {
     Inserta(QStringLiteral("CG011FC"), QStringLiteral("Factura"));
     Abre();

@@ -117,7 +117,7 @@ TEST_F(MDIMenuPrincipalTest, UnFormularioRegistradoAbreConSuModo) {
     v.Habilita(v.TituloMenu("Cuentas"), true);
     EXPECT_EQ(Habilitados(v, "Cuentas"), (std::vector<int>{1, 2, 13, 14}));
     v.Habilita(v.Item("Cuentas", 4), true);
-    EXPECT_FALSE(v.Item("Cuentas", 4)->isEnabled()); // FRMCCostos does not exist yet
+    EXPECT_FALSE(v.Item("Cuentas", 4)->isEnabled()); // FRMCCostos is not registered here
     v.Habilita(v.Item("Cuentas", 13), false);
     EXPECT_FALSE(v.Item("Cuentas", 13)->isEnabled());
     v.Habilita(v.Item("Cuentas", 13), true);
