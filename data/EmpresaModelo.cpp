@@ -6,6 +6,7 @@
 #include "data/Ini.h"
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
+#include "data/ModeloSubdiarios.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
         Conexion cn(QStringLiteral("Modelo"));
         ok = CreaArchivoBase(c) && AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 &&
              CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
-             GrabaCuentasModelo(cn);
+             GrabaCuentasModelo(cn) && GrabaSubdiariosModelo(cn);
     }
     if (!ok) {
         QFile::remove(archivo);
