@@ -1,4 +1,5 @@
 #include "accounts/forms/FRMCuentas.h"
+#include "accounts/forms/FRMSubdiarios.h"
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     if (!inicio.ventana) return inicio.estado;
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCuentas"),
                                        [](QWidget* padre) { return new FRMCuentas(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMSubdiarios"),
+                                       [](QWidget* padre) { return new FRMSubdiarios(padre); });
     port.FijaVentanaPrincipal(inicio.ventana.get());
     const int estado = app.exec();
     Sesion().interaccion = nullptr;
