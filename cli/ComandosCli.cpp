@@ -4,6 +4,7 @@
 #include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
 #include "cli/ComandoParametros.h"
+#include "cli/ComandoSubdiarios.h"
 #include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
 #include "cli/EmpresaCli.h"
@@ -20,6 +21,7 @@ const ComandoCli kComandos[] = {
     {"clave-maestra", ComandoClaveMaestraUso, "", ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, OPCIONES_EMPRESA_CLI, ComandoParametros},
     {"cuentas", ComandoCuentasUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCuentas, "presupuesto"},
+    {"subdiarios", ComandoSubdiariosUso, OPCIONES_EMPRESA_CLI, ComandoSubdiarios},
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
