@@ -5,6 +5,7 @@
 #include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
 #include "cli/ComandoParametros.h"
+#include "cli/ComandoSubdiarios.h"
 #include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
 #include "cli/EmpresaCli.h"
@@ -23,6 +24,7 @@ const ComandoCli kComandos[] = {
     {"cuentas", ComandoCuentasUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCuentas, "presupuesto"},
     {"ccostos", ComandoCCostosUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCCostos},
     {"anegocio", ComandoANegocioUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoANegocio},
+    {"subdiarios", ComandoSubdiariosUso, OPCIONES_EMPRESA_CLI, ComandoSubdiarios},
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},

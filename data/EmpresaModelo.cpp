@@ -7,6 +7,7 @@
 #include "data/ModeloCCostos.h"
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
+#include "data/ModeloSubdiarios.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
         Conexion cn(QStringLiteral("Modelo"));
         ok = CreaArchivoBase(c) && AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 &&
              CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
-             GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn);
+             GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn) && GrabaSubdiariosModelo(cn);
     }
     if (!ok) {
         QFile::remove(archivo);

@@ -26,9 +26,18 @@ bool InteraccionGuionada::Pregunta(const QString& texto, const QString& titulo, 
 }
 
 bool InteraccionGuionada::AceptarCancelar(const QString& texto, Icono icono, const QString& titulo) {
-    registros.push_back({QStringLiteral("AceptarCancelar"), texto, titulo, icono});
+    return Contesta(QStringLiteral("AceptarCancelar"), texto, icono, titulo, true);
+}
+
+bool InteraccionGuionada::CancelarAceptar(const QString& texto, Icono icono, const QString& titulo) {
+    return Contesta(QStringLiteral("CancelarAceptar"), texto, icono, titulo, false);
+}
+
+bool InteraccionGuionada::Contesta(const QString& tipo, const QString& texto, Icono icono,
+                                   const QString& titulo, bool porDefecto) {
+    registros.push_back({tipo, texto, titulo, icono});
     if (aStderr) Escribe(titulo, texto);
-    if (respuestas.empty()) return true;
+    if (respuestas.empty()) return porDefecto;
     const bool r = respuestas.front();
     respuestas.pop_front();
     return r;

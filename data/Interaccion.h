@@ -16,8 +16,13 @@ public:
     virtual void Mensaje(const QString& texto, Icono icono, const QString& titulo) = 0;
     // Yes/No; `siPorDefecto` chooses the preselected button.
     virtual bool Pregunta(const QString& texto, const QString& titulo, bool siPorDefecto) = 0;
-    // OK/Cancel; true for OK.
+    // OK/Cancel with OK preselected; true for OK.
     virtual bool AceptarCancelar(const QString& texto, Icono icono, const QString& titulo) = 0;
+    // OK/Cancel with Cancel preselected, for warnings that are better not waved through; true
+    // for OK. A port without a preselection answers as AceptarCancelar.
+    virtual bool CancelarAceptar(const QString& texto, Icono icono, const QString& titulo) {
+        return AceptarCancelar(texto, icono, titulo);
+    }
     virtual void RelojArena(bool activo) = 0;
     // Lets pending window events through, so "&Cancelar"/Escape can set an interruption mark.
     virtual void DejaPasarEventos() = 0;
@@ -38,7 +43,7 @@ struct ProgramaTerminado : std::runtime_error {
 class InteraccionGuionada : public Interaccion {
 public:
     struct Registro {
-        QString tipo; // "Mensaje", "Pregunta", "AceptarCancelar"
+        QString tipo; // "Mensaje", "Pregunta", "AceptarCancelar", "CancelarAceptar"
         QString texto;
         QString titulo;
         Icono icono = Icono::Ninguno;
@@ -47,6 +52,7 @@ public:
     void Mensaje(const QString& texto, Icono icono, const QString& titulo) override;
     bool Pregunta(const QString& texto, const QString& titulo, bool siPorDefecto) override;
     bool AceptarCancelar(const QString& texto, Icono icono, const QString& titulo) override;
+    bool CancelarAceptar(const QString& texto, Icono icono, const QString& titulo) override;
     void RelojArena(bool activo) override { relojActivo = activo; }
     void DejaPasarEventos() override;
     void Espera(int milisegundos) override;
@@ -67,4 +73,8 @@ public:
     bool aStderr = false;
 
     QStringList Textos() const;
+
+private:
+    bool Contesta(const QString& tipo, const QString& texto, Icono icono, const QString& titulo,
+                  bool porDefecto);
 };

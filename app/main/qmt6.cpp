@@ -1,5 +1,6 @@
 #include "accounts/forms/FRMCCostos.h"
 #include "accounts/forms/FRMCuentas.h"
+#include "accounts/forms/FRMSubdiarios.h"
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMCuentas(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCCostos"),
                                        [](QWidget* padre) { return new FRMCCostos(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMSubdiarios"),
+                                       [](QWidget* padre) { return new FRMSubdiarios(padre); });
     port.FijaVentanaPrincipal(inicio.ventana.get());
     const int estado = app.exec();
     Sesion().interaccion = nullptr;

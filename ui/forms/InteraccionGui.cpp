@@ -42,12 +42,24 @@ bool InteraccionGui::Pregunta(const QString& texto, const QString& titulo, bool 
     return caja.exec() == QMessageBox::Yes;
 }
 
-bool InteraccionGui::AceptarCancelar(const QString& texto, Icono icono, const QString& titulo) {
+namespace {
+bool AceptarOCancelar(const QString& texto, Icono icono, const QString& titulo,
+                      QMessageBox::StandardButton porDefecto) {
     QMessageBox caja(IconoDe(icono), titulo, texto, QMessageBox::Ok | QMessageBox::Cancel,
                      QApplication::activeWindow());
     caja.button(QMessageBox::Ok)->setText(QStringLiteral("&Aceptar"));
     caja.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancelar"));
+    caja.setDefaultButton(porDefecto);
     return caja.exec() == QMessageBox::Ok;
+}
+} // namespace
+
+bool InteraccionGui::AceptarCancelar(const QString& texto, Icono icono, const QString& titulo) {
+    return AceptarOCancelar(texto, icono, titulo, QMessageBox::Ok);
+}
+
+bool InteraccionGui::CancelarAceptar(const QString& texto, Icono icono, const QString& titulo) {
+    return AceptarOCancelar(texto, icono, titulo, QMessageBox::Cancel);
 }
 
 void InteraccionGui::RelojArena(bool activo) {

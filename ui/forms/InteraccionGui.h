@@ -13,6 +13,7 @@ public:
     void Mensaje(const QString& texto, Icono icono, const QString& titulo) override;
     bool Pregunta(const QString& texto, const QString& titulo, bool siPorDefecto) override;
     bool AceptarCancelar(const QString& texto, Icono icono, const QString& titulo) override;
+    bool CancelarAceptar(const QString& texto, Icono icono, const QString& titulo) override;
     void RelojArena(bool activo) override;
     void DejaPasarEventos() override;
     void Espera(int milisegundos) override;

@@ -29,8 +29,12 @@ TEST(InteraccionGui, PreguntasConElBotonPorDefectoPedido) {
     ContestaCaja(QMessageBox::No, &porDefecto);
     EXPECT_FALSE(port.Pregunta(QStringLiteral("x"), QStringLiteral("T"), true));
     EXPECT_EQ(porDefecto, QStringLiteral("&Sí"));
-    ContestaCaja(QMessageBox::Cancel);
+    ContestaCaja(QMessageBox::Cancel, &porDefecto);
     EXPECT_FALSE(port.AceptarCancelar(QStringLiteral("x"), Icono::Informacion, QStringLiteral("T")));
+    EXPECT_EQ(porDefecto, QStringLiteral("&Aceptar"));
+    ContestaCaja(QMessageBox::Ok, &porDefecto);
+    EXPECT_TRUE(port.CancelarAceptar(QStringLiteral("x"), Icono::Pregunta, QStringLiteral("T")));
+    EXPECT_EQ(porDefecto, QStringLiteral("&Cancelar"));
 }
 
 TEST(InteraccionGui, LaEsperaPintaPeroNoAceptaAccionesNuevas) {
