@@ -118,10 +118,6 @@ FRMConsultaCodigos::FRMConsultaCodigos(const Apertura& a, QWidget* parent)
     LBLInstrucciones = new QLabel(
         QStringLiteral("Seleccione los códigos con Ctrl o Mayúsculas y el mouse, y presione Aceptar"), this);
     LBLInstrucciones->setObjectName(QStringLiteral("LBLInstrucciones"));
-    QFont letra = LBLInstrucciones->font();
-    letra.setBold(true);
-    letra.setItalic(true);
-    LBLInstrucciones->setFont(letra);
     const FilaBotones botones = FilaAceptarCancelar();
     CMDAceptar = botones.aceptar;
     CMDCancelar = botones.cancelar;
@@ -137,7 +133,12 @@ FRMConsultaCodigos::FRMConsultaCodigos(const Apertura& a, QWidget* parent)
         Tabla->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
         connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &FRMConsultaCodigos::SiguenSeleccion);
-        connect(Tabla->Modelo(), &QAbstractItemModel::modelReset, this, [this] { ordenSeleccion_.clear(); });
+        // A load selects its first row; what is highlighted is what "&Aceptar" hands over.
+        connect(Tabla->Modelo(), &QAbstractItemModel::modelReset, this, [this] {
+            ordenSeleccion_.clear();
+            for (const QModelIndex& i : Tabla->Vista()->selectionModel()->selectedRows())
+                ordenSeleccion_.push_back(i.row());
+        });
     }
     connect(Tabla, &Grilla::dobleClic, this, &FRMConsultaCodigos::Elige);
     connect(Tabla, &Grilla::teclaEnter, this, &FRMConsultaCodigos::Elige);
@@ -163,6 +164,11 @@ void FRMConsultaCodigos::showEvent(QShowEvent* e) {
     Formulario::showEvent(e);
     if (cargado_) return;
     cargado_ = true;
+    // After the load preparation, which takes bold away.
+    QFont letra = LBLInstrucciones->font();
+    letra.setBold(true);
+    letra.setItalic(true);
+    LBLInstrucciones->setFont(letra);
     Tabla->LeeConfiguracionGrilla();
     for (Grilla* g : TablasMovimientos)
         g->LeeConfiguracionGrilla();
