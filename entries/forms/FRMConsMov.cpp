@@ -3,6 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Recordset.h"
 #include "entries/FechasAsiento.h"
+#include "entries/forms/ColumnaImporte.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/RutinasGenerales.h"
@@ -35,33 +36,48 @@ std::vector<C> ColumnasCabezas() {
 
 // The budget lines carry no voucher detail: the columns from "Letra" on are left out.
 std::vector<C> ColumnasItems(bool conComprobantes) {
+    struct Item {
+        const char* titulo;
+        const char* campo;
+        bool importe;
+    };
+    static const Item renglon[] = {
+        {"Rng.", "RNG", false},
+        {"Cuenta", "CUENTA", false},
+        {"C.Costo", "CCOSTO", false},
+        {"A.Negocio", "ANEGOC", false},
+        {"DH", "DH", false},
+        {"Importe M. Local", "IMPLOCAL", true},
+        {"Importe M. Extr.", "IMPEXTR", true},
+        {"Concepto", "CONCEPTO", false},
+        {"Cód.", "CODIGO", false},
+        {"Casa", "CASA", false},
+        {"Número", "NUMERO", false},
+    };
+    static const Item comprobante[] = {
+        {"Letra", "LETRA", false},
+        {"Subdiario", "SUBDIARIO", false},
+        {"Fecha Emisión", "FECEMISION", false},
+        {"Neto Gravado", "NETOGRAVADO", true},
+        {"No Grav./Exento", "NOGRAVADO", true},
+        {"Imp. Internos", "IMPINTERNO", true},
+        {"I.V.A.", "IVA", true},
+        {"I.V.A. No Insc.", "IVANOINS", true},
+        {"Percep. I.V.A.", "PRECIVA", true},
+        {"Percep. Ib.", "PERCIBTOS", true},
+        {"Ret. I.V.A.", "RETIVA", true},
+        {"Importe", "IMPORTE", true},
+    };
     std::vector<C> c;
-    for (const auto& [titulo, campo] : {std::pair{"Rng.", "RNG"},
-                                        {"Cuenta", "CUENTA"},
-                                        {"C.Costo", "CCOSTO"},
-                                        {"A.Negocio", "ANEGOC"},
-                                        {"DH", "DH"},
-                                        {"Importe M. Local", "IMPLOCAL"},
-                                        {"Importe M. Extr.", "IMPEXTR"},
-                                        {"Concepto", "CONCEPTO"},
-                                        {"Cód.", "CODIGO"},
-                                        {"Casa", "CASA"},
-                                        {"Número", "NUMERO"}})
-        c.emplace_back(QString::fromUtf8(titulo), QString::fromLatin1(campo));
-    if (!conComprobantes) return c;
-    for (const auto& [titulo, campo] : {std::pair{"Letra", "LETRA"},
-                                        {"Subdiario", "SUBDIARIO"},
-                                        {"Fecha Emisión", "FECEMISION"},
-                                        {"Neto Gravado", "NETOGRAVADO"},
-                                        {"No Grav./Exento", "NOGRAVADO"},
-                                        {"Imp. Internos", "IMPINTERNO"},
-                                        {"I.V.A.", "IVA"},
-                                        {"I.V.A. No Insc.", "IVANOINS"},
-                                        {"Percep. I.V.A.", "PRECIVA"},
-                                        {"Percep. Ib.", "PERCIBTOS"},
-                                        {"Ret. I.V.A.", "RETIVA"},
-                                        {"Importe", "IMPORTE"}})
-        c.emplace_back(QString::fromUtf8(titulo), QString::fromLatin1(campo));
+    auto agrega = [&c](const Item& i) {
+        const QString titulo = QString::fromUtf8(i.titulo), campo = QString::fromLatin1(i.campo);
+        c.push_back(i.importe ? ColumnaImporte(titulo, campo) : C(titulo, campo));
+    };
+    for (const Item& i : renglon)
+        agrega(i);
+    if (conComprobantes)
+        for (const Item& i : comprobante)
+            agrega(i);
     return c;
 }
 

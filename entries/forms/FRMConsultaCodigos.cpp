@@ -3,7 +3,9 @@
 #include "data/ContextoSesion.h"
 #include "data/Recordset.h"
 #include "entries/TraspasoConsulta.h"
+#include "entries/forms/ColumnaImporte.h"
 #include "entries/forms/FRMConsMov.h"
+#include "ui/forms/EncabezadoGrilla.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>
@@ -47,13 +49,13 @@ std::vector<GrillaModelo::Columna> ColumnasMovimientos(const TabMovimientos& tab
                      C(QStringLiteral("Asiento"), QStringLiteral("ASIENTO")),
                      C(QStringLiteral("Rng."), QStringLiteral("RNG")),
                      C(QStringLiteral("Cuenta"), QStringLiteral("CUENTA")),
+                     C(QStringLiteral("DH"), QStringLiteral("DH")),
+                     ColumnaImporte(QStringLiteral("Importe M. Local"), QStringLiteral("IMPLOCAL")),
+                     ColumnaImporte(QStringLiteral("Saldo M. Local"), QStringLiteral("SALDO")),
+                     C(QStringLiteral("Concepto"), QStringLiteral("CONCEPTO")),
                      C(QStringLiteral("C.Costo"), QStringLiteral("CCOSTO")),
                      C(QStringLiteral("A.Negocio"), QStringLiteral("ANEGOC")),
-                     C(QStringLiteral("DH"), QStringLiteral("DH")),
-                     C(QStringLiteral("Importe M. Local"), QStringLiteral("IMPLOCAL")),
-                     C(QStringLiteral("Saldo"), QStringLiteral("SALDO")),
-                     C(QStringLiteral("Importe M. Extr."), QStringLiteral("IMPEXTR")),
-                     C(QStringLiteral("Concepto"), QStringLiteral("CONCEPTO")),
+                     ColumnaImporte(QStringLiteral("Importe M. Extr."), QStringLiteral("IMPEXTR")),
                      C(QStringLiteral("Cód."), QStringLiteral("CODIGO")),
                      C(QStringLiteral("Casa"), QStringLiteral("CASA")),
                      C(QStringLiteral("Número"), QStringLiteral("NUMERO"))};
@@ -108,6 +110,10 @@ FRMConsultaCodigos::FRMConsultaCodigos(const Apertura& a, QWidget* parent)
         auto* g = new Grilla;
         g->setObjectName(i == 0 ? QStringLiteral("TablaMayor") : QStringLiteral("TablaMayorP"));
         g->DefineColumnas(ColumnasMovimientos(t));
+        // Until the user saves a layout of his own.
+        const int anchos[] = {80, 60, 40, 90, 30, 110, 110, 200};
+        for (int c = 0; c < int(std::size(anchos)); ++c)
+            g->Encabezado()->resizeSection(c, anchos[c]);
         g->layout = t.layout;
         TABConsulta->addTab(g, t.caption);
         TablasMovimientos.push_back(g);
@@ -125,7 +131,7 @@ FRMConsultaCodigos::FRMConsultaCodigos(const Apertura& a, QWidget* parent)
     caja->addWidget(TABConsulta);
     caja->addWidget(LBLInstrucciones);
     caja->addLayout(botones.fila);
-    resize(720, 440);
+    resize(800, 440);
 
     LBLInstrucciones->setVisible(multiple_);
     CMDAceptar->setVisible(multiple_);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +138,9 @@ TEST_P(Consultas, ElMayorListaLasLineasDeLaCuentaConSuSaldoYSeRecargaAlVolver) {
         Pestania(f, QStringLiteral("&Mayor"));
         EXPECT_EQ(Movimientos(*f.TablasMovimientos[0]).join(u';'),
                   QStringLiteral("A00057|1101|350.00;A'0058|1101|320.00"));
+        // QMT6_CAPTURAS=dir leaves a picture of the ledger there (docs/consulta-cuentas.png).
+        if (const QString dir = qEnvironmentVariable("QMT6_CAPTURAS"); !dir.isEmpty())
+            EXPECT_TRUE(f.grab().save(QDir(dir).filePath(QStringLiteral("consulta-cuentas.png"))));
         Pestania(f, QStringLiteral("Movimientos &Presupuesto"));
         EXPECT_EQ(Movimientos(*f.TablasMovimientos[1]).join(u';'), QStringLiteral("P00001|1101|500.00"));
         Pestania(f, QStringLiteral("C&uentas"));
