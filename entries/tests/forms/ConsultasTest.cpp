@@ -7,10 +7,13 @@
 #include "entries/forms/FRMConsultaSubd.h"
 #include "entries/tests/PruebaConsultas.h"
 #include "ui/forms/CampoFecha.h"
+#include "ui/forms/FRMBuscar.h"
+#include "ui/forms/FRMFiltro.h"
 #include "ui/forms/Grilla.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
@@ -311,6 +314,38 @@ TEST_P(Consultas, ElegirAsientoRecorreElPeriodoDelTipo) {
     });
     EXPECT_FALSE(ElegirAsiento(campo, &desde, &hasta, QStringLiteral("AS")).has_value());
     EXPECT_FALSE(Sesion().Aceptado);
+}
+
+TEST_P(Consultas, LaTeclaDeFuncionPendienteBuscaOFiltraEnSuColumna) {
+    Sesion().ComandoTecla = QStringLiteral("BD");
+    AlAbrir<FRMBuscar>([](FRMBuscar& b) {
+        EXPECT_EQ(b.COMCampos->currentData().toInt(), 1);
+        b.CMDCancelar->click();
+    });
+    AlAbrir<FRMConsultaCtas>([](FRMConsultaCtas& f) {
+        QCoreApplication::processEvents(); // the activation's pending command
+        EXPECT_TRUE(Sesion().ComandoTecla.isEmpty());
+        f.CMDCancelar->click();
+    });
+    EXPECT_TRUE(ElegirCuenta(campo, true).isEmpty());
+
+    Sesion().ComandoTecla = QStringLiteral("FN");
+    AlAbrir<FRMFiltro>([](FRMFiltro& b) { b.reject(); });
+    AlAbrir<FRMConsultaCCostos>([](FRMConsultaCCostos& f) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Sesion().ComandoTecla.isEmpty());
+        f.CMDCancelar->click();
+    });
+    ElegirCCosto(campo, QStringLiteral("CC"));
+
+    // The equivalence column is the account queries' only.
+    Sesion().ComandoTecla = QStringLiteral("BE");
+    AlAbrir<FRMConsultaSubd>([](FRMConsultaSubd& f) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Sesion().ComandoTecla, QStringLiteral("BE"));
+        f.CMDCancelar->click();
+    });
+    ElegirSubdiario(campo);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(Consultas);
