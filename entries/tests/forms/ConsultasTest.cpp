@@ -310,6 +310,19 @@ TEST_P(Consultas, ElegirAsientoRecorreElPeriodoDelTipo) {
         EXPECT_EQ(m.TablaCabezas->Modelo()->Texto(0, 1).trimmed(), QStringLiteral("A'0058"));
         EXPECT_EQ(m.TablaCabezas->Modelo()->rowCount(), 1);
         EXPECT_EQ(m.TablaItems->Modelo()->columnCount(), 23);
+        // Leaving a date box reloads the headers; an invalid date keeps the focus.
+        QApplication::setActiveWindow(&m);
+        m.TXTFechaDesde->setFocus();
+        m.TXTFechaDesde->Limpia();
+        QTest::keyClicks(m.TXTFechaDesde, QStringLiteral("15032007"));
+        m.TablaCabezas->Vista()->setFocus();
+        EXPECT_EQ(Codigos(*m.TablaCabezas).size(), 2);
+        m.TXTFechaDesde->setFocus();
+        m.TXTFechaDesde->Limpia();
+        QTest::keyClicks(m.TXTFechaDesde, QStringLiteral("31022007"));
+        m.TablaCabezas->Vista()->setFocus();
+        EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Fecha Inválida")});
+        EXPECT_EQ(QApplication::focusWidget(), m.TXTFechaDesde);
         m.CMDCancelar->click();
     });
     EXPECT_FALSE(ElegirAsiento(campo, &desde, &hasta, QStringLiteral("AS")).has_value());
