@@ -152,15 +152,16 @@ FRMConsultaCodigos::FRMConsultaCodigos(const Apertura& a, QWidget* parent)
     connect(Tabla, &Grilla::menuRegistro, this, [] { Sesion().ComandoMenu.clear(); });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMConsultaCodigos::Acepta);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMConsultaCodigos::Cancela);
-    connect(TABConsulta, &QTabWidget::currentChanged, this, [this](int i) {
+    auto pestania = [this](int i) {
         if (i == 0)
             PonerFoco(Tabla);
         else
             CargaMovimientos(size_t(i - 1));
-    });
-    // The tab already shown reloads too.
-    connect(TABConsulta, &QTabWidget::tabBarClicked, this, [this](int i) {
-        if (i > 0 && i == TABConsulta->currentIndex()) CargaMovimientos(size_t(i - 1));
+    };
+    connect(TABConsulta, &QTabWidget::currentChanged, this, pestania);
+    // A click on the tab already shown counts too.
+    connect(TABConsulta, &QTabWidget::tabBarClicked, this, [this, pestania](int i) {
+        if (i == TABConsulta->currentIndex()) pestania(i);
     });
 }
 

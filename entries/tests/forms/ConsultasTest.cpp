@@ -144,6 +144,12 @@ TEST_P(Consultas, ElMayorListaLasLineasDeLaCuentaConSuSaldoYSeRecargaAlVolver) {
         // QMT6_CAPTURAS=dir leaves a picture of the ledger there (docs/consulta-cuentas.png).
         if (const QString dir = qEnvironmentVariable("QMT6_CAPTURAS"); !dir.isEmpty())
             EXPECT_TRUE(f.grab().save(QDir(dir).filePath(QStringLiteral("consulta-cuentas.png"))));
+        // A click on the tab shown reads the lines again.
+        Linea(QStringLiteral("AS"), Dia(2007, 3, 20), QStringLiteral("A'0058"), QStringLiteral("0004"),
+              QStringLiteral("1101"), QStringLiteral("D"), "5");
+        Pestania(f, QStringLiteral("&Mayor"));
+        EXPECT_EQ(Movimientos(*f.TablasMovimientos[0]).join(u';'),
+                  QStringLiteral("A00057|1101|350.00;A'0058|1101|320.00;A'0058|1101|325.00"));
         Pestania(f, QStringLiteral("Movimientos &Presupuesto"));
         EXPECT_EQ(Movimientos(*f.TablasMovimientos[1]).join(u';'), QStringLiteral("P00001|1101|500.00"));
         Pestania(f, QStringLiteral("C&uentas"));
@@ -358,7 +364,7 @@ TEST_P(Consultas, LaTeclaDeFuncionPendienteBuscaOFiltraEnSuColumna) {
         EXPECT_EQ(Sesion().ComandoTecla, QStringLiteral("BE"));
         f.CMDCancelar->click();
     });
-    ElegirSubdiario(campo);
+    ElegirSubdiario(campo, {});
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(Consultas);
