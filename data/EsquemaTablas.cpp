@@ -38,7 +38,10 @@ TablaEsquema Cuentas(const char* nombre, bool libros) {
     Sellos(c);
     Agrega(c, {Texto("FILLER", 25)});
     const QString t = QString::fromLatin1(nombre);
-    return {t, c, {QStringLiteral("NROCUENTA")}, {Indice(t, {QStringLiteral("EQUIVALEN")})}};
+    std::vector<IndiceEsquema> indices{Indice(t, {QStringLiteral("EQUIVALEN")})};
+    // The budget account query lists the books lines of the accounts tied to a budget account.
+    if (libros) indices.push_back(Indice(t, {QStringLiteral("CTAPRESUP")}));
+    return {t, c, {QStringLiteral("NROCUENTA")}, indices};
 }
 
 // Cost centres and business areas share one layout.
@@ -119,7 +122,7 @@ TablaEsquema Renglones(const char* nombre, bool libros) {
     std::vector<IndiceEsquema> indices{Indice(t, {QStringLiteral("CUENTA"), fecha}),
                                        Indice(t, {QStringLiteral("CCOSTO"), fecha}),
                                        Indice(t, {QStringLiteral("ANEGOC"), fecha})};
-    if (libros) indices.push_back(Indice(t, {QStringLiteral("SUBDIARIO")}));
+    if (libros) indices.push_back(Indice(t, {QStringLiteral("SUBDIARIO"), fecha}));
     return {t, c, {fecha, QStringLiteral("ASIENTO"), QStringLiteral("RNG")}, indices};
 }
 } // namespace

@@ -111,7 +111,10 @@ Importe Recordset::ImporteDe(const QString& campo) const {
 }
 
 Fecha Recordset::FechaDe(const QString& campo) const {
-    const QVariant v = Valor(campo);
+    return FechaDeValor(Valor(campo));
+}
+
+Fecha FechaDeValor(const QVariant& v) {
     if (v.isNull()) return 0;
     if (v.typeId() == QMetaType::QDate) return DateAFecha(v.toDate());
     if (v.typeId() == QMetaType::QDateTime) return DateTimeAFecha(v.toDateTime());

@@ -59,3 +59,6 @@ private:
 };
 
 bool CierraRecordset(Recordset& rs);
+
+// A date as the drivers deliver it (QDate, QDateTime, or SQLite's ISO text); 0 for NULL.
+Fecha FechaDeValor(const QVariant& v);

@@ -1,5 +1,6 @@
 #include "accounts/forms/FRMCompCostos.h"
 #include "data/ContextoSesion.h"
+#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
@@ -83,6 +84,8 @@ QWidget* FRMCompCostos::PanelAgrupamiento(int i) {
     f->addRow(CHKCierra[size_t(i)]);
     Fila(f, panel, Nombre("LBLCuenta", i), QStringLiteral("C&uenta"), TXTCuenta[size_t(i)]);
     Fila(f, panel, Nombre("LBLCuentaP", i), QStringLiteral("Cuenta Presupuesto"), TXTCuentaP[size_t(i)]);
+    ConectaPicker(TXTCuenta[size_t(i)], [](QWidget* c) { return ElegirCuenta(c, true); });
+    ConectaPicker(TXTCuentaP[size_t(i)], [](QWidget* c) { return ElegirCuenta(c, false); });
     // Only enables: what the account fields hold is saved either way.
     connect(CHKCierra[size_t(i)], &QCheckBox::toggled, this, [this, i] { HabilitaCuentas(i); });
     return panel;

@@ -10,6 +10,7 @@
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
+#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
@@ -180,8 +181,17 @@ void FRMCuentas::ConstruyeDetalle() {
     });
     TXTCuenta->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TXTCuenta, &QWidget::customContextMenuRequested, this, [this] {
-        if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) PickerTitulos();
+        if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
+            PickerTitulos();
+            return;
+        }
+        const QStringList codigos = ElegirCuenta(TXTCuenta, modo_.libros);
+        if (!codigos.isEmpty() && TXTCuenta->isEnabled()) TXTCuenta->setText(codigos.first());
     });
+    ConectaPicker(TXTCtaPresup, [](QWidget* c) { return ElegirCuenta(c, false); });
+    ConectaPicker(TXTCtaAjuste, [](QWidget* c) { return ElegirCuenta(c, true); });
+    ConectaPicker(TXTCCosto, [](QWidget* c) { return ElegirCCosto(c, QStringLiteral("CC")); });
+    ConectaPicker(TXTANegocio, [](QWidget* c) { return ElegirCCosto(c, QStringLiteral("AN")); });
 }
 
 void FRMCuentas::PickerTitulos() {

@@ -1,10 +1,15 @@
 #include "accounts/forms/FRMCompCostos.h"
 #include "accounts/tests/forms/PruebaFormularioTablas.h"
+#include "data/Ejecucion.h"
+#include "entries/forms/FRMConsultaCodigos.h"
 #include "ui/forms/CampoTexto.h"
+#include "ui/forms/Grilla.h"
 #include "ui/forms/GrupoOpciones.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -171,6 +176,30 @@ TEST_P(FRMCompCostosTest, SinLongitudDeAgrupamientoLoDiceYNoGraba) {
     Teclea(f->TXTNombre[1], QStringLiteral("Admin"));
     Pulsa(f->CMDAceptar);
     EXPECT_FALSE(LeeTabla(QStringLiteral("CG02101"), cn()).isEmpty());
+}
+
+TEST_P(FRMCompCostosTest, LasCuentasDelAgrupamientoAbrenSusConsultas) {
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("INSERT INTO CUENTAS (NROCUENTA, NOMCUENTA) VALUES ('110101', 'CAJA')"), cn()));
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA) VALUES ('P1', 'PRESUP')"), cn()));
+    Abre();
+    f->TABTablas->setCurrentIndex(3);
+    Pulsa(f->CHKCierra[3]);
+    const struct {
+        CampoTexto* campo;
+        const char* caption;
+        const char* codigo;
+    } casos[] = {{f->TXTCuenta[3], "Consulta de Cuentas", "110101"},
+                 {f->TXTCuentaP[3], "Consulta de Cuentas de Presupuesto", "P1"}};
+    for (const auto& c : casos) {
+        AlAbrir<FRMConsultaCodigos>([&](FRMConsultaCodigos& q) {
+            EXPECT_EQ(q.windowTitle(), QString::fromLatin1(c.caption));
+            QTest::keyClick(q.Tabla->Vista(), Qt::Key_Return);
+        });
+        Q_EMIT c.campo->customContextMenuRequested({});
+        EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.codigo));
+    }
 }
 
 TEST_P(FRMCompCostosTest, TeclasDeLaLista) {

@@ -10,10 +10,12 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "entries/forms/FRMConsultaCodigos.h"
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -299,6 +301,40 @@ TEST_P(FormCuentas, PlanDeLaEmpresaModelo) {
     // The documentation's picture of the form, when asked for.
     if (const QString archivo = qEnvironmentVariable("QMT6_CAPTURA"); !archivo.isEmpty()) {
         EXPECT_TRUE(c.grab().save(archivo));
+    }
+}
+
+TEST_P(FormCuentas, LosCamposDeCodigoAbrenSusConsultas) {
+    Cuenta("1101", "Caja");
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA) VALUES ('P1', 'PRESUPUESTO')"), cn()));
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("INSERT INTO CCOSTOS (CCOSTO, NOMBRE) VALUES ('CC1', 'CENTRO')"), cn()));
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("INSERT INTO CCOSTO2 (CCOSTO, NOMBRE) VALUES ('AN1', 'AREA')"), cn()));
+    FRMCuentas& c = Abre();
+    const struct {
+        CampoTexto* campo;
+        const char* caption;
+        const char* codigo;
+    } casos[] = {
+        {c.TXTCuenta, "Consulta de Cuentas", "1101"},
+        {c.TXTCtaPresup, "Consulta de Cuentas de Presupuesto", "P1"},
+        {c.TXTCtaAjuste, "Consulta de Cuentas", "1101"},
+        {c.TXTCCosto, "Consulta de Centros de Costo", "CC1"},
+        {c.TXTANegocio, "Consulta de Areas de Negocio", "AN1"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caption);
+        k.campo->setEnabled(true);
+        k.campo->setReadOnly(false);
+        k.campo->clear();
+        AlAbrir<FRMConsultaCodigos>([&](FRMConsultaCodigos& w) {
+            EXPECT_EQ(w.windowTitle(), QString::fromLatin1(k.caption));
+            QTest::keyClick(w.Tabla->Vista(), Qt::Key_Return);
+        });
+        Q_EMIT k.campo->customContextMenuRequested({});
+        EXPECT_EQ(k.campo->text(), QString::fromLatin1(k.codigo));
     }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+#include "data/Fecha.h"
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class CampoFecha;
+class QLineEdit;
+class QWidget;
+
+// The look-ups of the code fields. Each disables `control` while its query is open, then enables
+// it and gives it the focus back. The codes chosen come back in the order they were chosen (one
+// unless the caller asked for multiple selection), empty when nothing was chosen; ModoFormulario
+// holds them too, each in a 12-character slot, for the callers that read it.
+
+// The books accounts query, or the budget one. Multiple selection: ModoFormulario "SV" beforehand.
+QStringList ElegirCuenta(QWidget* control, bool libros);
+// Cost centres ("CC") or business areas ("AN"). Multiple selection: ModoConsulta "SV" beforehand.
+QStringList ElegirCCosto(QWidget* control, const QString& tipo);
+// Subledger accounts whose number begins with `prefijo` (all of them when it is blank).
+QStringList ElegirSubdiario(QWidget* control, const QString& prefijo);
+
+// The entry chosen in the browser of `tipo` ("AS", "AP", "AT"), between the dates of the two boxes;
+// an empty box stands for the start or the end of the kind's entry period. Also left in Aceptado,
+// FechaParametroDesde and TextoParametro.
+struct AsientoElegido {
+    Fecha fecha = 0;
+    QString asiento;
+};
+std::optional<AsientoElegido> ElegirAsiento(QWidget* control, const CampoFecha* desde,
+                                            const CampoFecha* hasta, const QString& tipo);
+
+// The right mouse button on `campo` runs `elegir`; the first code chosen replaces the field's text
+// when the field can be edited. Nothing chosen leaves the field as it was.
+void ConectaPicker(QLineEdit* campo, std::function<QStringList(QWidget*)> elegir);
