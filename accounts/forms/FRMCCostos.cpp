@@ -6,6 +6,7 @@
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
+#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
@@ -128,6 +129,9 @@ void FRMCCostos::ConstruyeDetalle() {
     connect(TXTCCosto, &QWidget::customContextMenuRequested, this, [this] {
         if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) PickerTitulos();
     });
+    ConectaPicker(TXTCCosto, [tipo = modo_.menu](QWidget* c) { return ElegirCCosto(c, tipo); });
+    ConectaPicker(TXTCtaCont, [](QWidget* c) { return ElegirCuenta(c, true); });
+    ConectaPicker(TXTCtaPres, [](QWidget* c) { return ElegirCuenta(c, false); });
 }
 
 void FRMCCostos::PickerTitulos() {

@@ -9,6 +9,7 @@
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
+#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/RutinasGenerales.h"
@@ -49,6 +50,7 @@ FRMSubdiarios::FRMSubdiarios(QWidget* parent) : FormularioMaestro(DefinicionSubd
 void FRMSubdiarios::ConstruyeDetalle() {
     QWidget* p = PNLDetalle;
     TXTNumero = Texto_(p, QStringLiteral("TXTNumero"), 12);
+    ConectaPicker(TXTNumero, [](QWidget* c) { return ElegirSubdiario(c, {}); });
     TXTNombre = Texto_(p, QStringLiteral("TXTNombre"), 30);
     COMImpuesto = new QComboBox(p);
     COMImpuesto->setObjectName(QStringLiteral("COMImpuesto"));

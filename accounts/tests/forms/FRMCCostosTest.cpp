@@ -8,10 +8,12 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "entries/forms/FRMConsultaCodigos.h"
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -185,6 +187,41 @@ TEST_P(FormCCostos, ModificaConEnterYLimpiaLaCuentaSinControl) {
     EXPECT_EQ(Columna(QStringLiteral("SELECT NOMBRE || '|' || CONTCTA FROM CCOSTOS")),
               QStringList{QStringLiteral("Gerencia general|N")});
     EXPECT_TRUE(Columna(QStringLiteral("SELECT CTACONT FROM CCOSTOS")).value(0).isEmpty());
+}
+
+// The code and account fields open their queries; a pick fills the field it came from.
+TEST_P(FormCCostos, CamposAbrenSusConsultas) {
+    Codigo("CCOSTOS", "010101", "Gerencia");
+    Codigo("CCOSTO2", "010102", "Norte");
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("INSERT INTO CUENTAS (NROCUENTA, NOMCUENTA) VALUES ('110101', 'CAJA')"), cn()));
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA) VALUES ('P1', 'PRESUP')"), cn()));
+    const struct {
+        const char* modo;
+        CampoTexto* FRMCCostos::*campo;
+        const char* caption;
+        const char* codigo;
+    } casos[] = {
+        {"CC", &FRMCCostos::TXTCCosto, "Consulta de Centros de Costo", "010101"},
+        {"AN", &FRMCCostos::TXTCCosto, "Consulta de Areas de Negocio", "010102"},
+        {"CC", &FRMCCostos::TXTCtaCont, "Consulta de Cuentas", "110101"},
+        {"CC", &FRMCCostos::TXTCtaPres, "Consulta de Cuentas de Presupuesto", "P1"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caption);
+        FRMCCostos& c = Abre(k.modo);
+        CampoTexto* campo = c.*k.campo;
+        campo->setEnabled(true);
+        campo->setReadOnly(false);
+        campo->clear();
+        AlAbrir<FRMConsultaCodigos>([&](FRMConsultaCodigos& w) {
+            EXPECT_EQ(w.windowTitle(), QString::fromLatin1(k.caption));
+            QTest::keyClick(w.Tabla->Vista(), Qt::Key_Return);
+        });
+        Q_EMIT campo->customContextMenuRequested({});
+        EXPECT_EQ(campo->text(), QString::fromLatin1(k.codigo));
+    }
 }
 
 TEST_P(FormCCostos, AreasDeNegocioEliminanSoloSinMovimientos) {

@@ -7,6 +7,7 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "entries/forms/FRMConsultaCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/InteraccionGui.h"
@@ -265,6 +266,20 @@ TEST_P(FormSubdiarios, ModificaEliminaYRenumera) {
     EXPECT_EQ(Columna(QStringLiteral("SELECT SUBDIARIO FROM ASIENTOI")), QStringList{QStringLiteral("V002")});
     EXPECT_EQ(Columna(QStringLiteral("SELECT NUMERO FROM SUBDIARI ORDER BY NUMERO")),
               (QStringList{QStringLiteral("V002"), QStringLiteral("V003")}));
+}
+
+TEST_P(FormSubdiarios, NumeroAbreLaConsultaDeSubdiarios) {
+    Subdiario("V001", "Cliente uno");
+    FRMSubdiarios& s = Abre();
+    s.TXTNumero->setEnabled(true);
+    s.TXTNumero->setReadOnly(false);
+    s.TXTNumero->clear();
+    AlAbrir<FRMConsultaCodigos>([&](FRMConsultaCodigos& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Consulta de Subdiarios"));
+        QTest::keyClick(w.Tabla->Vista(), Qt::Key_Return);
+    });
+    Q_EMIT s.TXTNumero->customContextMenuRequested({});
+    EXPECT_EQ(s.TXTNumero->text(), QStringLiteral("V001"));
 }
 
 TEST_P(FormSubdiarios, PestaniasHabilitanYCancelarCierra) {
