@@ -17,14 +17,6 @@ const QString kPresupuesto = QStringLiteral("ASIENTPI");
 // Pending entries post once authorised: their lines use the code as much as the real ones.
 const QString kPendientes = QStringLiteral("ASIENTTI");
 
-QString Igual(const QString& columna, const QString& valor, const ConfiguracionBD& c) {
-    return columna + QStringLiteral(" = ") + CadenaSQL(valor.trimmed(), c);
-}
-
-QString Usuario8() {
-    return Sesion().UsuarioActual.left(8).trimmed();
-}
-
 void Informa(const QString& texto, const ModoCCostos& modo, Icono icono = Icono::Informacion) {
     Sesion().Port().Mensaje(texto, icono, modo.caption);
 }
@@ -32,7 +24,7 @@ void Informa(const QString& texto, const ModoCCostos& modo, Icono icono = Icono:
 std::pair<Importe, Importe> Sumas(const QString& renglones, const QString& codigo, const ModoCCostos& modo,
                                   Conexion& cn) {
     QString sql = QStringLiteral("SELECT SUM(IMPSLOCAL) AS SALDOLOC, SUM(IMPSEXTR) AS SALDOEXT FROM ") +
-                  renglones + QStringLiteral(" WHERE ") + Igual(modo.columnaRenglon, codigo, cn.Config());
+                  renglones + QStringLiteral(" WHERE ") + IgualSQL(modo.columnaRenglon, codigo, cn.Config());
     Recordset rs;
     if (!AbreRecordset(rs, sql, cn)) return {};
     return {rs.ImporteDe(QStringLiteral("SALDOLOC")), rs.ImporteDe(QStringLiteral("SALDOEXT"))};
@@ -44,9 +36,9 @@ bool ConRenglones(const QString& codigo, const QStringList& tablas, const ModoCC
     QStringList existe;
     for (const QString& t : tablas)
         existe << QStringLiteral("EXISTS (SELECT 1 FROM ") + t + QStringLiteral(" WHERE ") +
-                      Igual(modo.columnaRenglon, codigo, c) + u')';
+                      IgualSQL(modo.columnaRenglon, codigo, c) + u')';
     QString sql = QStringLiteral("SELECT CCOSTO FROM ") + modo.tabla + QStringLiteral(" WHERE ") +
-                  Igual(QStringLiteral("CCOSTO"), codigo, c) + QStringLiteral(" AND (") +
+                  IgualSQL(QStringLiteral("CCOSTO"), codigo, c) + QStringLiteral(" AND (") +
                   existe.join(QStringLiteral(" OR ")) + u')';
     Recordset rs;
     return AbreRecordset(rs, sql, cn);
@@ -140,7 +132,7 @@ bool GrabaCCosto(RegistroCCosto r, const QString& comando, const QSqlRecord& ant
     r.CCOSTO = r.CCOSTO.trimmed();
     r.FILLER.clear();
     r.FECALTA = r.FECMODI = Ahora();
-    r.USUARIO = r.USRMODI = Usuario8();
+    r.USUARIO = r.USRMODI = Sesion().UsuarioCorto();
     Recordset rs;
     if (!UnidadDeTrabajo(cn, [&] { return ABMCCosto(rs, r, modo.menu, cn); })) return false;
     const QSqlRecord despues = LeeFilaCCosto(r.CCOSTO, modo, cn);
@@ -170,13 +162,13 @@ bool RenumeraCCosto(const QString& anterior, const QString& nuevo, const ModoCCo
         for (const auto& [t, captura] : renglones)
             if (!EjecutaSQL(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + modo.columnaRenglon +
                                 QStringLiteral(" = ") + CadenaSQL(n, c) + QStringLiteral(" WHERE ") +
-                                Igual(modo.columnaRenglon, viejo, c),
+                                IgualSQL(modo.columnaRenglon, viejo, c),
                             cn, true, QLatin1String(captura)))
                 return false;
         return EjecutaSQL(QStringLiteral("UPDATE ") + modo.tabla + QStringLiteral(" SET CCOSTO = ") +
                               CadenaSQL(n, c) + QStringLiteral(", FECMODI=") + FechaHoraActualSQL(c) +
-                              QStringLiteral(", USRMODI=") + TextoSQL(Usuario8(), c) +
-                              QStringLiteral(" WHERE ") + Igual(QStringLiteral("CCOSTO"), viejo, c),
+                              QStringLiteral(", USRMODI=") + TextoSQL(Sesion().UsuarioCorto(), c) +
+                              QStringLiteral(" WHERE ") + IgualSQL(QStringLiteral("CCOSTO"), viejo, c),
                           cn, true, QStringLiteral("Renumerando"));
     });
     if (ok) GrabaAuditoria(modo.menu, QStringLiteral("R"), viejo.leftJustified(12) + n, {}, modo.tabla);

@@ -9,18 +9,10 @@
 #include "data/Recordset.h"
 
 namespace {
-QString Igual(const QString& columna, const QString& valor, const ConfiguracionBD& c) {
-    return columna + QStringLiteral(" = ") + CadenaSQL(valor.trimmed(), c);
-}
-
 QStringList TablasDeRenglones(const ModoCuentas& modo) {
     QStringList t{modo.renglones};
     if (!modo.pendientes.isEmpty()) t << modo.pendientes;
     return t;
-}
-
-QString Usuario8() {
-    return Sesion().UsuarioActual.left(8).trimmed();
 }
 
 // Runs `cuerpo` between "B" and "C", or rolls back when it fails.
@@ -37,7 +29,7 @@ template <typename F> bool EnTransaccion(Conexion& cn, F cuerpo) {
 SaldosCuenta SaldosMostrados(const QString& numero, const ModoCuentas& modo, Conexion& cn) {
     QString sql = QStringLiteral("SELECT SUM(IMPSLOCAL) AS SALDOLOC, SUM(IMPSEXTR) AS SALDOEXT FROM ") +
                   modo.renglones + QStringLiteral(" WHERE ") +
-                  Igual(QStringLiteral("CUENTA"), numero, cn.Config());
+                  IgualSQL(QStringLiteral("CUENTA"), numero, cn.Config());
     Recordset rs;
     if (!AbreRecordset(rs, sql, cn)) return {};
     return {rs.ImporteDe(QStringLiteral("SALDOLOC")), rs.ImporteDe(QStringLiteral("SALDOEXT"))};
@@ -56,9 +48,9 @@ bool CuentaConMovimientos(const QString& numero, const ModoCuentas& modo, Conexi
     QStringList existe;
     for (const QString& t : TablasDeRenglones(modo))
         existe << QStringLiteral("EXISTS (SELECT 1 FROM ") + t + QStringLiteral(" WHERE ") +
-                      Igual(QStringLiteral("CUENTA"), numero, c) + u')';
+                      IgualSQL(QStringLiteral("CUENTA"), numero, c) + u')';
     QString sql = QStringLiteral("SELECT NROCUENTA FROM ") + modo.tabla + QStringLiteral(" WHERE ") +
-                  Igual(QStringLiteral("NROCUENTA"), numero, c) + QStringLiteral(" AND (") +
+                  IgualSQL(QStringLiteral("NROCUENTA"), numero, c) + QStringLiteral(" AND (") +
                   existe.join(QStringLiteral(" OR ")) + u')';
     Recordset rs;
     return AbreRecordset(rs, sql, cn);
@@ -69,8 +61,8 @@ bool EquivalenciaExistente(const QString& equivalencia, const QString& numero, c
     if (equivalencia.trimmed().isEmpty()) return false;
     const ConfiguracionBD& c = cn.Config();
     QString sql = QStringLiteral("SELECT NROCUENTA FROM ") + modo.tabla + QStringLiteral(" WHERE ") +
-                  Igual(QStringLiteral("EQUIVALEN"), equivalencia, c) + QStringLiteral(" AND NROCUENTA <> ") +
-                  CadenaSQL(numero.trimmed(), c);
+                  IgualSQL(QStringLiteral("EQUIVALEN"), equivalencia, c) +
+                  QStringLiteral(" AND NROCUENTA <> ") + CadenaSQL(numero.trimmed(), c);
     Recordset rs;
     return AbreRecordset(rs, sql, cn);
 }
@@ -105,7 +97,7 @@ bool GrabaCuenta(RegistroCuenta r, const QString& comando, const QSqlRecord& ant
     r.FILLER.clear();
     if (!modo.libros) r.CTAPRESUP = r.SUBDIARIO = r.IMPUTABLEO = r.CTAAJUSTE = QString();
     r.FECALTA = r.FECMODI = Ahora();
-    r.USUARIO = r.USRMODI = Usuario8();
+    r.USUARIO = r.USRMODI = Sesion().UsuarioCorto();
     Recordset rs;
     if (!EnTransaccion(cn, [&] { return ABMCuenta(rs, r, modo.tipo, cn); })) return false;
     const QSqlRecord despues = LeeFilaCuenta(r.NROCUENTA, modo, cn);
@@ -126,13 +118,13 @@ bool Renumera(const QString& anterior, const QString& nuevo, const ModoCuentas& 
         for (const QString& t : TablasDeRenglones(modo))
             if (!EjecutaSQL(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET CUENTA = ") +
                                 CadenaSQL(n, c) + QStringLiteral(" WHERE ") +
-                                Igual(QStringLiteral("CUENTA"), viejo, c),
+                                IgualSQL(QStringLiteral("CUENTA"), viejo, c),
                             cn, true, QStringLiteral("Renumerando Asientos")))
                 return false;
         return EjecutaSQL(QStringLiteral("UPDATE ") + modo.tabla + QStringLiteral(" SET NROCUENTA = ") +
                               CadenaSQL(n, c) + QStringLiteral(", FECMODI=") + FechaHoraActualSQL(c) +
-                              QStringLiteral(", USRMODI=") + TextoSQL(Usuario8(), c) +
-                              QStringLiteral(" WHERE ") + Igual(QStringLiteral("NROCUENTA"), viejo, c),
+                              QStringLiteral(", USRMODI=") + TextoSQL(Sesion().UsuarioCorto(), c) +
+                              QStringLiteral(" WHERE ") + IgualSQL(QStringLiteral("NROCUENTA"), viejo, c),
                           cn, true, QStringLiteral("Renumerando Cuenta"));
     });
     if (ok) GrabaAuditoria(modo.menu, QStringLiteral("R"), viejo.leftJustified(12) + n, {}, modo.tabla);

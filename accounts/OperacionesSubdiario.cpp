@@ -14,14 +14,6 @@ const QString kMenu = QStringLiteral("SU");
 const QString kTabla = QStringLiteral("SUBDIARI");
 // Books lines and pending lines: both must keep naming an existing subledger account.
 const QStringList kRenglones{QStringLiteral("ASIENTOI"), QStringLiteral("ASIENTTI")};
-
-QString Usuario8() {
-    return Sesion().UsuarioActual.left(8).trimmed();
-}
-
-QString Igual(const QString& columna, const QString& valor, const ConfiguracionBD& c) {
-    return columna + QStringLiteral(" = ") + CadenaSQL(valor.trimmed(), c);
-}
 } // namespace
 
 QSqlRecord LeeFilaSubdiario(const QString& numero, Conexion& cn) {
@@ -36,7 +28,7 @@ bool SubdiarioConMovimientos(const QString& numero, Conexion& cn) {
     for (const QString& t : kRenglones) {
         // One row is enough; the index on SUBDIARIO finds it.
         QString sql = QStringLiteral("SELECT SUBDIARIO FROM ") + t + QStringLiteral(" WHERE ") +
-                      Igual(QStringLiteral("SUBDIARIO"), numero, c);
+                      IgualSQL(QStringLiteral("SUBDIARIO"), numero, c);
         Recordset rs;
         if (AbreRecordset(rs, sql, cn)) return true;
     }
@@ -66,7 +58,7 @@ bool GrabaSubdiario(RegistroSubdiario r, const QString& comando, const QSqlRecor
     r.NUMERO = r.NUMERO.trimmed();
     r.FILLER.clear();
     r.FECALTA = r.FECMODI = Ahora();
-    r.USUARIO = r.USRMODI = Usuario8();
+    r.USUARIO = r.USRMODI = Sesion().UsuarioCorto();
     Recordset rs;
     if (!UnidadDeTrabajo(cn, [&] { return ABMSubdiario(rs, r, cn); })) return false;
     const QSqlRecord despues = LeeFilaSubdiario(r.NUMERO, cn);
@@ -88,13 +80,13 @@ bool RenumeraSubdiario(const QString& anterior, const QString& nuevo, Conexion& 
         for (const QString& t : kRenglones)
             if (!EjecutaSQL(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET SUBDIARIO = ") +
                                 CadenaSQL(n, c) + QStringLiteral(" WHERE ") +
-                                Igual(QStringLiteral("SUBDIARIO"), viejo, c),
+                                IgualSQL(QStringLiteral("SUBDIARIO"), viejo, c),
                             cn, true, QStringLiteral("Renumerando Asientos")))
                 return false;
         return EjecutaSQL(QStringLiteral("UPDATE SUBDIARI SET NUMERO = ") + CadenaSQL(n, c) +
                               QStringLiteral(", FECMODI=") + FechaHoraActualSQL(c) +
-                              QStringLiteral(", USRMODI=") + TextoSQL(Usuario8(), c) +
-                              QStringLiteral(" WHERE ") + Igual(QStringLiteral("NUMERO"), viejo, c),
+                              QStringLiteral(", USRMODI=") + TextoSQL(Sesion().UsuarioCorto(), c) +
+                              QStringLiteral(" WHERE ") + IgualSQL(QStringLiteral("NUMERO"), viejo, c),
                           cn, true, QStringLiteral("Renumerando Subdiario"));
     });
     if (ok) GrabaAuditoria(kMenu, QStringLiteral("R"), viejo.leftJustified(12) + n, {}, kTabla);

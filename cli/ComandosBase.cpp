@@ -66,7 +66,7 @@ int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
     if (const int estado = AbreEmpresaCli(a)) return estado;
     ContextoSesion& s = Sesion();
     if (!PermiteDestino(QStringLiteral("FRMConsultaSQL"))) {
-        ErrorCli(QStringLiteral("El usuario ") + s.UsuarioActual.left(8).trimmed() +
+        ErrorCli(QStringLiteral("El usuario ") + s.UsuarioCorto() +
                  QStringLiteral(" no tiene permiso para Consultas SQL."));
         return SalidaRechazo;
     }

@@ -29,6 +29,8 @@ struct ContextoSesion {
     QString NombreEmpresa; // from the company's general settings
     QString Pais;
     QString UsuarioActual;
+    // The user's name as the stamps, audit rows and the users file keep it: 8 characters, trimmed.
+    QString UsuarioCorto() const { return UsuarioActual.left(8).trimmed(); }
     bool ContraseniasActivas = false;
 
     ConfiguracionBD BD;

@@ -306,6 +306,10 @@ QString NumeroSQL(qint64 valor) {
     return QString::number(valor);
 }
 
+QString IgualSQL(const QString& columna, const QString& valor, const ConfiguracionBD& c) {
+    return columna + QStringLiteral(" = ") + CadenaSQL(valor.trimmed(), c);
+}
+
 QString ImporteSQL(const Importe& valor) {
     QString t = valor.Texto(Importe::kDecimales);
     while (t.endsWith(u'0'))

@@ -12,6 +12,8 @@
 QString TextoSQL(const QString& valor, const ConfiguracionBD& c);
 // As TextoSQL but a blank value gives '' instead of NULL (range bounds, key prefixes).
 QString CadenaSQL(const QString& valor, const ConfiguracionBD& c);
+// "COLUMNA = 'valor'" with the value trimmed: trailing blanks count on some products.
+QString IgualSQL(const QString& columna, const QString& valor, const ConfiguracionBD& c);
 // Invariant numbers: "." as decimal point, no thousands separator, no exponent.
 QString NumeroSQL(double valor);
 QString NumeroSQL(qint64 valor);

@@ -30,7 +30,7 @@ int& AdvertenciasInhabilitacion() {
 void ControlInhabilitacion(const PideContrasenia& pide) {
     ContextoSesion& s = Sesion();
     if (!s.ContraseniasActivas) return;
-    const QString usuario = s.UsuarioActual.left(8).trimmed();
+    const QString usuario = s.UsuarioCorto();
     if (usuario.isEmpty() || usuario.compare(UsuarioAdmin, Qt::CaseInsensitive) == 0) return;
 
     int& contador = AdvertenciasInhabilitacion();

@@ -55,7 +55,7 @@ bool ReglasLogin::Carga(RespuestaLogin& error) {
         if (!u.Libre()) nombres_ << u.nombre;
     if (accion_ == LoginCambioClave) {
         listaBloqueada_ = true;
-        Elige(nombres_.indexOf(Sesion().UsuarioActual.left(8).trimmed()));
+        Elige(nombres_.indexOf(Sesion().UsuarioCorto()));
     } else {
         Elige(std::max<int>(
             0, nombres_.indexOf(LeeRegistro(QStringLiteral("Varios"), QStringLiteral("Usuario")).trimmed())));
