@@ -3,6 +3,7 @@
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
+#include "cli/ComandoListado.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
@@ -23,6 +24,9 @@ const ComandoCli kComandos[] = {
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
+    {"listado", ComandoListadoUso,
+     OPCIONES_EMPRESA_CLI " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida",
+     ComandoListado, "presupuesto"},
 };
 
 void Uso() {
