@@ -3,6 +3,7 @@
 #include "reports/ListadoMovimientos.h"
 #include "reports/tests/EmpresaListados.h"
 #include "reports/tests/ListadoMuestra.h"
+#include <QRegularExpression>
 #include <functional>
 
 namespace {
@@ -42,6 +43,17 @@ TEST_P(ListadosMovimientos, IgualesALosDorados) {
         {"balance-presentacion.txt", TipoListado::Balance,
          [](OpcionesListado& o) { o.formatoPresentacion = true; }},
         {"balance-ajustado-cierre.txt", TipoListado::Balance, [](OpcionesListado& o) { o.valuacion = 3; }},
+        {"balance-ajustado-inicio.txt", TipoListado::Balance, [](OpcionesListado& o) { o.valuacion = 2; }},
+        {"balance-convertido.txt", TipoListado::Balance,
+         [](OpcionesListado& o) {
+             o.convierte = true;
+             o.cotizacion = 900;
+         }},
+        {"balance-ajustado-extranjera.txt", TipoListado::Balance,
+         [](OpcionesListado& o) {
+             o.valuacion = 5;
+             o.cotizacion = 800;
+         }},
         {"ajuste.txt", TipoListado::Ajuste, {}},
         {"gestion.txt", TipoListado::Gestion, {}},
     };
@@ -80,6 +92,61 @@ TEST_P(ListadosMovimientos, DiarioEncabezadoPieYColumnas) {
     // Closing entries and zero lines are not listed.
     EXPECT_FALSE(Produce(Opciones(TipoListado::Diario)).contains("(00001"));
     EXPECT_EQ(l.filter(QStringLiteral("ALQUILER MAR")).size(), 2);
+}
+
+TEST_P(ListadosMovimientos, DiarioDeBrasilYReducido) {
+    ParametrosGenerales& p = Sesion().Parametros;
+    p.Pais = QStringLiteral("Z");
+    QStringList l = Lineas(Opciones(TipoListado::Diario));
+    const QString raya(50, u'-');
+    EXPECT_TRUE(l.contains(raya + QStringLiteral("DATA: 050126 LANÇAMENTO: 000001") + raya));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("TC N.COMPR. CONTA        NOME DA CONTA                                   "
+                                  "DEBITOS              CREDITOS CONCEITO")));
+    EXPECT_TRUE(l.last().startsWith(QStringLiteral("TOTAL DEBITOS E CREDITOS:")));
+    p.Pais = QStringLiteral(" ");
+    p.DiarioReducido = QStringLiteral("S");
+    l = Lineas(Opciones(TipoListado::Diario));
+    // The header is a line of dashes, and the company's name is not printed.
+    EXPECT_EQ(l.first(), QString(131, u'-'));
+    EXPECT_TRUE(l.filter(QStringLiteral("Pag.N.:")).isEmpty());
+}
+
+TEST_P(ListadosMovimientos, PresupuestoUsaSusCabecerasYSuCuentaDeResultados) {
+    ParametrosGenerales& p = Sesion().Parametros;
+    p.EstructuraCuentasP = QStringLiteral("212").leftJustified(10);
+    p.CtaResultado1P = QStringLiteral("2");
+    Ejecuta(QStringLiteral(
+        "INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA, IMPUTABLE, CODMONEDA) VALUES ('101', 'Caja "
+        "presupuestada', 'S', 'L')"));
+    Ejecuta(QStringLiteral(
+        "INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA, IMPUTABLE, CODMONEDA) VALUES ('201', 'Ventas "
+        "presupuestadas', 'S', 'L')"));
+    // A books header with the same date and number must not lend its text.
+    Ejecuta(QStringLiteral("INSERT INTO ASIENTPC (FECHA, ASIENTO, TEXTO) VALUES ('2026-01-05', '000001', "
+                           "'PRESUPUESTO DE VENTAS')"));
+    Ejecuta(
+        QStringLiteral("INSERT INTO ASIENTPI (FECHA, ASIENTO, RNG, CUENTA, DH, IMPLOCAL, IMPSLOCAL, IMPEXTR, "
+                       "IMPSEXTR) VALUES ('2026-01-05', '000001', '0001', '101', 'D', 700, 700, 0, 0)"));
+    Ejecuta(
+        QStringLiteral("INSERT INTO ASIENTPI (FECHA, ASIENTO, RNG, CUENTA, DH, IMPLOCAL, IMPSLOCAL, IMPEXTR, "
+                       "IMPSEXTR) VALUES ('2026-01-05', '000001', '0002', '201', 'H', 700, -700, 0, 0)"));
+    OpcionesListado o = Opciones(TipoListado::Diario);
+    o.modo = QStringLiteral("CP");
+    o.nivel = 2;
+    const QStringList diario = Lineas(o);
+    EXPECT_TRUE(diario.contains(QStringLiteral("PRESUPUESTO DE VENTAS").leftJustified(59) +
+                                QStringLiteral("700,00").rightJustified(21) + u' ' +
+                                QStringLiteral("700,00").rightJustified(21)));
+    EXPECT_TRUE(diario.filter(QStringLiteral("VENTA CONTADO")).isEmpty());
+    o = Opciones(TipoListado::Balance);
+    o.modo = QStringLiteral("CP");
+    const QStringList balance = Lineas(o);
+    const qsizetype resultados =
+        balance.indexOf(QRegularExpression(QStringLiteral(" *Estado de Resultados.*")));
+    ASSERT_GT(resultados, 0) << balance.join(u'\n').toStdString();
+    EXPECT_GT(balance.indexOf(QRegularExpression(QStringLiteral("201 .*"))), resultados);
+    EXPECT_LT(balance.indexOf(QRegularExpression(QStringLiteral("101 .*"))), resultados);
 }
 
 TEST_P(ListadosMovimientos, SinBalanceoListaSoloLosQueNoBalancean) {
