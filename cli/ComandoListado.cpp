@@ -2,6 +2,7 @@
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
 #include "reports/ListadoMovimientos.h"
+#include "reports/ReglasListado.h"
 #include "reports/RutinasImpresion.h"
 #include "security/Bloqueos.h"
 #include <QDate>
@@ -65,13 +66,8 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
     o.cuentaDesde = a.Opcion("cuenta-desde");
     o.cuentaHasta = a.Opcion("cuenta-hasta");
     if (!a.Opcion("grupo").trimmed().isEmpty()) o.grupo = a.Opcion("grupo").trimmed().rightJustified(2, u'0');
-    const QString titulo = NombreListado(o.tipo, QString());
-    if (o.desde > 0 && o.hasta > 0 && o.desde > o.hasta) {
-        ErrorCli(titulo + QStringLiteral(": Fecha Desde Mayor a Hasta"));
-        return SalidaUso;
-    }
-    if (o.tipo == TipoListado::Gestion && o.grupo == u"00") {
-        ErrorCli(titulo + QStringLiteral(": Falta elegir Código de Selección"));
+    if (const QString rechazo = ControlaOpciones(o); !rechazo.isEmpty()) {
+        ErrorCli(NombreListado(o.tipo, QString()) + QStringLiteral(": ") + rechazo);
         return SalidaUso;
     }
     if (const int estado = AbreEmpresaCli(a)) return estado;

@@ -106,6 +106,16 @@ std::vector<CuentaGrupo> LeeGrupoCuentas(const QString& grupo, bool libros, Cone
     return cuentas;
 }
 
+std::vector<std::pair<QString, QString>> GruposDeCuentas(bool libros, Conexion& cn) {
+    std::vector<std::pair<QString, QString>> grupos;
+    for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG721"), SinTexto, cn)) {
+        if ((TomaCampo(f.funcion, 21, 1) == u"S") == libros) continue;
+        const QString codigo = f.clave.mid(5, 2);
+        if (grupos.empty() || grupos.back().first != codigo) grupos.emplace_back(codigo, f.funcion.left(15));
+    }
+    return grupos;
+}
+
 void LeeSumasCuentas(const LadoListado& lado, const FiltroRenglones& f, Conexion& cn,
                      QHash<QString, SumasCuenta>& sumas) {
     const ConfiguracionBD& c = cn.Config();

@@ -47,6 +47,8 @@ struct CuentaGrupo {
     QString moneda;
 };
 std::vector<CuentaGrupo> LeeGrupoCuentas(const QString& grupo, bool libros, Conexion& cn);
+// The groups of the side for the form's choice: code (CLAVE 6-7) and the first row's FUNCION 1-15.
+std::vector<std::pair<QString, QString>> GruposDeCuentas(bool libros, Conexion& cn);
 
 // An account's previous balance (all lines up to the day before the period) and its period
 // debits and credits (lines within the period and the voucher set, entries not beginning with
