@@ -34,6 +34,10 @@ public:
     qint64 Entero(const QString& campo) const;
     Importe ImporteDe(const QString& campo) const;
     Fecha FechaDe(const QString& campo) const;
+    // By position (from 0), for loops over many rows: no look-up of the name.
+    QString Texto(int i) const;
+    Importe ImporteDe(int i) const;
+    Fecha FechaDe(int i) const;
     QSqlRecord Registro() const { return fila_; }
     // Row count of the whole result; counted with a COUNT(*) when the driver cannot tell.
     int CantidadFilas();
@@ -42,6 +46,8 @@ public:
 private:
     friend class EjecutorRecordset;
     void Lee();
+    Importe ImporteDeValor(const QVariant& v, const QString& campo) const;
+    static Fecha FechaDeValor(const QVariant& v);
     std::unique_ptr<QSqlQuery> consulta_;
     QSqlRecord fila_;
     QSqlRecord campos_; // names and types, known even when there are no rows

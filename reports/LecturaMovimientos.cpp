@@ -184,17 +184,18 @@ void CursorRenglones::AbreDesde(const QString& cuenta) {
 
 void CursorRenglones::Lee() {
     if (rs_.Eof()) return;
-    actual_.fecha = rs_.FechaDe(QStringLiteral("FECHA"));
-    actual_.asiento = rs_.Texto(QStringLiteral("ASIENTO")).trimmed();
-    actual_.cuenta = rs_.Texto(QStringLiteral("CUENTA")).trimmed();
-    actual_.ccosto = rs_.Texto(QStringLiteral("CCOSTO")).trimmed();
-    actual_.codigo = rs_.Texto(QStringLiteral("CODIGO"));
-    actual_.numero = rs_.Texto(QStringLiteral("NUMERO"));
-    actual_.dh = rs_.Texto(QStringLiteral("DH")).trimmed();
-    actual_.concepto = rs_.Texto(QStringLiteral("CONCEPTO"));
-    actual_.texto = rs_.Texto(QStringLiteral("TEXTO"));
-    actual_.local = rs_.ImporteDe(QStringLiteral("IMPLOCAL"));
-    actual_.extranjero = rs_.ImporteDe(QStringLiteral("IMPEXTR"));
+    // The columns in the order of the SELECT.
+    actual_.fecha = rs_.FechaDe(0);
+    actual_.asiento = rs_.Texto(1).trimmed();
+    actual_.cuenta = rs_.Texto(2).trimmed();
+    actual_.ccosto = rs_.Texto(3).trimmed();
+    actual_.codigo = rs_.Texto(4);
+    actual_.numero = rs_.Texto(5);
+    actual_.dh = rs_.Texto(6).trimmed();
+    actual_.local = rs_.ImporteDe(7);
+    actual_.extranjero = rs_.ImporteDe(8);
+    actual_.concepto = rs_.Texto(9);
+    actual_.texto = rs_.Texto(10);
 }
 
 void CursorRenglones::Siguiente() {
