@@ -101,7 +101,7 @@ std::vector<CuentaGrupo> LeeGrupoCuentas(const QString& grupo, bool libros, Cone
     for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG721") + grupo, SinTexto, cn)) {
         const bool presupuesto = TomaCampo(f.funcion, 21, 1) == u"S";
         if (presupuesto == libros) continue;
-        cuentas.push_back({TomaCampo(f.funcion, 1, 12), TomaCampo(f.funcion, 14, 1)});
+        cuentas.push_back({TomaCampo(f.funcion, 1, 12)});
     }
     return cuentas;
 }

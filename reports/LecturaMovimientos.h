@@ -41,10 +41,10 @@ QHash<QString, QString> LeeTitulosNivel(const QString& prefijoTitulos, QChar pri
 // The two-character voucher codes of set `set` (1 or more).
 QSet<QString> LeeSetComprobantes(int set, Conexion& cn);
 
-// An account of a group ("CG721" + group): FUNCION 1-12 and its currency at 14.
+// An account of a group ("CG721" + group): FUNCION 1-12. The group's currency (position 14) is
+// not used by these listings.
 struct CuentaGrupo {
     QString cuenta; // as stored in FUNCION, 12 characters
-    QString moneda;
 };
 std::vector<CuentaGrupo> LeeGrupoCuentas(const QString& grupo, bool libros, Conexion& cn);
 // The groups of the side for the form's choice: code (CLAVE 6-7) and the first row's FUNCION 1-15.

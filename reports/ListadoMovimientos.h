@@ -23,7 +23,6 @@ public:
     // Runs the listing. False when it did not end: interrupted, stopped by the output, or
     // unable to read.
     bool Ejecuta();
-    bool Interrumpido() const { return interrumpido_; }
     // The listing's title without the blanks around it.
     QString Titulo() const { return titulo_.trimmed(); }
 
