@@ -4,6 +4,7 @@
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
+#include "cli/ComandoListado.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandoSubdiarios.h"
 #include "cli/ComandoVerifica.h"
@@ -28,6 +29,9 @@ const ComandoCli kComandos[] = {
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
+    {"listado", ComandoListadoUso,
+     OPCIONES_EMPRESA_CLI " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida",
+     ComandoListado, "presupuesto"},
 };
 
 void Uso() {

@@ -64,6 +64,11 @@ QString Recordset::Texto(const QString& campo) const {
     return v.isNull() ? QString() : v.toString();
 }
 
+QString Recordset::Texto(int i) const {
+    const QVariant v = Valor(i);
+    return v.isNull() ? QString() : v.toString();
+}
+
 double Recordset::Numero(const QString& campo) const {
     const QVariant v = Valor(campo);
     return v.isNull() ? 0.0 : v.toDouble();
@@ -99,7 +104,14 @@ std::optional<Importe> ImporteExacto(const QVariant& v) {
 } // namespace
 
 Importe Recordset::ImporteDe(const QString& campo) const {
-    const QVariant v = Valor(campo);
+    return ImporteDeValor(Valor(campo), campo);
+}
+
+Importe Recordset::ImporteDe(int i) const {
+    return ImporteDeValor(Valor(i), NombreCampo(i));
+}
+
+Importe Recordset::ImporteDeValor(const QVariant& v, const QString& campo) const {
     if (v.isNull()) return {};
     if (const std::optional<Importe> i = ImporteExacto(v)) return *i;
     // Going on with zero would post or show a wrong amount.
@@ -112,6 +124,10 @@ Importe Recordset::ImporteDe(const QString& campo) const {
 
 Fecha Recordset::FechaDe(const QString& campo) const {
     return FechaDeValor(Valor(campo));
+}
+
+Fecha Recordset::FechaDe(int i) const {
+    return FechaDeValor(Valor(i));
 }
 
 Fecha FechaDeValor(const QVariant& v) {

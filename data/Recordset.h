@@ -37,6 +37,10 @@ public:
     qint64 Entero(const QString& campo) const;
     Importe ImporteDe(const QString& campo) const;
     Fecha FechaDe(const QString& campo) const;
+    // By position (from 0), for loops over many rows: no look-up of the name.
+    QString Texto(int i) const;
+    Importe ImporteDe(int i) const;
+    Fecha FechaDe(int i) const;
     QSqlRecord Registro() const { return fila_; }
     // Row count of the whole result; counted with a COUNT(*) when the driver cannot tell.
     int CantidadFilas();
@@ -45,6 +49,7 @@ public:
 private:
     friend class EjecutorRecordset;
     void Lee();
+    Importe ImporteDeValor(const QVariant& v, const QString& campo) const;
     std::unique_ptr<QSqlQuery> consulta_;
     // Reports a failed fetch the way the open reported its errors.
     std::function<void(const QSqlError&)> alFallar_;

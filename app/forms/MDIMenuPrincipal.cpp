@@ -13,6 +13,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "reports/forms/FRMImpresoras.h"
+#include "reports/forms/FRMListMov.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -136,6 +137,8 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
     RegistraFormulario(QStringLiteral("FRMImpresoras"), [](QWidget* padre) {
         return new FRMImpresoras(Sesion().ConexionPrincipal(), QPrinterInfo::availablePrinterNames(), padre);
     });
+    // Books and budget: the mode the menu handed over tells them apart.
+    RegistraFormulario(QStringLiteral("FRMListMov"), [](QWidget* padre) { return new FRMListMov(padre); });
     RegistraFormulario(QStringLiteral("FRMNotas"), [this](QWidget* padre) {
         QStringList usuarios = UsuariosDelArchivo ? UsuariosDelArchivo() : QStringList();
         auto* f = new FRMNotas(usuarios, padre);

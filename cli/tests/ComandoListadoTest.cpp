@@ -1,0 +1,137 @@
+#include "cli/ComandosCli.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Esquema.h"
+#include "data/ModeloCuentas.h"
+#include "data/ModeloParametros.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "reports/tests/LeeZip.h"
+#include "security/Usuarios.h"
+#include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+class ComandoListado : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2025));
+        ASSERT_TRUE(GrabaCuentasModelo(cn()));
+        // Two balanced entries and one line before the period.
+        for (const char* l : {"('2024-12-31','000009','0001','110101001','D',500,500)",
+                              "('2024-12-31','000009','0002','310101001','H',500,-500)",
+                              "('2025-04-01','000001','0001','110101001','D',1234.5,1234.5)",
+                              "('2025-04-01','000001','0002','410101001','H',1234.5,-1234.5)",
+                              "('2025-04-02','000002','0001','510201001','D',300.25,300.25)",
+                              "('2025-04-02','000002','0002','110101001','H',300.25,-300.25)"})
+            ASSERT_TRUE(
+                EjecutaSQL(QStringLiteral("INSERT INTO ASIENTOI (FECHA,ASIENTO,RNG,CUENTA,DH,IMPLOCAL,"
+                                          "IMPSLOCAL) VALUES ") +
+                               QLatin1String(l),
+                           cn()));
+        empresa->EscribeIni();
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+    }
+    int Ejecuta(QStringList argumentos) {
+        Sesion().conexion.reset();
+        Sesion().conexionGrillas.reset();
+        QString texto;
+        QTextStream salida(&texto);
+        argumentos.prepend(QStringLiteral("listado"));
+        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
+        return EjecutaComandoCli(argumentos, salida);
+    }
+    QTemporaryDir dir;
+};
+
+// The rows of the first sheet: each cell by its column letter, as "n:<number>" or "s:<text>".
+std::vector<QMap<QString, QString>> FilasHoja(const QString& archivo) {
+    std::vector<QMap<QString, QString>> filas;
+    QXmlStreamReader h(LeeMiembroZip(archivo, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString columna;
+    while (!h.atEnd()) {
+        if (h.readNext() != QXmlStreamReader::StartElement) continue;
+        if (h.name() == u"row") filas.emplace_back();
+        if (h.name() == u"c")
+            columna = h.attributes()
+                          .value(QStringLiteral("r"))
+                          .toString()
+                          .remove(QRegularExpression(QStringLiteral("[0-9]")));
+        if ((h.name() == u"v" || h.name() == u"t") && !filas.empty())
+            filas.back()[columna] =
+                (h.name() == u"v" ? QStringLiteral("n:") : QStringLiteral("s:")) + h.readElementText();
+    }
+    return filas;
+}
+
+TEST_P(ComandoListado, SumasYSaldosEnPlanillaConCeldasNumericas) {
+    const QString archivo = dir.filePath(QStringLiteral("x.xlsx"));
+    ASSERT_EQ(Ejecuta({QStringLiteral("sumas-saldos"), QStringLiteral("--desde"),
+                       QStringLiteral("01/01/2025"), QStringLiteral("--hasta"), QStringLiteral("31/12/2025"),
+                       QStringLiteral("--salida"), archivo}),
+              0);
+    const auto filas = FilasHoja(archivo);
+    ASSERT_FALSE(filas.empty());
+    EXPECT_EQ(filas.front().values(), (QStringList{"s:NRO.CTA.", "s:NOMBRE", "s:SDO ANTERIOR",
+                                                   "s:TOTAL DEBITOS", "s:TOTAL CREDITOS", "s:SALDO ACTUAL"}));
+    const auto caja =
+        std::find_if(filas.begin(), filas.end(), [](const auto& f) { return f.value("A") == "s:110101001"; });
+    ASSERT_NE(caja, filas.end());
+    EXPECT_EQ(caja->values(),
+              (QStringList{"s:110101001", "s:Caja", "n:500", "n:1234.5", "n:300.25", "n:1434.25"}));
+    const QMap<QString, QString>& totales = filas.back();
+    EXPECT_EQ(totales.value("A"), QStringLiteral("s:TOTALES"));
+    EXPECT_EQ(totales.value("D"), QStringLiteral("n:1534.75"));
+    EXPECT_EQ(totales.value("D"), totales.value("E")); // debits equal credits
+    EXPECT_EQ(totales.value("F"), QStringLiteral("n:0"));
+}
+
+TEST_P(ComandoListado, ErroresDeUsoYRechazos) {
+    const QString txt = dir.filePath(QStringLiteral("x.txt"));
+    struct Caso {
+        QStringList argumentos;
+        int estado;
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("libro"), QStringLiteral("--salida"), txt}, 2},
+        {{QStringLiteral("diario")}, 2},
+        {{QStringLiteral("diario"), QStringLiteral("--salida"), dir.filePath(QStringLiteral("x.doc"))}, 2},
+        {{QStringLiteral("diario"), QStringLiteral("--desde"), QStringLiteral("31/02/2025"),
+          QStringLiteral("--salida"), txt},
+         2},
+        {{QStringLiteral("diario"), QStringLiteral("--desde"), QStringLiteral("02/01/2025"),
+          QStringLiteral("--hasta"), QStringLiteral("01/01/2025"), QStringLiteral("--salida"), txt},
+         2},
+        {{QStringLiteral("gestion"), QStringLiteral("--salida"), txt}, 2},
+        {{QStringLiteral("balance"), QStringLiteral("--valuacion"), QStringLiteral("6"),
+          QStringLiteral("--salida"), txt},
+         2},
+        {{QStringLiteral("balance"), QStringLiteral("--presupuesto"), QStringLiteral("--valuacion"),
+          QStringLiteral("3"), QStringLiteral("--salida"), txt},
+         2},
+        {{QStringLiteral("mayor"), QStringLiteral("--moneda"), QStringLiteral("X"),
+          QStringLiteral("--salida"), txt},
+         2},
+        // Nothing to list: refused, and no file.
+        {{QStringLiteral("mayor"), QStringLiteral("--cuenta-desde"), QStringLiteral("9"),
+          QStringLiteral("--salida"), txt},
+         1},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Ejecuta(c.argumentos), c.estado) << c.argumentos.join(u' ').toStdString();
+        EXPECT_FALSE(QFile::exists(txt)) << c.argumentos.join(u' ').toStdString();
+    }
+    ASSERT_EQ(Ejecuta({QStringLiteral("diario"), QStringLiteral("--salida"), txt}), 0);
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("FECHA: 010425   ASIENTO: 000001"));
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoListado);
+} // namespace

@@ -1,0 +1,212 @@
+#include "reports/LecturaMovimientos.h"
+#include "accounts/ListaTabla.h"
+#include "data/Conexion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Parametros.h"
+
+namespace {
+// " AND <columna> >= 'desde' AND <columna> <= 'hasta'"; the open ends are left out.
+QString CondicionRango(const QString& columna, const QString& desde, const QString& hasta,
+                       const ConfiguracionBD& c) {
+    QString s;
+    if (!desde.trimmed().isEmpty())
+        s += QStringLiteral(" AND ") + columna + QStringLiteral(" >= ") + CadenaSQL(desde, c);
+    if (hasta != QString(12, u'z'))
+        s += QStringLiteral(" AND ") + columna + QStringLiteral(" <= ") + CadenaSQL(hasta, c);
+    return s;
+}
+
+QString CondicionFechas(const QString& columna, Fecha desde, Fecha hasta, const ConfiguracionBD& c) {
+    QString s;
+    if (desde > 0) s += QStringLiteral(" AND ") + columna + QStringLiteral(" >= ") + FechaSQL(desde, c);
+    if (hasta > 0) s += QStringLiteral(" AND ") + columna + QStringLiteral(" <= ") + FechaSQL(hasta, c);
+    return s;
+}
+
+QString CondicionComprobantes(const QString& columna, const QSet<QString>& codigos,
+                              const ConfiguracionBD& c) {
+    if (codigos.isEmpty()) return {};
+    QStringList lista(codigos.begin(), codigos.end());
+    lista.sort();
+    for (QString& v : lista)
+        v = CadenaSQL(v, c);
+    return QStringLiteral(" AND ") + columna + QStringLiteral(" IN (") + lista.join(u',') + u')';
+}
+
+// Entries whose number begins with "(" or "{" are not listed.
+QString SinAsientosEspeciales(const QString& columna) {
+    return QStringLiteral(" AND ") + columna + QStringLiteral(" NOT LIKE '(%' AND ") + columna +
+           QStringLiteral(" NOT LIKE '{%'");
+}
+
+// The rows are read for their key and record only.
+QString SinTexto(const FilaTabla&) {
+    return {};
+}
+
+// Conditions gathered with a leading " AND " as a WHERE clause.
+QString Donde(const QString& condiciones) {
+    return condiciones.isEmpty() ? QString() : QStringLiteral(" WHERE") + condiciones.mid(4);
+}
+} // namespace
+
+void PlanCuentas::Lee(const LadoListado& lado, const QString& desde, const QString& hasta, Conexion& cn) {
+    cuentas_.clear();
+    indice_.clear();
+    QString sql = QStringLiteral("SELECT NROCUENTA, NOMCUENTA, CODMONEDA, GENCCOSTO, SALAJUSANT, SALAJUSACT, "
+                                 "SALEJERANT FROM ") +
+                  lado.cuentas +
+                  Donde(CondicionRango(QStringLiteral("NROCUENTA"), desde, hasta, cn.Config())) +
+                  QStringLiteral(" ORDER BY NROCUENTA");
+    Recordset rs;
+    // Errors end the program; an empty chart reads as no accounts.
+    AbreRecordset(rs, sql, cn);
+    for (; !rs.Eof(); rs.Siguiente()) {
+        CuentaPlan c{
+            rs.Texto(QStringLiteral("NROCUENTA")).trimmed(), rs.Texto(QStringLiteral("NOMCUENTA")),
+            rs.Texto(QStringLiteral("CODMONEDA")).trimmed(), rs.Texto(QStringLiteral("GENCCOSTO")).trimmed(),
+            rs.ImporteDe(QStringLiteral("SALAJUSANT")),      rs.ImporteDe(QStringLiteral("SALAJUSACT")),
+            rs.ImporteDe(QStringLiteral("SALEJERANT"))};
+        indice_.insert(c.numero, static_cast<qsizetype>(cuentas_.size()));
+        cuentas_.push_back(std::move(c));
+    }
+}
+
+const CuentaPlan* PlanCuentas::Busca(const QString& numero) const {
+    const auto i = indice_.constFind(numero.trimmed());
+    return i == indice_.cend() ? nullptr : &cuentas_[static_cast<std::size_t>(*i)];
+}
+
+QHash<QString, QString> LeeTitulosNivel(const QString& prefijoTitulos, QChar primerCaracter, Conexion& cn) {
+    QHash<QString, QString> titulos;
+    for (const FilaTabla& f : LeeFilasTabla(prefijoTitulos, SinTexto, cn)) {
+        const QString codigo = f.clave.mid(prefijoTitulos.size(), 12).leftJustified(12, u' ', true);
+        if (primerCaracter != u' ' && codigo[0] < primerCaracter) continue;
+        titulos.insert(codigo, f.funcion.left(30).trimmed());
+    }
+    return titulos;
+}
+
+QSet<QString> LeeSetComprobantes(int set, Conexion& cn) {
+    QSet<QString> codigos;
+    if (set <= 0) return codigos;
+    for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG011"), SinTexto, cn))
+        if (TomaCampo(f.funcion, 34 + set, 1) == u"S") codigos.insert(f.clave.mid(5, 2));
+    return codigos;
+}
+
+std::vector<CuentaGrupo> LeeGrupoCuentas(const QString& grupo, bool libros, Conexion& cn) {
+    std::vector<CuentaGrupo> cuentas;
+    for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG721") + grupo, SinTexto, cn)) {
+        const bool presupuesto = TomaCampo(f.funcion, 21, 1) == u"S";
+        if (presupuesto == libros) continue;
+        cuentas.push_back({TomaCampo(f.funcion, 1, 12)});
+    }
+    return cuentas;
+}
+
+std::vector<std::pair<QString, QString>> GruposDeCuentas(bool libros, Conexion& cn) {
+    std::vector<std::pair<QString, QString>> grupos;
+    for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG721"), SinTexto, cn)) {
+        if ((TomaCampo(f.funcion, 21, 1) == u"S") == libros) continue;
+        const QString codigo = f.clave.mid(5, 2);
+        if (grupos.empty() || grupos.back().first != codigo) grupos.emplace_back(codigo, f.funcion.left(15));
+    }
+    return grupos;
+}
+
+void LeeSumasCuentas(const LadoListado& lado, const FiltroRenglones& f, Conexion& cn,
+                     QHash<QString, SumasCuenta>& sumas) {
+    const ConfiguracionBD& c = cn.Config();
+    const QString rango = CondicionRango(QStringLiteral("CUENTA"), f.desde, f.hasta, c);
+    Recordset rs;
+    if (f.fechaDesde > 0) {
+        // The previous balance counts every line, whatever its voucher code or entry number.
+        QString sql = QStringLiteral("SELECT CUENTA, SUM(IMPSLOCAL) AS SL, SUM(IMPSEXTR) AS SE FROM ") +
+                      lado.renglones +
+                      Donde(rango + QStringLiteral(" AND FECHA <= ") + FechaSQLDesde(f.fechaDesde - 1, c)) +
+                      QStringLiteral(" GROUP BY CUENTA");
+        AbreRecordset(rs, sql, cn);
+        for (; !rs.Eof(); rs.Siguiente()) {
+            SumasCuenta& s = sumas[rs.Texto(QStringLiteral("CUENTA")).trimmed()];
+            s.anteriorLocal = rs.ImporteDe(QStringLiteral("SL"));
+            s.anteriorExtr = rs.ImporteDe(QStringLiteral("SE"));
+        }
+    }
+    QString sql = QStringLiteral("SELECT CUENTA, DH, SUM(IMPLOCAL) AS SL, SUM(IMPEXTR) AS SE FROM ") +
+                  lado.renglones +
+                  Donde(rango + CondicionFechas(QStringLiteral("FECHA"), f.fechaDesde, f.fechaHasta, c) +
+                        SinAsientosEspeciales(QStringLiteral("ASIENTO")) +
+                        CondicionComprobantes(QStringLiteral("CODIGO"), f.comprobantes, c)) +
+                  QStringLiteral(" GROUP BY CUENTA, DH");
+    AbreRecordset(rs, sql, cn);
+    for (; !rs.Eof(); rs.Siguiente()) {
+        SumasCuenta& s = sumas[rs.Texto(QStringLiteral("CUENTA")).trimmed()];
+        const bool debe = rs.Texto(QStringLiteral("DH")).trimmed() == u"D";
+        (debe ? s.debeLocal : s.haberLocal) += rs.ImporteDe(QStringLiteral("SL"));
+        (debe ? s.debeExtr : s.haberExtr) += rs.ImporteDe(QStringLiteral("SE"));
+    }
+}
+
+void CursorRenglones::RangoAsientos(const QString& desde, const QString& hasta) {
+    const auto numero = [](const QString& v) {
+        return v.trimmed().isEmpty() ? QString() : v.trimmed().rightJustified(6, u'0');
+    };
+    asientoDesde_ = numero(desde);
+    asientoHasta_ = numero(hasta);
+}
+
+void CursorRenglones::Abre() {
+    AbreDesde(filtro_.desde);
+}
+
+void CursorRenglones::AbreDesde(const QString& cuenta) {
+    const ConfiguracionBD& c = cn_.Config();
+    QString condicion =
+        CondicionRango(QStringLiteral("L.CUENTA"), cuenta, filtro_.hasta, c) +
+        CondicionFechas(QStringLiteral("L.FECHA"), filtro_.fechaDesde, filtro_.fechaHasta, c) +
+        SinAsientosEspeciales(QStringLiteral("L.ASIENTO")) +
+        CondicionComprobantes(QStringLiteral("L.CODIGO"), filtro_.comprobantes, c);
+    if (!asientoDesde_.isEmpty())
+        condicion += QStringLiteral(" AND L.ASIENTO >= ") + CadenaSQL(asientoDesde_, c);
+    if (!asientoHasta_.isEmpty())
+        condicion += QStringLiteral(" AND L.ASIENTO <= ") + CadenaSQL(asientoHasta_, c);
+    QString sql = QStringLiteral("SELECT L.FECHA, L.ASIENTO, L.CUENTA, L.CCOSTO, L.CODIGO, L.NUMERO, L.DH, "
+                                 "L.IMPLOCAL, L.IMPEXTR, L.CONCEPTO, H.TEXTO FROM ") +
+                  lado_.renglones + QStringLiteral(" L LEFT JOIN ") + lado_.cabeceras +
+                  QStringLiteral(" H ON H.FECHA = L.FECHA AND H.ASIENTO = L.ASIENTO") + Donde(condicion) +
+                  (porCuenta_ ? QStringLiteral(" ORDER BY L.CUENTA, L.FECHA, L.ASIENTO, L.RNG")
+                              : QStringLiteral(" ORDER BY L.FECHA, L.ASIENTO, L.RNG"));
+    AbreRecordset(rs_, sql, cn_);
+    Lee();
+}
+
+void CursorRenglones::Lee() {
+    if (rs_.Eof()) return;
+    // The columns in the order of the SELECT.
+    actual_.fecha = rs_.FechaDe(0);
+    actual_.asiento = rs_.Texto(1).trimmed();
+    actual_.cuenta = rs_.Texto(2).trimmed();
+    actual_.ccosto = rs_.Texto(3).trimmed();
+    actual_.codigo = rs_.Texto(4);
+    actual_.numero = rs_.Texto(5);
+    actual_.dh = rs_.Texto(6).trimmed();
+    actual_.local = rs_.ImporteDe(7);
+    actual_.extranjero = rs_.ImporteDe(8);
+    actual_.concepto = rs_.Texto(9);
+    actual_.texto = rs_.Texto(10);
+}
+
+void CursorRenglones::Siguiente() {
+    rs_.Siguiente();
+    Lee();
+}
+
+void CursorRenglones::Situa(const QString& cuenta) {
+    const QString c = cuenta.trimmed();
+    if (!pedida_.isEmpty() && c < pedida_) AbreDesde(c.leftJustified(12));
+    pedida_ = c;
+    while (!rs_.Eof() && actual_.cuenta < c)
+        Siguiente();
+}

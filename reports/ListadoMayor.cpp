@@ -1,0 +1,115 @@
+#include "reports/ListadoMovimientos.h"
+
+namespace {
+int Mes(Fecha f) {
+    const QDate d = FechaADate(f);
+    return d.year() * 100 + d.month();
+}
+} // namespace
+
+// Kind 2: the general ledger. The accounts' totals come from the grouped sums; their lines
+// from one scan ordered by account, with the entry's text joined.
+bool ListadoMovimientos::Mayor() {
+    const bool conSaldo = o_.totalMes && o_.imprimeSaldo;
+    columnas_ =
+        QStringLiteral("NRO.DE CTA   NOMBRE              FECHA  N.ASTO TC N.COMPR.               DEBITOS     "
+                       "         CREDITOS ") +
+        (conSaldo ? QStringLiteral("  SALDO DEL EJERCICIO") : QStringLiteral("CONCEPTO"));
+    columnas2_ = QString(44, u' ') + QStringLiteral("SALDO ANTERIOR") + QString(54, u' ') +
+                 QStringLiteral("SALDO ACTUAL");
+    celdasColumnas_ = {QStringLiteral("FECHA"),
+                       QStringLiteral("N.ASTO"),
+                       QStringLiteral("TC"),
+                       QStringLiteral("N.COMPR."),
+                       QStringLiteral("DEBITOS"),
+                       QStringLiteral("CREDITOS"),
+                       conSaldo ? QStringLiteral("SALDO EJERCICIO") : QStringLiteral("CONCEPTO"),
+                       QStringLiteral("TEXTO")};
+    CursorRenglones cursor(cn_, lado_, filtro_, true);
+    cursor.Abre();
+
+    const QString blancos(21, u' ');
+    const auto importes = [&](const Importe& a, const Importe& b, const Importe& c, const Importe& d) {
+        return Monto(a, 21) + u' ' + Monto(b, 21) + u' ' + Monto(c, 21) + u' ' + Monto(d, 21);
+    };
+    Valores total;
+    bool primera = true;
+    for (const CuentaListada& l : cuentas_) {
+        if (!l.cuenta) {
+            Celdas({u'$' + l.numero.left(12), QStringLiteral("$CUENTA INEXISTENTE")});
+            if (!Linea(l.numero.left(12) + QStringLiteral("  CUENTA INEXISTENTE"))) return false;
+            continue;
+        }
+        const CuentaPlan& c = *l.cuenta;
+        const Valores v = ValoresCuenta(c);
+        if (v.P.EsCero() && v.D.EsCero() && v.C.EsCero()) continue;
+        const bool extranjera = Extranjera(&c);
+        if (o_.cambioHoja && !primera && !NuevaPagina()) return false;
+        primera = false;
+        if (nivel_ == 1) {
+            Celdas({u'$' + c.numero, u'$' + c.nombre.trimmed()});
+            if (!Linea(c.numero.leftJustified(12) + u' ' + c.nombre)) return false;
+        }
+        cursor.Situa(c.numero);
+        Importe saldo = v.P, inicioMes = v.P, debeMes, haberMes;
+        int mes = 0;
+        const auto totalMes = [&]() -> bool {
+            const QString mmaa = QStringLiteral("%1%2")
+                                     .arg(mes % 100, 2, 10, QChar(u'0'))
+                                     .arg(mes / 100 % 100, 2, 10, QChar(u'0'));
+            const Importe fin = inicioMes + debeMes - haberMes;
+            Celdas({QStringLiteral("$TOTAL MES"), u'$' + mmaa, CeldaMonto(inicioMes), CeldaMonto(debeMes),
+                    CeldaMonto(haberMes), CeldaMonto(fin)});
+            const bool ok = Linea((QStringLiteral("TOTAL MES ") + mmaa).leftJustified(37) +
+                                  importes(inicioMes, debeMes, haberMes, fin));
+            inicioMes = fin;
+            debeMes = haberMes = Importe();
+            return ok;
+        };
+        for (; !cursor.Eof() && cursor.Actual().cuenta == c.numero; cursor.Siguiente()) {
+            const RenglonListado& r = cursor.Actual();
+            if (!UsaRenglon(r, extranjera)) continue;
+            if (o_.totalMes && mes != 0 && Mes(r.fecha) != mes && !totalMes()) return false;
+            mes = Mes(r.fecha);
+            const Importe monto = ImporteRenglon(r, extranjera);
+            const bool debito = r.dh != u"H";
+            saldo += monto;
+            (debito ? debeMes : haberMes) += debito ? monto : -monto;
+            if (nivel_ != 1) continue;
+            const QString texto =
+                c.genccosto == u"S" ? r.texto.left(18).leftJustified(18) + u' ' + r.ccosto : r.texto.left(30);
+            const QString valor = debito ? CeldaMonto(monto) : CeldaMonto(-monto);
+            Celdas({u'|' + FechaADate(r.fecha).toString(QStringLiteral("dd/MM/yyyy")), u'$' + r.asiento,
+                    u'$' + r.codigo, u'$' + r.numero, debito ? valor : QString(), debito ? QString() : valor,
+                    conSaldo ? CeldaMonto(saldo) : u'$' + r.concepto.left(28), u'$' + texto.trimmed()});
+            if (!Linea((u' ' + texto).leftJustified(33, u' ', true) +
+                       FechaADate(r.fecha).toString(QStringLiteral("ddMMyy")) + u' ' +
+                       r.asiento.leftJustified(6, u' ', true) + u' ' + r.codigo.leftJustified(2, u' ', true) +
+                       u' ' + r.numero.leftJustified(8, u' ', true) + u' ' +
+                       (debito ? Monto(monto, 21) : blancos) + u' ' + (debito ? blancos : Monto(-monto, 21)) +
+                       u' ' + (conSaldo ? Monto(saldo, 21) : r.concepto.left(28))))
+                return false;
+        }
+        if (o_.totalMes && mes != 0 && !totalMes()) return false;
+        if (nivel_ == 1 && !(v.D + v.C).EsCero() &&
+            !Linea(QString(59, u' ') + QString(21, u'=') + u' ' + QString(21, u'=')))
+            return false;
+        Celdas({QStringLiteral("$TOTAL"), u'$' + c.numero, u'$' + c.nombre.trimmed(), CeldaMonto(v.P),
+                CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.B)});
+        if (!Linea((QStringLiteral("TOT.") + c.numero.leftJustified(12) + u' ' + c.nombre.trimmed())
+                       .leftJustified(37, u' ', true) +
+                   importes(v.P, v.D, v.C, v.B)))
+            return false;
+        total += v;
+    }
+    if (!t_.HuboHoja) return true;
+    if (t_.ExportarTotales == 1)
+        Celdas({QStringLiteral("$TOTALES"),
+                {},
+                {},
+                CeldaMonto(total.P),
+                CeldaMonto(total.D),
+                CeldaMonto(total.C),
+                CeldaMonto(total.B)});
+    return Linea(QStringLiteral("TOTALES").leftJustified(37) + importes(total.P, total.D, total.C, total.B));
+}

@@ -1,0 +1,108 @@
+#pragma once
+#include "data/Importe.h"
+#include "data/ParametrosGenerales.h"
+#include "reports/LecturaMovimientos.h"
+#include "reports/OpcionesListado.h"
+#include "reports/RutinasImpresion.h"
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class Conexion;
+
+// The movement listings (journal, ledger, balance sheet, trial balance, inflation adjustment,
+// management listing): lines and cells for the print engine, without widgets. The job `t` comes
+// prepared from the output dialog; the listing opens, fills and closes it.
+class ListadoMovimientos {
+public:
+    ListadoMovimientos(const OpcionesListado& opciones, const ParametrosGenerales& parametros, Conexion& cn,
+                       RutinasImpresion& motor, TrabajoImpresion& t);
+    // Asked after every line; true stops the listing ("Proceso Interrumpido").
+    std::function<bool()> interrumpe;
+    // Runs the listing. False when it did not end: interrupted, stopped by the output, or
+    // unable to read.
+    bool Ejecuta();
+    // The listing's title without the blanks around it.
+    QString Titulo() const { return titulo_.trimmed(); }
+
+private:
+    // Values of one account: previous balance, debits, credits, balance and the balance
+    // sheet's extra column.
+    struct Valores {
+        Importe P, D, C, B, A;
+        Valores& operator+=(const Valores& o);
+    };
+
+    // Kinds, each in its own file.
+    bool Diario();
+    bool Mayor();
+    bool Balance();
+    bool Saldos(); // kinds 4, 5 and 6
+
+    // Common preparation.
+    void Prepara();
+    void LeeCuentasListadas();
+    void ArmaTitulo();
+    // The accounts a by-account kind lists, in order, with the missing ones of a group.
+    struct CuentaListada {
+        const CuentaPlan* cuenta = nullptr; // null: missing from the chart
+        QString numero;
+    };
+
+    // Output.
+    void Celdas(const QStringList& celdas) { celdas_ = celdas; }
+    // A line, after a new page when the current one is full; false when the listing stops.
+    bool Linea(const QString& texto);
+    bool NuevaPagina();
+    void Encabezado();
+    QString Monto(const Importe& valor, int ancho, bool muestraCero = true) const;
+    QString CeldaMonto(const Importe& valor) const;
+    QString Centrado(const QString& texto) const;
+    int AnchoRaya() const { return o_.formatoPresentacion && o_.tipo == TipoListado::Balance ? 79 : 131; }
+
+    // Amount of a line in the listing's currency, rounded, signed +debit / -credit.
+    Importe ImporteRenglon(const RenglonListado& r, bool extranjera) const;
+    bool UsaRenglon(const RenglonListado& r, bool extranjera) const;
+    bool Extranjera(const CuentaPlan* c) const;
+    Valores ValoresCuenta(const CuentaPlan& c) const;
+
+    // Level groups (kinds 3 to 5).
+    bool CambiaGrupos(const QString& cuenta);
+    bool CierraGrupos(int desdeNivel);
+    bool LineaGrupoAbre(int i, const QString& prefijo);
+    bool LineaGrupoCierra(int i);
+    bool LineaCuenta(const QString& numero, const QString& nombre, const Valores& v);
+    bool LineaTotales(const Valores& v);
+
+    OpcionesListado o_;
+    const ParametrosGenerales& p_;
+    Conexion& cn_;
+    RutinasImpresion& motor_;
+    TrabajoImpresion& t_;
+    const LadoListado& lado_;
+    RangoCuentas rango_;
+    int decimales_ = 2;
+    QString titulo_;
+    QString columnas_, columnas2_;
+    QStringList celdasColumnas_;
+    QStringList celdas_;
+    int reserva_ = 6;
+    bool interrumpido_ = false;
+    bool columnasEnCeldas_ = false;
+
+    PlanCuentas plan_;
+    QSet<QString> comprobantes_;
+    QHash<QString, QString> titulos_;
+    FiltroRenglones filtro_;
+    QHash<QString, SumasCuenta> sumas_;
+    std::vector<CuentaListada> cuentas_;
+
+    // Levels: L(1)..L(n-1) of the groups, n, the chosen level and the open prefixes.
+    QList<int> largos_;
+    int niveles_ = 1;
+    int nivel_ = 1;
+    QStringList abiertos_;
+    std::vector<Valores> acumulado_;
+    bool resultados_ = false; // the income statement has begun
+};

@@ -1,0 +1,288 @@
+#include "reports/forms/FRMListMov.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
+#include "data/Parametros.h"
+#include "reports/LecturaMovimientos.h"
+#include "reports/ListadoMovimientos.h"
+#include "reports/ReglasListado.h"
+#include "reports/forms/AnfitrionGui.h"
+#include "reports/forms/FRMSalida.h"
+#include "ui/forms/CampoFecha.h"
+#include "ui/forms/CampoNumero.h"
+#include "ui/forms/GrupoOpciones.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+template <class T> T* Nombrado(T* control, const char* nombre) {
+    control->setObjectName(QString::fromLatin1(nombre));
+    return control;
+}
+
+QCheckBox* Casilla(QWidget* padre, const char* nombre, const QString& texto) {
+    return Nombrado(new QCheckBox(texto, padre), nombre);
+}
+
+QLineEdit* Linea(QWidget* padre, const char* nombre, int largo) {
+    auto* l = Nombrado(new QLineEdit(padre), nombre);
+    l->setMaxLength(largo);
+    return l;
+}
+
+Fecha FechaDeCampo(const CampoFecha& c) {
+    const QDate d = c.ValorFecha();
+    return d.isValid() ? DateAFecha(d) : 0;
+}
+} // namespace
+
+FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().ModoFormulario.trimmed()) {
+    const bool libros = modo_ == u"CU";
+    const LadoListado& lado = LadoDeModo(modo_);
+    const ParametrosGenerales& p = Sesion().Parametros;
+    setObjectName(QStringLiteral("FRMListMov"));
+    setWindowTitle(libros ? QStringLiteral("Listados de Movimientos")
+                          : QStringLiteral("Listados de Movimientos de Presupuesto"));
+    CargaBloqueos(lado.permiso);
+
+    OPTListado = new GrupoOpciones(
+        QStringLiteral("OPTListado"),
+        {p.Pais == u"Z" ? QStringLiteral("Livr&o Diario") : QStringLiteral("Libr&o Diario"),
+         QStringLiteral("Mayor de Cuentas"), QStringLiteral("Balance General"),
+         QStringLiteral("Balance de Sumas y Saldos"), QStringLiteral("Listado de Ajuste por Inflación"),
+         QStringLiteral("Listado de Gestión"), QStringLiteral("Reportes")},
+        this);
+    OPTMoneda = new GrupoOpciones(QStringLiteral("OPTMoneda"),
+                                  {QStringLiteral("&Local"), QStringLiteral("Extranjera")}, this);
+    OPTMoneda->FijaValor(0);
+    COMValuacion = Nombrado(new QComboBox(this), "COMValuacion");
+    const char* const valuaciones[] = {"Histórico", "Ajustado al Inicio", "Ajustado al Cierre",
+                                       "En Moneda Extranjera", "Ajustado en Mon.Extr."};
+    for (int v = 1; v <= 5; ++v)
+        if (libros || v == 1 || v == 4) COMValuacion->addItem(QString::fromUtf8(valuaciones[v - 1]), v);
+    TXTFechaD = Nombrado(new CampoFecha(this), "TXTFechaD");
+    TXTFechaH = Nombrado(new CampoFecha(this), "TXTFechaH");
+    TXTFechaD->FijaFecha(FechaADate(lado.IngresoDesde(p)));
+    TXTFechaH->FijaFecha(FechaADate(lado.IngresoHasta(p)));
+    TXTCtaD = Linea(this, "TXTCtaD", 12);
+    TXTCtaH = Linea(this, "TXTCtaH", 12);
+    CMDSelMul = Boton(this, QStringLiteral("CMDSelMul"), QStringLiteral("...."));
+    TXTOPD = Linea(this, "TXTOPD", 6);
+    TXTOPH = Linea(this, "TXTOPH", 6);
+    COMTabla = Nombrado(new QComboBox(this), "COMTabla");
+    COMTabla->addItem(QStringLiteral("Todas"), QStringLiteral("00"));
+    for (const auto& [codigo, texto] : GruposDeCuentas(libros, Sesion().ConexionPrincipal()))
+        COMTabla->addItem(codigo + u' ' + texto.trimmed(), codigo);
+    TXTTipo = Linea(this, "TXTTipo", 1);
+    SPNSet = Nombrado(new QSpinBox(this), "SPNSet");
+    SPNSet->setRange(0, 9);
+    SPNNivel = Nombrado(new QSpinBox(this), "SPNNivel");
+    SPNNivel->setRange(1, 2);
+    CHKBalanceo = Casilla(this, "CHKBalanceo", QStringLiteral("Sin &Balanceo"));
+    CHKRenum = Casilla(this, "CHKRenum", QStringLiteral("&Renum.Astos"));
+    TXTAsiento = Nombrado(new CampoNumero(0, this), "TXTAsiento");
+    TXTAsiento->FijaValor(1);
+    CHKCbioH = Casilla(this, "CHKCbioH", QStringLiteral("Cambio de &Hoja"));
+    CHKTotMes = Casilla(this, "CHKTotMes", QStringLiteral("&Total por Cbio.Mes"));
+    CHKConSal = Casilla(this, "CHKConSal", QStringLiteral("&Imprimir Saldo"));
+    CHKDetalle = Casilla(this, "CHKDetalle", QStringLiteral("&Formato Presentación"));
+    CHKConvert = Casilla(this, "CHKConvert", QStringLiteral("Convierte C&uentas"));
+    TXTCotiz = Nombrado(new CampoNumero(4, this), "TXTCotiz");
+    FRAReporte = Nombrado(new QGroupBox(QStringLiteral("R&eporte"), this), "FRAReporte");
+    const FilaBotones botones = FilaAceptarCancelar();
+    CMDAceptar = botones.aceptar;
+    CMDCancelar = botones.cancelar;
+
+    auto* fechas = Nombrado(new QGroupBox(QStringLiteral("Fecha"), this), "FRAFecha");
+    auto* f = new QFormLayout(fechas);
+    f->addRow(Etiqueta(this, QStringLiteral("LBLFechaD"), QStringLiteral("&Desde"), TXTFechaD), TXTFechaD);
+    f->addRow(Etiqueta(this, QStringLiteral("LBLFechaH"), QStringLiteral("&Hasta"), TXTFechaH), TXTFechaH);
+    auto* cuentas = Nombrado(new QGroupBox(QStringLiteral("Número de Cuenta"), this), "FRACuenta");
+    auto* c = new QHBoxLayout(cuentas);
+    c->addWidget(TXTCtaD);
+    c->addWidget(TXTCtaH);
+    c->addWidget(CMDSelMul);
+    auto* asientos = Nombrado(new QGroupBox(QStringLiteral("Asiento"), this), "FRAAsiento");
+    auto* a = new QHBoxLayout(asientos);
+    a->addWidget(TXTOPD);
+    a->addWidget(TXTOPH);
+    auto* opciones = new QFormLayout;
+    opciones->addRow(
+        Etiqueta(this, QStringLiteral("LBLValuacion"), QStringLiteral("&Valuación"), COMValuacion),
+        COMValuacion);
+    opciones->addRow(Etiqueta(this, QStringLiteral("LBLTabla"), QStringLiteral("&Sel.Ctas"), COMTabla),
+                     COMTabla);
+    opciones->addRow(Etiqueta(this, QStringLiteral("LBLTipo"), QStringLiteral("&Tipo Cta"), TXTTipo),
+                     TXTTipo);
+    opciones->addRow(Etiqueta(this, QStringLiteral("LBLSet"), QStringLiteral("&Set Cód.Comp."), SPNSet),
+                     SPNSet);
+    opciones->addRow(Etiqueta(this, QStringLiteral("LBLNivel"), QStringLiteral("&Nivel"), SPNNivel),
+                     SPNNivel);
+    opciones->addRow(
+        Etiqueta(this, QStringLiteral("LBLAsiento"), QStringLiteral("Nro. de Asiento Inicial"), TXTAsiento),
+        TXTAsiento);
+    opciones->addRow(Etiqueta(this, QStringLiteral("LBLCotiz"), QStringLiteral("Coti&zación"), TXTCotiz),
+                     TXTCotiz);
+    auto* casillas = new QVBoxLayout;
+    for (QCheckBox* k : {CHKBalanceo, CHKRenum, CHKCbioH, CHKTotMes, CHKConSal, CHKDetalle, CHKConvert})
+        casillas->addWidget(k);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(OPTListado);
+    izquierda->addWidget(OPTMoneda);
+    izquierda->addLayout(casillas);
+    izquierda->addStretch();
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(fechas);
+    derecha->addWidget(cuentas);
+    derecha->addWidget(asientos);
+    derecha->addLayout(opciones);
+    derecha->addWidget(FRAReporte);
+    auto* columnas = new QHBoxLayout;
+    columnas->addLayout(izquierda);
+    columnas->addLayout(derecha);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(columnas);
+    todo->addLayout(botones.fila);
+
+    OPTListado->FijaValor(0);
+    connect(OPTListado, &GrupoOpciones::Cambio, this, [this] { CamposHabilita(); });
+    connect(COMValuacion, &QComboBox::currentIndexChanged, this, [this] { CamposHabilita(); });
+    for (QCheckBox* k : {CHKTotMes, CHKConvert})
+        connect(k, &QCheckBox::toggled, this, [this] { CamposHabilita(); });
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListMov::Aceptar);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListMov::Cancelar);
+    CamposHabilita();
+}
+
+OpcionesListado FRMListMov::Opciones() const {
+    OpcionesListado o;
+    o.tipo = static_cast<TipoListado>(OPTListado->Valor() + 1);
+    o.modo = modo_ == u"CU" ? modo_ : QStringLiteral("CP");
+    o.extranjera = OPTMoneda->isEnabled() && OPTMoneda->Valor() == 1;
+    o.valuacion = COMValuacion->currentData().toInt();
+    o.desde = FechaDeCampo(*TXTFechaD);
+    o.hasta = FechaDeCampo(*TXTFechaH);
+    if (TXTCtaD->isEnabled()) {
+        o.cuentaDesde = TXTCtaD->text();
+        o.cuentaHasta = TXTCtaH->text();
+    }
+    if (TXTOPD->isEnabled()) {
+        o.asientoDesde = TXTOPD->text();
+        o.asientoHasta = TXTOPH->text();
+    }
+    if (COMTabla->isEnabled()) o.grupo = COMTabla->currentData().toString();
+    if (TXTTipo->isEnabled()) o.tipoCuenta = TXTTipo->text().trimmed().toUpper();
+    if (SPNSet->isEnabled()) o.set = SPNSet->value();
+    o.nivel = SPNNivel->isEnabled() ? SPNNivel->value() : 1;
+    o.sinBalanceo = CHKBalanceo->isEnabled() && CHKBalanceo->isChecked();
+    o.renumera = CHKRenum->isEnabled() && CHKRenum->isChecked();
+    o.asientoInicial = static_cast<int>(TXTAsiento->Valor());
+    o.cambioHoja = CHKCbioH->isEnabled() && CHKCbioH->isChecked();
+    o.totalMes = CHKTotMes->isEnabled() && CHKTotMes->isChecked();
+    o.imprimeSaldo = CHKConSal->isEnabled() && CHKConSal->isChecked();
+    o.formatoPresentacion = CHKDetalle->isEnabled() && CHKDetalle->isChecked();
+    o.convierte = CHKConvert->isEnabled() && CHKConvert->isChecked();
+    o.cotizacion = TXTCotiz->isEnabled() ? TXTCotiz->Valor() : 0;
+    return o;
+}
+
+void FRMListMov::CamposHabilita() {
+    const OpcionesListado o = Opciones();
+    const HabilitacionListado h = HabilitaListado(
+        o.tipo, o, static_cast<int>(LargosNivel(LadoDeModo(o.modo).Estructura(Sesion().Parametros)).size()));
+    for (QWidget* w : std::initializer_list<QWidget*>{CHKBalanceo, CHKRenum, TXTAsiento, TXTOPD, TXTOPH})
+        w->setEnabled(h.asientos);
+    TXTCtaD->setEnabled(h.cuentas);
+    TXTCtaH->setEnabled(h.cuentas);
+    CHKCbioH->setEnabled(h.mayor);
+    CHKTotMes->setEnabled(h.mayor);
+    if (!h.conSaldo) CHKConSal->setChecked(false);
+    CHKConSal->setEnabled(h.conSaldo);
+    // The account list picker comes with the ledger pickers.
+    CMDSelMul->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{COMTabla, TXTTipo, SPNSet})
+        w->setEnabled(h.seleccion);
+    CHKDetalle->setEnabled(h.balance);
+    COMValuacion->setEnabled(h.balance);
+    if (!h.convierte) CHKConvert->setChecked(false);
+    CHKConvert->setEnabled(h.convierte);
+    TXTCotiz->setEnabled(h.cotizacion);
+    SPNNivel->setEnabled(h.nivel);
+    SPNNivel->setMaximum(h.nivelMaximo);
+    OPTMoneda->setEnabled(h.moneda);
+    FRAReporte->setEnabled(h.reporte);
+    OPTListado->Opcion(6)->setEnabled(false);
+}
+
+void FRMListMov::Aceptar() {
+    if (procesando_) return;
+    OpcionesListado o = Opciones();
+    const QString titulo = QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text());
+    if (VerificaBloqueo(static_cast<int>(o.tipo))) return;
+    for (CampoFecha* campo : {TXTFechaD, TXTFechaH})
+        if (campo->Contenido() != QString(8, u'_') && !campo->ValorFecha().isValid()) {
+            Sesion().Port().Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
+            campo->setFocus();
+            return;
+        }
+    const QString rechazo = ControlaOpciones(o);
+    if (!rechazo.isEmpty()) {
+        Sesion().Port().Mensaje(rechazo, Icono::Exclamacion, titulo);
+        const bool fechas = o.desde > 0 && o.hasta > 0 && o.desde > o.hasta;
+        (fechas ? static_cast<QWidget*>(TXTFechaD) : COMTabla)->setFocus();
+        return;
+    }
+    FRMSalida salida(plantilla_, {}, Sesion().ConexionPrincipal(), QPrinterInfo::availablePrinterNames(),
+                     true, this);
+    salida.exec();
+    if (!salida.Aceptado()) return;
+    o.fechaListado = plantilla_.FechaListado;
+    Procesar(o);
+}
+
+void FRMListMov::Procesar(const OpcionesListado& o) {
+    Bloquea(true);
+    TrabajoImpresion t = plantilla_;
+    AnfitrionGui anfitrion(this);
+    RutinasImpresion motor(EntornoDeSesion(&anfitrion));
+    ListadoMovimientos listado(o, Sesion().Parametros, Sesion().ConexionPrincipal(), motor, t);
+    listado.interrumpe = [this] {
+        QCoreApplication::processEvents();
+        return interrumpir_;
+    };
+    const bool terminado = listado.Ejecuta();
+    Sesion().ModoFormulario = terminado ? QString() : QStringLiteral("FIN");
+    Sesion().Port().Mensaje(terminado ? QStringLiteral("Proceso Terminado")
+                                      : QStringLiteral("Proceso Interrumpido"),
+                            Icono::Exclamacion, listado.Titulo());
+    Bloquea(false);
+}
+
+void FRMListMov::Bloquea(bool bloqueado) {
+    procesando_ = bloqueado;
+    interrumpir_ = false;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != CMDCancelar && !qobject_cast<QLayout*>(w)) w->setEnabled(!bloqueado);
+    if (!bloqueado) CamposHabilita();
+}
+
+void FRMListMov::Cancelar() {
+    if (!procesando_) {
+        reject();
+        return;
+    }
+    if (Sesion().Port().Pregunta(QStringLiteral("Desea Interrumpir el Proceso?"), windowTitle(), false))
+        interrumpir_ = true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "reports/OpcionesListado.h"
+#include "reports/TrabajoImpresion.h"
+#include "ui/forms/Formulario.h"
+
+class CampoFecha;
+class CampoNumero;
+class GrupoOpciones;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// "Listados de Movimientos" (mode "CU") and its budget variant (any other mode): the journal,
+// the ledger, the balance sheet, the trial balance, the inflation-adjustment and management
+// listings, through the output dialog. Escape or "&Cancelar" interrupts a running listing.
+class FRMListMov : public Formulario {
+    Q_OBJECT
+public:
+    explicit FRMListMov(QWidget* parent = nullptr);
+
+    GrupoOpciones* OPTListado;
+    GrupoOpciones* OPTMoneda;
+    QComboBox* COMValuacion;
+    CampoFecha* TXTFechaD;
+    CampoFecha* TXTFechaH;
+    QLineEdit* TXTCtaD;
+    QLineEdit* TXTCtaH;
+    QPushButton* CMDSelMul;
+    QLineEdit* TXTOPD;
+    QLineEdit* TXTOPH;
+    QComboBox* COMTabla;
+    QLineEdit* TXTTipo;
+    QSpinBox* SPNSet;
+    QSpinBox* SPNNivel;
+    QCheckBox* CHKBalanceo;
+    QCheckBox* CHKRenum;
+    CampoNumero* TXTAsiento;
+    QCheckBox* CHKCbioH;
+    QCheckBox* CHKTotMes;
+    QCheckBox* CHKConSal;
+    QCheckBox* CHKDetalle;
+    QCheckBox* CHKConvert;
+    CampoNumero* TXTCotiz;
+    QGroupBox* FRAReporte;
+    QPushButton* CMDAceptar;
+    QPushButton* CMDCancelar;
+
+    // The choices as the listing takes them.
+    OpcionesListado Opciones() const;
+    // A listing is running.
+    bool Procesando() const { return procesando_; }
+
+private:
+    void CamposHabilita();
+    void Aceptar();
+    void Cancelar();
+    void Procesar(const OpcionesListado& o);
+    void Bloquea(bool bloqueado);
+    QString modo_;
+    TrabajoImpresion plantilla_;
+    bool procesando_ = false;
+    bool interrumpir_ = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include "data/Fecha.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "reports/OpcionesListado.h"
+#include "reports/TrabajoImpresion.h"
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <functional>
+
+// A small company for the movement listings: accounts "3113" (chapter, group, account) with
+// titles on all but one group, a foreign-currency account, adjusted balances, voucher codes in
+// a set, an account group with a missing account, indices a year apart, and entries over a
+// quarter with a previous balance, a zero line, an unbalanced entry and a closing entry.
+class PruebaListados : public PruebaConBase {
+protected:
+    void SetUp() override;
+    static Fecha Dia(int anio, int mes, int dia) { return DateAFecha(QDate(anio, mes, dia)); }
+    // The first quarter of 2026, books side.
+    static OpcionesListado Opciones(TipoListado tipo);
+    // The listing into a file of target `tipo` ("A" plain text, "C" CSV, "E" spreadsheet); its
+    // bytes. `terminado` receives what Ejecuta answered.
+    QByteArray Produce(const OpcionesListado& o, const QString& tipo = QStringLiteral("A"),
+                       bool* terminado = nullptr, int exportarTotales = 0);
+    // The lines of a plain-text listing (CR LF removed, page fill dropped).
+    QStringList Lineas(const OpcionesListado& o);
+    void Cuenta(const char* numero, const char* nombre, const char* moneda = "L");
+    void
+    Asiento(Fecha fecha, const char* numero, const char* texto,
+            std::initializer_list<std::tuple<const char*, const char*, const char*, const char*>> renglones,
+            const char* codigo = "", const char* ccosto = "");
+    void Ejecuta(const QString& sql);
+    // Handed to the listings Produce runs.
+    std::function<bool()> interrumpe;
+};

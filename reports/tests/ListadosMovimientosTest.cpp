@@ -1,0 +1,247 @@
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "reports/ListadoMovimientos.h"
+#include "reports/tests/EmpresaListados.h"
+#include "reports/tests/ListadoMuestra.h"
+#include <QRegularExpression>
+#include <functional>
+
+namespace {
+
+class ListadosMovimientos : public PruebaListados {};
+
+// Every kind and its main options, byte for byte; the same files on every product.
+TEST_P(ListadosMovimientos, IgualesALosDorados) {
+    struct Caso {
+        const char* archivo;
+        TipoListado tipo;
+        std::function<void(OpcionesListado&)> ajusta;
+    };
+    const Caso casos[] = {
+        {"diario.txt", TipoListado::Diario, {}},
+        {"diario-totales.txt", TipoListado::Diario, [](OpcionesListado& o) { o.nivel = 2; }},
+        {"diario-renumerado-extranjera.txt", TipoListado::Diario,
+         [](OpcionesListado& o) {
+             o.renumera = true;
+             o.asientoInicial = 41;
+             o.extranjera = true;
+         }},
+        {"mayor.txt", TipoListado::Mayor, {}},
+        {"mayor-meses-saldo.txt", TipoListado::Mayor,
+         [](OpcionesListado& o) {
+             o.totalMes = true;
+             o.imprimeSaldo = true;
+             o.cuentaDesde = QStringLiteral("11001");
+             o.cuentaHasta = QStringLiteral("21999");
+         }},
+        {"sumas-saldos.txt", TipoListado::SumasSaldos, {}},
+        {"sumas-saldos-nivel2.txt", TipoListado::SumasSaldos, [](OpcionesListado& o) { o.nivel = 2; }},
+        {"sumas-saldos-extranjera.txt", TipoListado::SumasSaldos,
+         [](OpcionesListado& o) { o.extranjera = true; }},
+        {"sumas-saldos-set.txt", TipoListado::SumasSaldos, [](OpcionesListado& o) { o.set = 1; }},
+        {"balance.txt", TipoListado::Balance, {}},
+        {"balance-presentacion.txt", TipoListado::Balance,
+         [](OpcionesListado& o) { o.formatoPresentacion = true; }},
+        {"balance-ajustado-cierre.txt", TipoListado::Balance, [](OpcionesListado& o) { o.valuacion = 3; }},
+        {"balance-ajustado-inicio.txt", TipoListado::Balance, [](OpcionesListado& o) { o.valuacion = 2; }},
+        {"balance-convertido.txt", TipoListado::Balance,
+         [](OpcionesListado& o) {
+             o.convierte = true;
+             o.cotizacion = 900;
+         }},
+        {"balance-ajustado-extranjera.txt", TipoListado::Balance,
+         [](OpcionesListado& o) {
+             o.valuacion = 5;
+             o.cotizacion = 800;
+         }},
+        {"ajuste.txt", TipoListado::Ajuste, {}},
+        {"gestion.txt", TipoListado::Gestion, {}},
+    };
+    for (const Caso& c : casos) {
+        OpcionesListado o = Opciones(c.tipo);
+        if (c.ajusta) c.ajusta(o);
+        bool terminado = false;
+        const QByteArray texto = Produce(o, QStringLiteral("A"), &terminado);
+        EXPECT_TRUE(terminado) << c.archivo;
+        EXPECT_TRUE(IgualAlDorado(texto, QString::fromLatin1(c.archivo)));
+    }
+}
+
+// The first line of `lineas` that begins with `inicio`; empty when none does.
+QString LineaQueEmpieza(const QStringList& lineas, const QString& inicio) {
+    for (const QString& l : lineas)
+        if (l.startsWith(inicio)) return l;
+    return {};
+}
+
+TEST_P(ListadosMovimientos, DiarioEncabezadoPieYColumnas) {
+    const QStringList l = Lineas(Opciones(TipoListado::Diario));
+    const QString raya(50, u'-');
+    EXPECT_TRUE(l.contains(raya + QStringLiteral("FECHA: 050126   ASIENTO: 000001") + raya));
+    EXPECT_TRUE(l.contains(QString(59, u' ') + QString(21, u'=') + u' ' + QString(21, u'=')));
+    // The debit of a line ends at column 80, the credit at 102.
+    const QString debito = LineaQueEmpieza(l, QStringLiteral("FC 00000111 11001"));
+    EXPECT_EQ(debito.mid(59, 21), QStringLiteral("1.210,00").rightJustified(21));
+    EXPECT_EQ(debito.mid(25, 33), QStringLiteral("Caja").leftJustified(33));
+    const QString credito = LineaQueEmpieza(l, QStringLiteral("FC 00000222 41001"));
+    EXPECT_EQ(credito.mid(25, 33), QStringLiteral("   Ventas").leftJustified(33));
+    EXPECT_EQ(credito.mid(81, 21), QStringLiteral("1.000,00").rightJustified(21));
+    // Cost centre before the concept, 28 characters printed.
+    EXPECT_EQ(LineaQueEmpieza(l, QStringLiteral("            51001")).mid(103),
+              QStringLiteral("ADM Renglón 0001 de SUELDOS DE DICIEMBRE").left(28).trimmed());
+    // Closing entries and zero lines are not listed.
+    EXPECT_FALSE(Produce(Opciones(TipoListado::Diario)).contains("(00001"));
+    EXPECT_EQ(l.filter(QStringLiteral("ALQUILER MAR")).size(), 2);
+}
+
+TEST_P(ListadosMovimientos, DiarioDeBrasilYReducido) {
+    ParametrosGenerales& p = Sesion().Parametros;
+    p.Pais = QStringLiteral("Z");
+    QStringList l = Lineas(Opciones(TipoListado::Diario));
+    const QString raya(50, u'-');
+    EXPECT_TRUE(l.contains(raya + QStringLiteral("DATA: 050126 LANÇAMENTO: 000001") + raya));
+    EXPECT_TRUE(
+        l.contains(QStringLiteral("TC N.COMPR. CONTA        NOME DA CONTA                                   "
+                                  "DEBITOS              CREDITOS CONCEITO")));
+    EXPECT_TRUE(l.last().startsWith(QStringLiteral("TOTAL DEBITOS E CREDITOS:")));
+    p.Pais = QStringLiteral(" ");
+    p.DiarioReducido = QStringLiteral("S");
+    l = Lineas(Opciones(TipoListado::Diario));
+    // The header is a line of dashes, and the company's name is not printed.
+    EXPECT_EQ(l.first(), QString(131, u'-'));
+    EXPECT_TRUE(l.filter(QStringLiteral("Pag.N.:")).isEmpty());
+}
+
+TEST_P(ListadosMovimientos, PresupuestoUsaSusCabecerasYSuCuentaDeResultados) {
+    ParametrosGenerales& p = Sesion().Parametros;
+    p.EstructuraCuentasP = QStringLiteral("212").leftJustified(10);
+    p.CtaResultado1P = QStringLiteral("2");
+    Ejecuta(QStringLiteral(
+        "INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA, IMPUTABLE, CODMONEDA) VALUES ('101', 'Caja "
+        "presupuestada', 'S', 'L')"));
+    Ejecuta(QStringLiteral(
+        "INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA, IMPUTABLE, CODMONEDA) VALUES ('201', 'Ventas "
+        "presupuestadas', 'S', 'L')"));
+    // A books header with the same date and number must not lend its text.
+    Ejecuta(QStringLiteral("INSERT INTO ASIENTPC (FECHA, ASIENTO, TEXTO) VALUES ('2026-01-05', '000001', "
+                           "'PRESUPUESTO DE VENTAS')"));
+    Ejecuta(
+        QStringLiteral("INSERT INTO ASIENTPI (FECHA, ASIENTO, RNG, CUENTA, DH, IMPLOCAL, IMPSLOCAL, IMPEXTR, "
+                       "IMPSEXTR) VALUES ('2026-01-05', '000001', '0001', '101', 'D', 700, 700, 0, 0)"));
+    Ejecuta(
+        QStringLiteral("INSERT INTO ASIENTPI (FECHA, ASIENTO, RNG, CUENTA, DH, IMPLOCAL, IMPSLOCAL, IMPEXTR, "
+                       "IMPSEXTR) VALUES ('2026-01-05', '000001', '0002', '201', 'H', 700, -700, 0, 0)"));
+    OpcionesListado o = Opciones(TipoListado::Diario);
+    o.modo = QStringLiteral("CP");
+    o.nivel = 2;
+    const QStringList diario = Lineas(o);
+    EXPECT_TRUE(diario.contains(QStringLiteral("PRESUPUESTO DE VENTAS").leftJustified(59) +
+                                QStringLiteral("700,00").rightJustified(21) + u' ' +
+                                QStringLiteral("700,00").rightJustified(21)));
+    EXPECT_TRUE(diario.filter(QStringLiteral("VENTA CONTADO")).isEmpty());
+    o = Opciones(TipoListado::Balance);
+    o.modo = QStringLiteral("CP");
+    const QStringList balance = Lineas(o);
+    const qsizetype resultados =
+        balance.indexOf(QRegularExpression(QStringLiteral(" *Estado de Resultados.*")));
+    ASSERT_GT(resultados, 0) << balance.join(u'\n').toStdString();
+    EXPECT_GT(balance.indexOf(QRegularExpression(QStringLiteral("201 .*"))), resultados);
+    EXPECT_LT(balance.indexOf(QRegularExpression(QStringLiteral("101 .*"))), resultados);
+}
+
+TEST_P(ListadosMovimientos, SinBalanceoListaSoloLosQueNoBalancean) {
+    OpcionesListado o = Opciones(TipoListado::Diario);
+    o.sinBalanceo = true;
+    const QStringList l = Lineas(o);
+    const QString raya(50, u'-');
+    EXPECT_FALSE(l.contains(raya + QStringLiteral("FECHA: 280226   ASIENTO: 000003") + raya));
+    EXPECT_TRUE(l.contains(raya + QStringLiteral("FECHA: 280226   ASIENTO: 000004") + raya));
+    EXPECT_TRUE(l.contains(QStringLiteral("GASTOS A REGULARIZAR").leftJustified(59) +
+                           QStringLiteral("100,00").rightJustified(21) + u' ' +
+                           QStringLiteral("99,99").rightJustified(21)));
+    EXPECT_EQ(l.filter(QStringLiteral("ASIENTO: ")).size(), 1);
+}
+
+TEST_P(ListadosMovimientos, SumasYSaldosTerminaCadaColumnaEnSuLugar) {
+    const QStringList l = Lineas(Opciones(TipoListado::SumasSaldos));
+    const QString caja = LineaQueEmpieza(l, QStringLiteral("11001 "));
+    EXPECT_EQ(caja.left(65), QStringLiteral("11001        Caja").leftJustified(44) +
+                                 QStringLiteral("10.000,00").rightJustified(21)); // P ends at 65
+    EXPECT_EQ(caja.mid(65, 22), QStringLiteral("1.210,00").rightJustified(22));   // D at 87
+    EXPECT_EQ(caja.mid(87, 22), QStringLiteral("8.199,99").rightJustified(22));   // C at 109
+    EXPECT_EQ(caja.mid(109), QStringLiteral("3.010,01").rightJustified(19));      // B >= 0 at 128
+    EXPECT_EQ(LineaQueEmpieza(l, QStringLiteral("21001 ")).mid(109),
+              QStringLiteral("-1.300,00").rightJustified(22)); // B < 0 at 131
+    // Previous balance, debits and credits add up: the closing entry is left out.
+    EXPECT_EQ(LineaQueEmpieza(l, QStringLiteral("TOTALES")).mid(65, 44),
+              QStringLiteral("10.810,00").rightJustified(22) +
+                  QStringLiteral("10.809,99").rightJustified(22));
+}
+
+TEST_P(ListadosMovimientos, MascaraDeCuentas) {
+    for (const TipoListado tipo : {TipoListado::SumasSaldos, TipoListado::Balance}) {
+        OpcionesListado o = Opciones(tipo);
+        o.cuentaDesde = QStringLiteral("/1");
+        const QString texto = QString::fromLatin1(Produce(o));
+        for (const char* listada : {"11001", "21001", "41002", "51002"})
+            EXPECT_TRUE(texto.contains(QLatin1String(listada) + u' ')) << listada;
+        for (const char* omitida : {"12001", "52001"})
+            EXPECT_FALSE(texto.contains(QLatin1String(omitida))) << omitida;
+    }
+}
+
+TEST_P(ListadosMovimientos, AjustadoAlCierreLlevaElSaldoAnteriorPorLaRazonDeIndices) {
+    OpcionesListado o = Opciones(TipoListado::Balance);
+    o.valuacion = 3;
+    EXPECT_TRUE(LineaQueEmpieza(Lineas(o), QStringLiteral("12001 ")).contains(QStringLiteral(" 1.250,00 ")));
+    // An index that fell leaves the ratio at 1.
+    Ejecuta(QStringLiteral("UPDATE TABLASC SET FUNCION = '200' WHERE CLAVE = 'CG101202503'"));
+    Ejecuta(QStringLiteral("UPDATE TABLASC SET FUNCION = '160' WHERE CLAVE = 'CG101202603'"));
+    EXPECT_TRUE(LineaQueEmpieza(Lineas(o), QStringLiteral("12001 ")).contains(QStringLiteral(" 1.000,00 ")));
+}
+
+TEST_P(ListadosMovimientos, AjustePorInflacionEnSuColumna) {
+    const OpcionesListado o = Opciones(TipoListado::Ajuste);
+    const QString arriba = LineaQueEmpieza(Lineas(o), QStringLiteral("12001 "));
+    EXPECT_EQ(arriba.mid(43),
+              QStringLiteral("1.000,00").rightJustified(22) + QStringLiteral("200,00").rightJustified(22) +
+                  QStringLiteral("0,00").rightJustified(22) + QStringLiteral("1.200,00").rightJustified(22));
+    Ejecuta(QStringLiteral("UPDATE CUENTAS SET SALAJUSACT = 900 WHERE NROCUENTA = '12001'"));
+    const QString abajo = LineaQueEmpieza(Lineas(o), QStringLiteral("12001 "));
+    EXPECT_EQ(abajo.mid(65, 44),
+              QStringLiteral("0,00").rightJustified(22) + QStringLiteral("100,00").rightJustified(22));
+}
+
+TEST_P(ListadosMovimientos, ValoresTecleadosNoCambianLaConsulta) {
+    OpcionesListado o = Opciones(TipoListado::Mayor);
+    o.cuentaDesde = QStringLiteral("1' OR '1'='1");
+    o.cuentaHasta = QStringLiteral("2'; DELETE FROM CUENTAS; --");
+    bool terminado = false;
+    Produce(o, QStringLiteral("A"), &terminado);
+    EXPECT_TRUE(terminado) << port.Textos().join(u'|').toStdString();
+    OpcionesListado diario = Opciones(TipoListado::Diario);
+    diario.asientoDesde = QStringLiteral("1' OR '1'='1");
+    Produce(diario, QStringLiteral("A"), &terminado);
+    EXPECT_TRUE(terminado);
+    EXPECT_TRUE(port.registros.empty());
+    EXPECT_EQ(QString::fromLatin1(Produce(Opciones(TipoListado::SumasSaldos))).count(QStringLiteral("Caja")),
+              1);
+}
+
+TEST_P(ListadosMovimientos, SinRenglonesNoDejaArchivoEInterrumpidoTampoco) {
+    OpcionesListado vacio = Opciones(TipoListado::SumasSaldos);
+    vacio.cuentaDesde = QStringLiteral("9");
+    bool terminado = false;
+    EXPECT_TRUE(Produce(vacio, QStringLiteral("A"), &terminado).isEmpty());
+    EXPECT_TRUE(terminado);
+    // Stopped at the tenth line: nothing is kept.
+    int lineas = 0;
+    interrumpe = [&] { return ++lineas == 10; };
+    EXPECT_TRUE(Produce(Opciones(TipoListado::Mayor), QStringLiteral("A"), &terminado).isEmpty());
+    EXPECT_FALSE(terminado);
+    EXPECT_EQ(lineas, 10);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ListadosMovimientos);
+
+} // namespace

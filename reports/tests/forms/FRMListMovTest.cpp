@@ -1,0 +1,178 @@
+#include "reports/forms/FRMListMov.h"
+#include "data/ContextoSesion.h"
+#include "reports/forms/FRMPantalla.h"
+#include "reports/forms/FRMSalida.h"
+#include "reports/tests/EmpresaListados.h"
+#include "ui/forms/CampoFecha.h"
+#include "ui/forms/CampoNumero.h"
+#include "ui/forms/GrupoOpciones.h"
+#include "ui/tests/support/RespuestaModal.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class FRMListMovTest : public PruebaListados {
+protected:
+    void Abre(const QString& modo) {
+        Sesion().ModoFormulario = modo;
+        Sesion().Parametros.IngresoDesde = Dia(2026, 1, 1);
+        Sesion().Parametros.IngresoHasta = Dia(2026, 3, 31);
+        f = std::make_unique<FRMListMov>();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    void Elige(int tipo) { QTest::mouseClick(f->OPTListado->Opcion(tipo - 1), Qt::LeftButton); }
+    void TearDown() override {
+        f.reset();
+        PruebaListados::TearDown();
+    }
+    // Answers the output dialog with target `valor` and file `archivo`.
+    static void Salida(const QString& valor, const QString& archivo, std::function<void()> despues = {}) {
+        AlAbrir<FRMSalida>([=](FRMSalida& s) {
+            s.COMImpresoras->setCurrentIndex(s.COMImpresoras->findData(valor));
+            s.TXTArchivo->setText(archivo);
+            QTest::mouseClick(s.CMDAceptar, Qt::LeftButton);
+            if (despues) despues();
+        });
+    }
+    std::unique_ptr<FRMListMov> f;
+    QTemporaryDir dir;
+};
+
+TEST_P(FRMListMovTest, HabilitaSegunElTipo) {
+    Abre(QStringLiteral("CU"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Listados de Movimientos"));
+    EXPECT_EQ(f->TXTFechaD->ValorFecha(), QDate(2026, 1, 1));
+    EXPECT_EQ(f->COMTabla->count(), 2); // "Todas" and group 01 (its budget row is not a group of the books)
+    // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/listados.png).
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE") {
+        f->OPTListado->FijaValor(3);
+        f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/listados.png");
+        f->OPTListado->FijaValor(0);
+    }
+    struct Caso {
+        int tipo;
+        bool asientos, cuentas, mayor, seleccion, balance, nivel, moneda;
+        int nivelMaximo;
+    };
+    const Caso casos[] = {
+        {1, true, false, false, false, false, true, true, 2},
+        {2, false, true, true, true, false, true, true, 2},
+        {3, false, true, false, true, true, true, false, 3},
+        {4, false, true, false, true, false, true, true, 3},
+        {5, false, true, false, false, false, true, false, 3},
+        {6, false, true, false, true, false, false, true, 3},
+    };
+    for (const Caso& c : casos) {
+        Elige(c.tipo);
+        EXPECT_EQ(f->CHKBalanceo->isEnabled(), c.asientos) << c.tipo;
+        EXPECT_EQ(f->TXTOPD->isEnabled(), c.asientos) << c.tipo;
+        EXPECT_EQ(f->TXTCtaD->isEnabled(), c.cuentas) << c.tipo;
+        EXPECT_EQ(f->CHKTotMes->isEnabled(), c.mayor) << c.tipo;
+        EXPECT_EQ(f->COMTabla->isEnabled(), c.seleccion) << c.tipo;
+        EXPECT_EQ(f->SPNSet->isEnabled(), c.seleccion) << c.tipo;
+        EXPECT_EQ(f->COMValuacion->isEnabled(), c.balance) << c.tipo;
+        EXPECT_EQ(f->CHKDetalle->isEnabled(), c.balance) << c.tipo;
+        EXPECT_EQ(f->SPNNivel->isEnabled(), c.nivel) << c.tipo;
+        if (c.nivel) EXPECT_EQ(f->SPNNivel->maximum(), c.nivelMaximo) << c.tipo;
+        EXPECT_EQ(f->OPTMoneda->isEnabled(), c.moneda) << c.tipo;
+        EXPECT_FALSE(f->CMDSelMul->isEnabled());
+    }
+    EXPECT_FALSE(f->OPTListado->Opcion(6)->isEnabled());
+    // "Imprimir Saldo" follows "Total por Cbio.Mes"; the rate follows conversion and valuation 5.
+    Elige(2);
+    EXPECT_FALSE(f->CHKConSal->isEnabled());
+    f->CHKTotMes->setChecked(true);
+    f->CHKConSal->setChecked(true);
+    f->CHKTotMes->setChecked(false);
+    EXPECT_FALSE(f->CHKConSal->isEnabled());
+    EXPECT_FALSE(f->CHKConSal->isChecked());
+    Elige(3);
+    EXPECT_FALSE(f->TXTCotiz->isEnabled());
+    f->CHKConvert->setChecked(true);
+    EXPECT_TRUE(f->TXTCotiz->isEnabled());
+    f->CHKConvert->setChecked(false);
+    f->COMValuacion->setCurrentIndex(4);
+    EXPECT_TRUE(f->TXTCotiz->isEnabled());
+}
+
+TEST_P(FRMListMovTest, PresupuestoValuaHistoricoOEnMonedaExtranjera) {
+    Abre(QStringLiteral("CP"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Listados de Movimientos de Presupuesto"));
+    Elige(3);
+    ASSERT_EQ(f->COMValuacion->count(), 2);
+    f->COMValuacion->setCurrentIndex(1);
+    EXPECT_FALSE(f->CHKConvert->isEnabled());
+    EXPECT_FALSE(f->CHKConvert->isChecked());
+}
+
+TEST_P(FRMListMovTest, RechazosAntesDeLaSalida) {
+    Abre(QStringLiteral("CU"));
+    Elige(6);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    Elige(4);
+    f->TXTFechaD->FijaFecha(QDate(2026, 4, 1));
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_EQ(port.registros.size(), 2u);
+    EXPECT_EQ(port.registros[0].texto, QStringLiteral("Falta elegir Código de Selección"));
+    EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Listado de Gestión"));
+    EXPECT_EQ(port.registros[1].texto, QStringLiteral("Fecha Desde Mayor a Hasta"));
+    EXPECT_EQ(port.registros[1].icono, Icono::Exclamacion);
+    EXPECT_TRUE(f->TXTFechaD->hasFocus());
+}
+
+TEST_P(FRMListMovTest, SumasYSaldosATextoYEnPantalla) {
+    Abre(QStringLiteral("CU"));
+    Elige(4);
+    const QString archivo = dir.filePath(QStringLiteral("sumas.txt"));
+    Salida(QStringLiteral("AA"), archivo);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Balance de Sumas y Saldos"));
+    QFile f1(archivo);
+    ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f1.readAll().contains("TOTALES"));
+    EXPECT_FALSE(f->Procesando());
+    EXPECT_TRUE(f->CMDAceptar->isEnabled());
+    // The screen preview (docs/listados-pantalla.png).
+    Salida(QStringLiteral("PP"), {});
+    AlAbrir<FRMPantalla>([this](FRMPantalla& p) {
+        if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
+            p.grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/listados-pantalla.png");
+        p.close();
+    });
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+}
+
+TEST_P(FRMListMovTest, EscapeInterrumpeElListado) {
+    Abre(QStringLiteral("CU"));
+    Elige(2);
+    const QString archivo = dir.filePath(QStringLiteral("mayor.txt"));
+    port.respuestas.push_back(true);
+    // Escape reaches the form once the listing lets events through.
+    Salida(QStringLiteral("AA"), archivo, [this] {
+        QCoreApplication::postEvent(f.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_GE(port.registros.size(), 2u);
+    EXPECT_EQ(port.registros[0].texto, QStringLiteral("Desea Interrumpir el Proceso?"));
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(Sesion().ModoFormulario, QStringLiteral("FIN"));
+    EXPECT_FALSE(QFile::exists(archivo));
+    EXPECT_TRUE(f->isVisible());
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FRMListMovTest);
+
+} // namespace
