@@ -4,6 +4,7 @@
 #include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
 #include "cli/ComandoParametros.h"
+#include "cli/ComandoUsuarios.h"
 #include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
 #include "cli/EmpresaCli.h"
@@ -23,6 +24,8 @@ const ComandoCli kComandos[] = {
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
+    {"usuarios", ComandoUsuariosUso, "empresa directorio espera", ComandoUsuarios},
+    {"usuario", ComandoUsuarioUso, "empresa directorio espera nivel", ComandoUsuario},
 };
 
 void Uso() {

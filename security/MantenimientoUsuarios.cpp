@@ -64,8 +64,13 @@ void Combina(RegistroUsuario& nuevo, const RegistroUsuario& leido, const Registr
         nuevo.fechasHistoria = actual.fechasHistoria;
         if (nuevo.debeCambiar == leido.debeCambiar) nuevo.debeCambiar = actual.debeCambiar;
     }
-    if (nuevo.inhabilitado == leido.inhabilitado) nuevo.inhabilitado = actual.inhabilitado;
-    nuevo.intentosFallidos = actual.intentosFallidos;
+    // An administrator's enabling starts the failed-attempt count again.
+    if (nuevo.inhabilitado == leido.inhabilitado) {
+        nuevo.inhabilitado = actual.inhabilitado;
+        nuevo.intentosFallidos = actual.intentosFallidos;
+    } else {
+        nuevo.intentosFallidos = 0;
+    }
 }
 
 bool GrabaBloqueos(const CopiaUsuarios& c, Conexion& cn) {
@@ -164,12 +169,23 @@ QString AplicaUsuario(CopiaUsuarios& c, ModoPanel modo, const PanelUsuario& p, c
     r.inhabilitado = p.inhabilitado;
     if (EsSuper(nombre)) {
         r.permisos = QByteArray(LargoPermisos, PermitidoPermiso);
-    } else {
+    } else if (!arbol.empty()) {
         AplicaNodos(arbol, estado, r.permisos, e.bloqueos);
         e.bloqueosCambiados = true;
     }
     c.aplicada = true;
     return {};
+}
+
+PanelUsuario PanelDe(const RegistroUsuario& r) {
+    PanelUsuario p;
+    p.nombre = r.nombre.trimmed();
+    p.nivel = r.nivel;
+    p.debeCambiar = r.debeCambiar;
+    p.noPuedeCambiar = r.noPuedeCambiar;
+    p.nuncaExpira = r.nuncaExpira;
+    p.inhabilitado = r.inhabilitado;
+    return p;
 }
 
 Eliminacion EliminaUsuario(CopiaUsuarios& c, const QString& nombre) {

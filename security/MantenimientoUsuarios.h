@@ -51,8 +51,12 @@ struct PanelUsuario {
     bool inhabilitado = false;
 };
 
+// The panel showing a stored user (its password fields empty).
+PanelUsuario PanelDe(const RegistroUsuario& r);
+
 // "A&plicar": the refusal message, or empty when the entry was stored. `minimoDigitos` is the
-// policy field's text; the tree state gives the permissions and the locks.
+// policy field's text; the tree state gives the permissions and the locks. Without a tree (the
+// command line) a changed user keeps them and a new one has none.
 QString AplicaUsuario(CopiaUsuarios& c, ModoPanel modo, const PanelUsuario& p, const QString& minimoDigitos,
                       const std::vector<NodoPermiso>& arbol, const std::vector<bool>& estado);
 
