@@ -85,12 +85,12 @@ TEST_P(ComandoUsuarios, AltaClaveHabilitaYBaja) {
     EXPECT_EQ(Ejecuta({QStringLiteral("usuario"), QStringLiteral("alta"), QStringLiteral("beto")}, "2468"),
               1);
     EXPECT_TRUE(Usuario(QStringLiteral("BETO")).Libre()) << "menos de 4 dígitos";
+    qputenv("QMT6_CLAVE_USUARIO", "98765");
     for (const char* reservado : {"admin", "SUPER", "Ana"})
         EXPECT_EQ(Ejecuta({QStringLiteral("usuario"), QStringLiteral("alta"), QString::fromUtf8(reservado)},
                           "2468"),
                   1)
             << reservado;
-    qputenv("QMT6_CLAVE_USUARIO", "98765");
     EXPECT_EQ(Ejecuta({QStringLiteral("usuario"), QStringLiteral("alta"), QStringLiteral("beto")}, "1111"),
               1);
     ASSERT_EQ(Ejecuta({QStringLiteral("usuario"), QStringLiteral("alta"), QStringLiteral("beto"),
