@@ -13,6 +13,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "reports/forms/FRMImpresoras.h"
+#include "security/forms/FRMPassword.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -141,6 +142,14 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
         auto* f = new FRMNotas(usuarios, padre);
         connect(f, &QDialog::accepted, this, [this, f] { AbreNotas(f->Archivo()); });
         return f;
+    });
+    // The permission tree follows the menus as they stand, this company's Complementos included.
+    RegistraFormulario(QStringLiteral("FRMPassword"), [this](QWidget* padre) {
+        MenusVivos menus;
+        for (auto m = menus_.cbegin(); m != menus_.cend(); ++m)
+            for (const QAction* a : m.value()->actions())
+                menus[m.key()] << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return new FRMPassword(menus, padre);
     });
 }
 

@@ -145,7 +145,10 @@ TEST_F(MDIMenuPrincipalTest, UnFormularioRegistradoAbreConSuModo) {
 // as any item does; until then nothing can be chosen that does nothing.
 TEST_F(MDIMenuPrincipalTest, UnItemDeArchivoSinFormularioQuedaApagadoHastaRegistrarlo) {
     MDIMenuPrincipal& v = Arranca();
-    const std::pair<int, QString> items[] = {{5, "FRMPassword"}, {8, "FRMConfigurarBaseIni"}};
+    // Item 5, the users' form, is the window's own from the start.
+    v.Habilita(v.Item("Archivo", 5), true);
+    EXPECT_TRUE(v.Item("Archivo", 5)->isEnabled());
+    const std::pair<int, QString> items[] = {{8, "FRMConfigurarBaseIni"}};
     for (const auto& [indice, formulario] : items) {
         QAction* item = v.Item("Archivo", indice);
         ASSERT_EQ(item->property("destino").toString(), formulario);
