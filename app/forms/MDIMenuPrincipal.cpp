@@ -6,6 +6,7 @@
 #include "app/forms/FRMAbout.h"
 #include "app/forms/FRMAgregarEmpresa.h"
 #include "app/forms/FRMAyuda.h"
+#include "app/forms/FRMConfigurarBaseIni.h"
 #include "app/forms/FRMMailMain.h"
 #include "app/forms/FRMNotas.h"
 #include "app/forms/FRMSeleccionEmpresa.h"
@@ -143,6 +144,8 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
         connect(f, &QDialog::accepted, this, [this, f] { AbreNotas(f->Archivo()); });
         return f;
     });
+    RegistraFormulario(QStringLiteral("FRMConfigurarBaseIni"),
+                       [](QWidget* padre) { return new FRMConfigurarBaseIni(padre); });
     // The permission tree follows the menus as they stand, this company's Complementos included.
     RegistraFormulario(QStringLiteral("FRMPassword"), [this](QWidget* padre) {
         MenusVivos menus;

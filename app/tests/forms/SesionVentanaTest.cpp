@@ -74,9 +74,9 @@ TEST_F(SesionVentanaTest, LaEmpresaModeloAbreComoSuper) {
     EXPECT_TRUE(presupuesto->isEnabled());
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 2)->isEnabled());
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 3)->isEnabled());
-    // No login in force: the users' form is open to the session; the INI editor does not exist yet.
+    // No login in force: the users' form is open to the session, and the INI editor to anyone.
     EXPECT_TRUE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled());
-    EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 8)->isEnabled());
+    EXPECT_TRUE(v.Item(QStringLiteral("Archivo"), 8)->isEnabled());
     EXPECT_FALSE(v.Area()->LogoVisible());
 
     // The user's colour, kept in the company's INI as red + 256 × green + 65536 × blue, so the
