@@ -1,6 +1,11 @@
 #include "app/ConfiguradorBaseIni.h"
+#include "data/Conexion.h"
+#include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Esquema.h"
 #include "data/Ini.h"
+#include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "security/Claves.h"
 #include "security/Usuarios.h"
@@ -155,5 +160,49 @@ TEST_F(ConfiguradorBaseIni, ArchivoDelDirectorioSinElDirectorio) {
               directorio + QStringLiteral("sub/acme.db"));
     EXPECT_EQ(ArchivoRelativo(QStringLiteral("/otro/acme.db"), directorio), QStringLiteral("/otro/acme.db"));
 }
+
+} // namespace
+
+namespace {
+
+// A company put on each product through the editor opens on it.
+class ConfiguradorBaseIniProductos : public PruebaConBase {};
+
+TEST_P(ConfiguradorBaseIniProductos, LaEmpresaAbreConLoQueElEditorGrabo) {
+    ASSERT_TRUE(CreaFaltantes(cn()));
+    const ConfiguracionBD& base = empresa->Config();
+    const QString ini = empresa->Directorio() + QStringLiteral("Qmt6Base.ini");
+    // Only the database password is there: the editor never writes it.
+    empresa->EscribeIni();
+    for (const char* clave : {"BASE", "SERVER", "ARCHIVO", "USUARIO", "TRANSACCIONES"})
+        ASSERT_TRUE(BorraClaveIni(QStringLiteral("CONTABILIDAD"), QString::fromUtf8(clave), ini));
+
+    const QHash<QString, QString> nombres{{QStringLiteral("SQLITE"), QStringLiteral("SQLite")},
+                                          {QStringLiteral("POSTGRESQL"), QStringLiteral("PostgreSQL")},
+                                          {QStringLiteral("MYSQL"), QStringLiteral("MySQL")},
+                                          {QStringLiteral("FIREBIRD"), QStringLiteral("Firebird")}};
+    ValoresBaseIni v = LeeValoresBaseIni(ini);
+    AplicaProducto(ProductoEditorDe(nombres.value(GetParam())), v);
+    const bool sqlite = GetParam() == u"SQLITE";
+    v.servidor = sqlite ? QString() : base.Servidor;
+    v.archivo = sqlite ? QStringLiteral("Qmt6.db") : base.ArchivoBase;
+    v.usuario = base.UsuarioBase;
+    v.transacciones = true;
+    ASSERT_EQ(GrabaValoresBaseIni(empresa->Directorio(), QStringLiteral("Qmt6Base.ini"), v, {}),
+              GrabacionBaseIni::Grabada);
+
+    const ConfiguracionBD leida =
+        LeeArchivoConfiguracion(empresa->Directorio(), QStringLiteral("Qmt6Base.ini"));
+    EXPECT_EQ(leida.MotorBase, GetParam());
+    EXPECT_EQ(leida.Concatenacion, QStringLiteral("||"));
+    Conexion otra(QStringLiteral("Editada"));
+    ASSERT_EQ(AbreBaseDatos(otra, leida, QStringLiteral("Contabilidad")), 0);
+    QString sql = QStringLiteral("SELECT 'a' || 'b' AS X FROM TABLASC WHERE 1=0");
+    Recordset rs;
+    EXPECT_FALSE(AbreRecordset(rs, sql, otra)); // the statement runs; no rows
+    EXPECT_TRUE(port.registros.empty());
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ConfiguradorBaseIniProductos);
 
 } // namespace
