@@ -174,10 +174,6 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
     connect(Tabla, &QTableWidget::cellDoubleClicked, this, [this] { Comando(QStringLiteral("M")); });
     connect(Tabla, &QWidget::customContextMenuRequested, this, &FRMPassword::MenuGrilla);
     connect(Arbol, &QWidget::customContextMenuRequested, this, &FRMPassword::MenuArbol);
-    connect(Arbol, &QTreeWidget::itemChanged, this, [this] {
-        // An operation forbidden under a forbidden item keeps no state of its own.
-        if (!cargando_) FijaEstado(Estado());
-    });
     connect(CMDAplicar, &QPushButton::clicked, this, &FRMPassword::Aplicar);
     connect(CMDCancelarUsuario, &QPushButton::clicked, this, [this] {
         Edita(ModoPanel::Navegando);
@@ -204,7 +200,6 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
 }
 
 void FRMPassword::ConstruyeArbol() {
-    cargando_ = true;
     for (size_t i = 0; i < nodos_.size(); ++i) {
         const NodoPermiso& n = nodos_[i];
         auto* item = n.padre < 0 ? new QTreeWidgetItem(Arbol) : new QTreeWidgetItem(items_[size_t(n.padre)]);
@@ -216,7 +211,6 @@ void FRMPassword::ConstruyeArbol() {
         }
         items_.push_back(item);
     }
-    cargando_ = false;
 }
 
 QTreeWidgetItem* FRMPassword::Nodo(const QString& clave) const {
@@ -233,11 +227,9 @@ std::vector<bool> FRMPassword::Estado() const {
 }
 
 void FRMPassword::FijaEstado(const std::vector<bool>& estado) {
-    cargando_ = true;
     for (size_t i = 0; i < nodos_.size(); ++i)
         if (nodos_[i].tipo != NodoPermiso::Tipo::Menu)
             items_[i]->setCheckState(0, estado[i] ? Qt::Checked : Qt::Unchecked);
-    cargando_ = false;
 }
 
 void FRMPassword::LlenaGrilla() {

@@ -79,5 +79,4 @@ private:
     CopiaUsuarios copia_;
     QString ruta_;
     ModoPanel modo_ = ModoPanel::Navegando;
-    bool cargando_ = false;
 };
