@@ -150,6 +150,8 @@ QString AplicaUsuario(CopiaUsuarios& c, ModoPanel modo, const PanelUsuario& p, c
         e.registro = NuevoRegistroUsuario(nombre, p.nivel);
         e.registro.fechaClave = e.registro.fechaAlta;
         e.registro.clave = HashDe(clave);
+        if (const int origen = c.Indice(p.copiaDe); clave.isEmpty() && origen >= 0)
+            e.registro.clave = c.entradas[size_t(origen)].registro.clave;
         e.bloqueos = BloqueosIniciales();
         c.entradas.push_back(e);
         i = int(c.entradas.size()) - 1;

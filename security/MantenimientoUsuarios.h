@@ -49,6 +49,8 @@ struct PanelUsuario {
     bool noPuedeCambiar = false;
     bool nuncaExpira = false;
     bool inhabilitado = false;
+    // "Copiar": the user whose password a new user takes while its password field is empty.
+    QString copiaDe;
 };
 
 // The panel showing a stored user (its password fields empty).

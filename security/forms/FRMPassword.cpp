@@ -295,6 +295,7 @@ void FRMPassword::Edita(ModoPanel modo) {
 void FRMPassword::Comando(const QString& letra) {
     if (modo_ != ModoPanel::Navegando) return;
     const QString nombre = Seleccionado();
+    copiaDe_.clear();
     if (letra == u"N") {
         Tabla->setCurrentCell(-1, -1);
         MuestraUsuario();
@@ -305,6 +306,7 @@ void FRMPassword::Comando(const QString& letra) {
     if (nombre.isEmpty()) return;
     if (letra == u"C") {
         Edita(ModoPanel::Nuevo);
+        copiaDe_ = nombre;
         TXTNombre->clear();
         LBLFechaClave->clear();
         TXTNombre->setFocus();
@@ -339,6 +341,7 @@ void FRMPassword::Aplicar() {
     p.noPuedeCambiar = CHKNoPuedeCambiar->isChecked();
     p.nuncaExpira = CHKNuncaExpira->isChecked();
     p.inhabilitado = CHKInhabilitado->isChecked();
+    p.copiaDe = copiaDe_;
     const QString error = AplicaUsuario(copia_, modo_, p, TXTMinimo->text(), nodos_, Estado());
     if (!error.isEmpty()) {
         Sesion().Port().Mensaje(error, Icono::Informacion, windowTitle());

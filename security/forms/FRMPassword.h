@@ -79,4 +79,5 @@ private:
     CopiaUsuarios copia_;
     QString ruta_;
     ModoPanel modo_ = ModoPanel::Navegando;
+    QString copiaDe_;
 };

@@ -262,8 +262,13 @@ TEST_P(MantenimientoUsuarios, ReglasDeAplicar) {
     ceros.confirmacion = QStringLiteral("12");
     EXPECT_EQ(AplicaUsuario(c, ModoPanel::Nuevo, ceros, QStringLiteral("2"), arbol, estado), QString());
     EXPECT_EQ(Aplica(c, ModoPanel::Cambio, Panel("ANA"), estado), QString());
+    // "Copiar" with the password field left empty takes the copied user's password.
+    PanelUsuario copia = Panel("ANACOPIA");
+    copia.copiaDe = QStringLiteral("ANA");
+    EXPECT_EQ(Aplica(c, ModoPanel::Nuevo, copia, estado), QString());
     ASSERT_TRUE(EscribeCopiaUsuarios(archivo.ruta, c, cn()));
     EXPECT_TRUE(VerificaHash(archivo.Usuario(QStringLiteral("ANA")).clave, QStringLiteral("5555")));
+    EXPECT_TRUE(VerificaHash(archivo.Usuario(QStringLiteral("ANACOPIA")).clave, QStringLiteral("5555")));
     EXPECT_TRUE(VerificaHash(archivo.Usuario(QStringLiteral("PEPE")).clave, QStringLiteral("12")));
 }
 
