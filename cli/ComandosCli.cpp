@@ -7,6 +7,7 @@
 #include "cli/ComandoListado.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandoSubdiarios.h"
+#include "cli/ComandoUsuarios.h"
 #include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
 #include "cli/EmpresaCli.h"
@@ -32,6 +33,8 @@ const ComandoCli kComandos[] = {
     {"listado", ComandoListadoUso,
      OPCIONES_EMPRESA_CLI " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida",
      ComandoListado, "presupuesto"},
+    {"usuarios", ComandoUsuariosUso, "empresa directorio espera", ComandoUsuarios},
+    {"usuario", ComandoUsuarioUso, "empresa directorio espera nivel", ComandoUsuario},
 };
 
 void Uso() {

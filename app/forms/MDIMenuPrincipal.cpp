@@ -6,6 +6,7 @@
 #include "app/forms/FRMAbout.h"
 #include "app/forms/FRMAgregarEmpresa.h"
 #include "app/forms/FRMAyuda.h"
+#include "app/forms/FRMConfigurarBaseIni.h"
 #include "app/forms/FRMMailMain.h"
 #include "app/forms/FRMNotas.h"
 #include "app/forms/FRMSeleccionEmpresa.h"
@@ -14,6 +15,7 @@
 #include "data/Interaccion.h"
 #include "reports/forms/FRMImpresoras.h"
 #include "reports/forms/FRMListMov.h"
+#include "security/forms/FRMPassword.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -144,6 +146,16 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
         auto* f = new FRMNotas(usuarios, padre);
         connect(f, &QDialog::accepted, this, [this, f] { AbreNotas(f->Archivo()); });
         return f;
+    });
+    RegistraFormulario(QStringLiteral("FRMConfigurarBaseIni"),
+                       [](QWidget* padre) { return new FRMConfigurarBaseIni(padre); });
+    // The permission tree follows the menus as they stand, this company's Complementos included.
+    RegistraFormulario(QStringLiteral("FRMPassword"), [this](QWidget* padre) {
+        MenusVivos menus;
+        for (auto m = menus_.cbegin(); m != menus_.cend(); ++m)
+            for (const QAction* a : m.value()->actions())
+                menus[m.key()] << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return new FRMPassword(menus, padre);
     });
 }
 

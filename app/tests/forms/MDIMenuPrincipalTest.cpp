@@ -90,7 +90,7 @@ TEST_F(MDIMenuPrincipalTest, CaptionMenusYBarraDeEstado) {
 
 TEST_F(MDIMenuPrincipalTest, SinEmpresaSoloArchivoYAyuda) {
     MDIMenuPrincipal& v = Arranca();
-    EXPECT_EQ(Habilitados(v, "Archivo"), (std::vector<int>{1, 2, 3, 10})); // 8 has no form yet
+    EXPECT_EQ(Habilitados(v, "Archivo"), (std::vector<int>{1, 2, 3, 8, 10}));
     EXPECT_EQ(Habilitados(v, "Ayuda"), (std::vector<int>{1, 2}));
     for (const MenuPrincipal& m : ArbolMenu()) {
         const bool abierto = m.nombre == u"Archivo" || m.nombre == u"Ayuda";
@@ -142,25 +142,27 @@ TEST_F(MDIMenuPrincipalTest, UnFormularioRegistradoAbreConSuModo) {
 }
 
 // Archivo items that are forms are live only once their form is registered, and then open it
-// as any item does; until then nothing can be chosen that does nothing.
-TEST_F(MDIMenuPrincipalTest, UnItemDeArchivoSinFormularioQuedaApagadoHastaRegistrarlo) {
+// as any item does; the users' form and the configuration editor are the window's own.
+TEST_F(MDIMenuPrincipalTest, LosItemsDeArchivoQueSonFormulariosLosAbren) {
     MDIMenuPrincipal& v = Arranca();
     const std::pair<int, QString> items[] = {{5, "FRMPassword"}, {8, "FRMConfigurarBaseIni"}};
     for (const auto& [indice, formulario] : items) {
         QAction* item = v.Item("Archivo", indice);
         ASSERT_EQ(item->property("destino").toString(), formulario);
-        v.Habilita(item, true); // as a session that allows it
+        v.Habilita(item, false);
         EXPECT_FALSE(item->isEnabled()) << formulario.toStdString();
+        v.Habilita(item, true); // as a session that allows it
+        EXPECT_TRUE(item->isEnabled()) << formulario.toStdString();
+        // A stand-in registered over the window's own form is what the item opens.
         v.RegistraFormulario(formulario, [nombre = formulario](QWidget* padre) {
             auto* d = new QDialog(padre);
-            d->setObjectName(nombre);
+            d->setObjectName(nombre + QStringLiteral("Prueba"));
             return d;
         });
-        EXPECT_TRUE(item->isEnabled()) << formulario.toStdString();
         QString abierto;
         AlAbrir<QDialog>([&abierto](QDialog& d) { abierto = d.objectName(); });
         item->trigger();
-        EXPECT_EQ(abierto, formulario);
+        EXPECT_EQ(abierto, formulario + QStringLiteral("Prueba"));
     }
     EXPECT_TRUE(port.registros.empty());
 }

@@ -9,7 +9,9 @@
 #include "data/Recordset.h"
 #include "security/Claves.h"
 #include "security/Usuarios.h"
+#include "security/forms/FRMPassword.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
@@ -17,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -70,9 +74,9 @@ TEST_F(SesionVentanaTest, LaEmpresaModeloAbreComoSuper) {
     EXPECT_TRUE(presupuesto->isEnabled());
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 2)->isEnabled());
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 3)->isEnabled());
-    // The user may, but the users' form and the INI editor do not exist yet: nothing to choose.
-    EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled());
-    EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 8)->isEnabled());
+    // No login in force: the users' form is open to the session, and the INI editor to anyone.
+    EXPECT_TRUE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled());
+    EXPECT_TRUE(v.Item(QStringLiteral("Archivo"), 8)->isEnabled());
     EXPECT_FALSE(v.Area()->LogoVisible());
 
     // The user's colour, kept in the company's INI as red + 256 × green + 65536 × blue, so the
@@ -110,48 +114,99 @@ TEST_F(SesionVentanaTest, LaEmpresaModeloAbreComoSuper) {
     }
 }
 
-TEST_F(SesionVentanaTest, UnUsuarioSinPermisoNoVeElItemYElCambioDeEmpresaSeAudita) {
-    MDIMenuPrincipal& v = Arranca();
-    QAction* presupuesto = Presupuesto(v);
+// A company of its own with logins in force: ADMIN "1234".
+// Each call makes another: the system directory lives as long as the test program.
+PedidoAgregar EmpresaConLogin() {
+    static int numero = 0;
     ContextoSesion& s = Sesion();
-    // A company of its own with logins in force: ADMIN "1234" and ANA "55", who may do nothing.
-    PedidoAgregar p{QStringLiteral("Acme"),
+    const QString sufijo = QString::number(++numero);
+    PedidoAgregar p{QStringLiteral("Acme") + sufijo,
                     s.DirectorioSistema + QStringLiteral("ACME") +
-                        QString::number(QCoreApplication::applicationPid()),
+                        QString::number(QCoreApplication::applicationPid()) + u'_' + sufijo,
                     {QStringLiteral("Empresa Modelo"), QStringLiteral("MODELO/")},
                     OpcionAgregar::CopiaExacta};
-    ASSERT_FALSE(ValidaAgregar(p, s.DirectorioSistema).has_value());
-    ASSERT_FALSE(AgregaEmpresa(p, s.DirectorioSistema, {}, {}).has_value());
+    EXPECT_FALSE(ValidaAgregar(p, s.DirectorioSistema).has_value());
+    EXPECT_FALSE(AgregaEmpresa(p, s.DirectorioSistema, {}, {}).has_value());
     // The copy brought the model's users file; the administrator sets a password in it.
-    ASSERT_EQ(ModificaArchivoUsuarios(RutaArchivoUsuarios(p.directorio),
+    EXPECT_EQ(ModificaArchivoUsuarios(RutaArchivoUsuarios(p.directorio),
                                       [](ArchivoUsuarios& a) {
                                           a.cabecera.claveAdmin =
                                               HashClave(*ClaveCanonica(QStringLiteral("1234")));
                                           return true;
                                       }),
               EstadoArchivo::Correcto);
+    return p;
+}
+
+void Ingresa(MDIMenuPrincipal& v, const QString& empresa, const QString& usuario, const QString& clave) {
+    AlAbrirNombre(QStringLiteral("FRMSeleccionEmpresa"), [=](QWidget& w) {
+        AlAbrirNombre(QStringLiteral("FRMLogin"), [=](QWidget& login) {
+            auto* usuarios = login.findChild<QComboBox*>(QStringLiteral("COMUsuario"));
+            usuarios->setCurrentIndex(usuarios->findText(usuario));
+            login.findChild<QLineEdit*>(QStringLiteral("TXTContrasenia"))->setText(clave);
+            login.findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
+        });
+        EligeEmpresa(w, empresa);
+    });
+    v.Item(QStringLiteral("Archivo"), 1)->trigger();
+}
+
+TEST_F(SesionVentanaTest, UnUsuarioNegadoEnElEditorDePermisosNoVeElItem) {
+    MDIMenuPrincipal& v = Arranca();
+    QAction* presupuesto = Presupuesto(v);
+    const QString acme = EmpresaConLogin().nombre;
+    Ingresa(v, acme, QStringLiteral("ADMIN"), QStringLiteral("1234"));
+    ASSERT_TRUE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled());
+    bool abierto = false;
+    AlAbrirNombre(QStringLiteral("FRMPassword"), [&](QWidget& w) {
+        auto& f = static_cast<FRMPassword&>(w);
+        abierto = true;
+        f.Tabla->setFocus();
+        QTest::keyClick(f.Tabla, Qt::Key_Minus); // "N"
+        QTest::keyClicks(f.TXTNombre, "ana");
+        QTest::keyClicks(f.TXTClave, "55");
+        QTest::keyClicks(f.TXTConfirmacion, "55");
+        f.CHKDebeCambiar->setChecked(false);
+        f.Arbol->setCurrentItem(f.Nodo(QStringLiteral("C2")));
+        QTest::keyClick(f.Arbol, Qt::Key_Minus); // the whole Cuentas branch
+        f.Nodo(QStringLiteral("M209"))->setCheckState(0, Qt::Unchecked);
+        if (const QString archivo = qEnvironmentVariable("QMT6_CAPTURA_USUARIOS"); !archivo.isEmpty()) {
+            f.Arbol->expandItem(f.Nodo(QStringLiteral("C2")));
+            f.Arbol->expandItem(f.Nodo(QStringLiteral("M203")));
+            EXPECT_TRUE(f.grab().save(archivo));
+        }
+        QTest::mouseClick(f.CMDAplicar, Qt::LeftButton);
+        EXPECT_EQ(f.LBLUsuarios->text(), QStringLiteral("Usuarios: 2"));
+        QTest::mouseClick(f.CMDAceptar, Qt::LeftButton);
+    });
+    v.Item(QStringLiteral("Archivo"), 5)->trigger();
+    ASSERT_TRUE(abierto);
+
+    Ingresa(v, acme, QStringLiteral("ANA"), QStringLiteral("55"));
+    ASSERT_EQ(Sesion().UsuarioActual.left(8), QStringLiteral("ANA     "));
+    EXPECT_TRUE(v.TituloMenu(QStringLiteral("Cuentas"))->isEnabled());
+    // The same form behind an allowed item of the branch opens.
+    EXPECT_TRUE(ItemPorCaption(v, QStringLiteral("Cuentas"), QStringLiteral("&Cuentas"))->isEnabled());
+    EXPECT_FALSE(presupuesto->isEnabled());
+    EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled()) << "only ADMIN";
+}
+
+TEST_F(SesionVentanaTest, UnUsuarioSinPermisoNoVeElItemYElCambioDeEmpresaSeAudita) {
+    MDIMenuPrincipal& v = Arranca();
+    QAction* presupuesto = Presupuesto(v);
+    ContextoSesion& s = Sesion();
+    // ANA "55" may do nothing.
+    const PedidoAgregar p = EmpresaConLogin();
     RegistroUsuario ana = NuevoRegistroUsuario(QStringLiteral("ANA"), QStringLiteral("5"));
     ana.clave = HashClave(*ClaveCanonica(QStringLiteral("55")));
     ASSERT_TRUE(AgregaUsuario(RutaArchivoUsuarios(p.directorio), ana));
 
-    auto ingresa = [&](const QString& usuario, const QString& clave) {
-        AlAbrirNombre(QStringLiteral("FRMSeleccionEmpresa"), [=](QWidget& w) {
-            AlAbrirNombre(QStringLiteral("FRMLogin"), [=](QWidget& login) {
-                auto* usuarios = login.findChild<QComboBox*>(QStringLiteral("COMUsuario"));
-                usuarios->setCurrentIndex(usuarios->findText(usuario));
-                login.findChild<QLineEdit*>(QStringLiteral("TXTContrasenia"))->setText(clave);
-                login.findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
-            });
-            EligeEmpresa(w, QStringLiteral("Acme"));
-        });
-        v.Item(QStringLiteral("Archivo"), 1)->trigger();
-    };
-    ingresa(QStringLiteral("ANA"), QStringLiteral("55"));
+    Ingresa(v, p.nombre, QStringLiteral("ANA"), QStringLiteral("55"));
     ASSERT_EQ(s.UsuarioActual.left(8), QStringLiteral("ANA     "));
     EXPECT_TRUE(v.TituloMenu(QStringLiteral("Cuentas"))->isEnabled());
     EXPECT_FALSE(presupuesto->isEnabled());
 
-    ingresa(QStringLiteral("ADMIN"), QStringLiteral("1234"));
+    Ingresa(v, p.nombre, QStringLiteral("ADMIN"), QStringLiteral("1234"));
     ASSERT_EQ(s.UsuarioActual.left(8), QStringLiteral("ADMIN   "));
     Recordset rs;
     QString sql = QStringLiteral("SELECT USUARIO, OPERACION, CLAVE FROM AUDITC ORDER BY SECUENCIA");

@@ -1,0 +1,83 @@
+#pragma once
+#include "security/ArbolPermisos.h"
+#include "security/MantenimientoUsuarios.h"
+#include "ui/forms/Formulario.h"
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// "Definición de Usuarios y Contraseñas": the administrator's form for the users file and the
+// operation locks of the open company. Everything stays in the working copy until "&Aceptar".
+// The permission tree is built from the main window's menus as they stand (`menus`).
+class FRMPassword : public Formulario {
+    Q_OBJECT
+public:
+    explicit FRMPassword(const MenusVivos& menus, QWidget* parent = nullptr);
+
+    // The commands of the users grid: "N", "C", "M", "E" (the listings "5"/"6" are not here).
+    void Comando(const QString& letra);
+
+    QLineEdit* TXTMinimo;
+    QLineEdit* TXTExpiracion;
+    QLineEdit* TXTRepetibles;
+    QLineEdit* TXTIntentos;
+    QLineEdit* TXTClaveAdmin;
+    QLineEdit* TXTConfAdmin;
+    QLabel* LBLFechaAdmin;
+    QCheckBox* CHKInhabilitar;
+    QLabel* LBLUsuarios;
+    QTableWidget* Tabla;
+    QLineEdit* TXTNombre;
+    QLineEdit* TXTNivel;
+    QLineEdit* TXTClave;
+    QLineEdit* TXTConfirmacion;
+    QLabel* LBLFechaClave;
+    QCheckBox* CHKDebeCambiar;
+    QCheckBox* CHKNoPuedeCambiar;
+    QCheckBox* CHKNuncaExpira;
+    QCheckBox* CHKInhabilitado;
+    QTreeWidget* Arbol;
+    QPushButton* CMDAplicar;
+    QPushButton* CMDCancelarUsuario;
+    QPushButton* CMDAceptar;
+    QPushButton* CMDCancelar;
+
+    // The tree item of a node key ("M203", "B203CC01"); nullptr when there is none.
+    QTreeWidgetItem* Nodo(const QString& clave) const;
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void ConstruyeArbol();
+    void LlenaGrilla();
+    QString Seleccionado() const;
+    void MuestraUsuario();
+    void FijaEstado(const std::vector<bool>& estado);
+    std::vector<bool> Estado() const;
+    void Edita(ModoPanel modo);
+    void Aplicar();
+    void Aceptar();
+    void Rama(bool permitido);
+    void Todo(bool permitido);
+    void ValoresAnteriores();
+    void MenuGrilla(const QPoint& punto);
+    void MenuArbol(const QPoint& punto);
+
+    std::vector<NodoPermiso> nodos_;
+    std::vector<QTreeWidgetItem*> items_;
+    CopiaUsuarios copia_;
+    QString ruta_;
+    ModoPanel modo_ = ModoPanel::Navegando;
+    QString copiaDe_;
+};

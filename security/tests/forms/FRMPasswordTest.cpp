@@ -1,0 +1,144 @@
+#include "security/forms/FRMPassword.h"
+#include "data/Conexion.h"
+#include "data/Esquema.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "security/Bloqueos.h"
+#include "security/tests/SoporteUsuarios.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class FRMPasswordTest : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        a.Prepara();
+        a.Crea(QStringLiteral("4711"));
+        a.Agrega(QStringLiteral("ANA"), QStringLiteral("5"), QStringLiteral("1212"));
+        a.Agrega(QStringLiteral("ANABEL"), QStringLiteral("4"), QStringLiteral("3434"));
+    }
+    void TearDown() override {
+        f.reset();
+        PruebaConBase::TearDown();
+    }
+    void Abre() {
+        MenusVivos menus;
+        menus[QStringLiteral("Cuentas")] =
+            QStringList{QStringLiteral("&Cuentas"), QStringLiteral("&Listado de Cuentas"),
+                        QStringLiteral("-"), QStringLiteral("C&entros de Costo")};
+        f = std::make_unique<FRMPassword>(menus);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    void Elige(const QString& nombre) {
+        for (int i = 0; i < f->Tabla->rowCount(); ++i)
+            if (f->Tabla->item(i, 0)->text() == nombre) f->Tabla->setCurrentCell(i, 0);
+        f->Tabla->setFocus();
+    }
+    ArchivoDePrueba a;
+    std::unique_ptr<FRMPassword> f;
+};
+
+TEST_P(FRMPasswordTest, MuestraSinContraseniasYEditaConLosComandosDeLaGrilla) {
+    Abre();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Definición de Usuarios y Contraseñas"));
+    EXPECT_EQ(f->LBLUsuarios->text(), QStringLiteral("Usuarios: 3"));
+    for (QLineEdit* clave : {f->TXTClaveAdmin, f->TXTConfAdmin, f->TXTClave, f->TXTConfirmacion}) {
+        EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(clave->text().isEmpty());
+    }
+    Elige(QStringLiteral("ANA"));
+    EXPECT_EQ(f->TXTNombre->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(f->TXTNivel->text(), QStringLiteral("5"));
+    EXPECT_FALSE(f->Arbol->isEnabled());
+
+    // Enter: modify, with the name locked; "Ca&ncelar" shows the user again.
+    QTest::keyClick(f->Tabla, Qt::Key_Return);
+    EXPECT_FALSE(f->TXTNombre->isEnabled());
+    EXPECT_TRUE(f->Arbol->isEnabled());
+    EXPECT_FALSE(f->CMDAceptar->isEnabled());
+    f->TXTNivel->setText(QStringLiteral("7"));
+    QTest::mouseClick(f->CMDCancelarUsuario, Qt::LeftButton);
+    EXPECT_EQ(f->TXTNivel->text(), QStringLiteral("5"));
+
+    // "-": new; a short password is refused with the field's own text in the message.
+    QTest::keyClick(f->Tabla, Qt::Key_Minus);
+    EXPECT_TRUE(f->CHKDebeCambiar->isChecked());
+    f->TXTMinimo->setText(QStringLiteral("4"));
+    QTest::keyClicks(f->TXTNombre, "pepe");
+    EXPECT_EQ(f->TXTNombre->text(), QStringLiteral("PEPE"));
+    QTest::keyClicks(f->TXTClave, "123");
+    QTest::keyClicks(f->TXTConfirmacion, "123");
+    QTest::mouseClick(f->CMDAplicar, Qt::LeftButton);
+    ASSERT_EQ(port.Textos(), QStringList{QStringLiteral("La contraseña no puede tener menos de4 Dígitos.")});
+    ASSERT_NE(f->Nodo(QStringLiteral("B203CC01")), nullptr);
+    f->Arbol->setCurrentItem(f->Nodo(QStringLiteral("M203")));
+    QTest::keyClick(f->Arbol, Qt::Key_Minus);
+    EXPECT_EQ(f->Nodo(QStringLiteral("B203CC01"))->checkState(0), Qt::Checked);
+    f->Nodo(QStringLiteral("B203CC01"))->setCheckState(0, Qt::Unchecked);
+    f->TXTClave->setText(QStringLiteral("1234"));
+    f->TXTConfirmacion->setText(QStringLiteral("1234"));
+    QTest::mouseClick(f->CMDAplicar, Qt::LeftButton);
+    EXPECT_EQ(f->LBLUsuarios->text(), QStringLiteral("Usuarios: 4"));
+
+    // ".": SUPER cannot go; ANA goes after the question.
+    port.registros.clear();
+    Elige(QStringLiteral("SUPER"));
+    QTest::keyClick(f->Tabla, Qt::Key_Period);
+    Elige(QStringLiteral("ANA"));
+    port.respuestas = {true};
+    QTest::keyClick(f->Tabla, Qt::Key_Period);
+    EXPECT_EQ(port.Textos(),
+              (QStringList{QStringLiteral("No se puede borrar el usuario SUPER"),
+                           QStringLiteral("Está seguro que desea\r\neliminar al Usuario ANA?")}));
+    EXPECT_EQ(f->LBLUsuarios->text(), QStringLiteral("Usuarios: 3"));
+    // Nothing is written before "&Aceptar".
+    EXPECT_FALSE(a.Archivo().Busca(QStringLiteral("ANA")) == nullptr);
+
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(a.Archivo().Busca(QStringLiteral("ANA")), nullptr);
+    EXPECT_NE(a.Archivo().Busca(QStringLiteral("ANABEL")), nullptr);
+    EXPECT_TRUE(VerificaHash(a.Usuario(QStringLiteral("PEPE")).clave, QStringLiteral("1234")));
+    EXPECT_EQ(a.Usuario(QStringLiteral("PEPE")).permisos[20], PermitidoPermiso);
+    EXPECT_EQ(LeeBloqueos(QStringLiteral("PEPE"), QStringLiteral("CC"), cn()).left(4),
+              QStringLiteral("NSNN"));
+    EXPECT_TRUE(VerificaHash(a.Archivo().cabecera.claveAdmin, QStringLiteral("4711")))
+        << "vacía: sin cambios";
+}
+
+TEST_P(FRMPasswordTest, CancelarConCambiosPreguntaYNoGraba) {
+    Abre();
+    Elige(QStringLiteral("ANABEL"));
+    port.respuestas = {true, false, true};
+    QTest::keyClick(f->Tabla, Qt::Key_Period);
+    QTest::mouseClick(f->CMDCancelar, Qt::LeftButton);
+    EXPECT_TRUE(f->isVisible());
+    QTest::mouseClick(f->CMDCancelar, Qt::LeftButton);
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_NE(a.Archivo().Busca(QStringLiteral("ANABEL")), nullptr);
+    ASSERT_EQ(port.registros.size(), 3u);
+    EXPECT_TRUE(
+        port.registros[1].texto.startsWith(QStringLiteral("Si confirma la opción de Cancelar NO SERAN")));
+
+    // The ADMIN password and its confirmation must agree.
+    Abre();
+    f->TXTClaveAdmin->setText(QStringLiteral("1"));
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(
+        port.registros.back().texto,
+        QStringLiteral("La contraseña de Admin y su confirmación no coinciden, por favor reingrese ambas."));
+    EXPECT_TRUE(f->isVisible());
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FRMPasswordTest);
+
+} // namespace
