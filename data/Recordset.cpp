@@ -14,7 +14,11 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 void Recordset::Lee() {
     if (consulta_ && consulta_->next()) {
-        fila_ = consulta_->record();
+        // The names and types are the result's; only the values change from row to row, and
+        // rebuilding the whole record for each one costs more than reading it.
+        if (fila_.count() != campos_.count()) fila_ = campos_;
+        for (int i = 0, n = campos_.count(); i < n; ++i)
+            fila_.setValue(i, consulta_->value(i));
         eof_ = false;
     } else {
         eof_ = true;
