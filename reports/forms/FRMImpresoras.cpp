@@ -2,6 +2,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "reports/ImpresorasRegistro.h"
+#include "reports/forms/SaltoRenglon.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
 #include <QCheckBox>
@@ -420,6 +421,24 @@ void FRMImpresoras::Aceptar() {
         return Foco(falta.control);
     }
     if (!CodigoImpresoraValido(d.codigo)) return Foco(QStringLiteral("TXTCodigo"));
+    if (d.clase == u"W" && d.forma == u"T") {
+        const struct {
+            const QString& fuente;
+            const QString& tamanio;
+            const char* nombre;
+        } letras[] = {{d.fuenteNormal, d.sizeNormal, "normal"},
+                      {d.fuenteComprimida, d.sizeComprimida, "comprimida"}};
+        for (const auto& l : letras)
+            if (ExcedeSaltoRenglon(l.fuente, l.tamanio, d.lineasPulgada) &&
+                !Sesion().Port().Pregunta(
+                    QStringLiteral("El tamaño (Font Size) para la letra ") + QLatin1String(l.nombre) +
+                        QStringLiteral(
+                            " excede el salto del renglón.\nSi opta por este valor puede ser que el "
+                            "salto de hoja no se realice correctamente.\nDesea seleccionar este "
+                            "valor?."),
+                    kTitulo, true))
+                return;
+    }
     if (!GrabaImpresora(d, CHKHabilitar->isChecked(), Sesion().EmpresaActual, cn_)) return;
     nueva_ = false;
     CargaGrilla();
