@@ -3,6 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
+#include "entries/forms/ElegirCodigos.h"
 #include "reports/LecturaMovimientos.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ReglasListado.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 template <class T> T* Nombrado(T* control, const char* nombre) {
@@ -163,6 +165,24 @@ FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().Mod
         connect(k, &QCheckBox::toggled, this, [this] { CamposHabilita(); });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMListMov::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMListMov::Cancelar);
+    for (QLineEdit* campo : {TXTCtaD, TXTCtaH})
+        ConectaPicker(campo, [libros](QWidget* c) { return ElegirCuenta(c, libros); });
+    for (QLineEdit* campo : {TXTOPD, TXTOPH}) {
+        campo->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(campo, &QWidget::customContextMenuRequested, this, [this, campo, libros] {
+            const auto elegido = ElegirAsiento(campo, TXTFechaD, TXTFechaH,
+                                               libros ? QStringLiteral("AS") : QStringLiteral("AP"));
+            if (elegido && campo->isEnabled()) campo->setText(elegido->asiento);
+        });
+    }
+    connect(CMDSelMul, &QPushButton::clicked, this, [this, libros] {
+        Sesion().ModoFormulario = QStringLiteral("SV");
+        cuentasElegidas_ = ElegirCuenta(CMDSelMul, libros);
+        if (cuentasElegidas_.isEmpty()) return;
+        const auto [menor, mayor] = std::minmax_element(cuentasElegidas_.begin(), cuentasElegidas_.end());
+        TXTCtaD->setText(*menor);
+        TXTCtaH->setText(*mayor);
+    });
     CamposHabilita();
 }
 
@@ -178,6 +198,7 @@ OpcionesListado FRMListMov::Opciones() const {
         o.cuentaDesde = TXTCtaD->text();
         o.cuentaHasta = TXTCtaH->text();
     }
+    if (CMDSelMul->isEnabled()) o.cuentasElegidas = cuentasElegidas_;
     if (TXTOPD->isEnabled()) {
         o.asientoDesde = TXTOPD->text();
         o.asientoHasta = TXTOPH->text();
@@ -210,8 +231,9 @@ void FRMListMov::CamposHabilita() {
     CHKTotMes->setEnabled(h.mayor);
     if (!h.conSaldo) CHKConSal->setChecked(false);
     CHKConSal->setEnabled(h.conSaldo);
-    // The account list picker comes with the ledger pickers.
-    CMDSelMul->setEnabled(false);
+    // Leaving the ledger forgets the picked accounts.
+    if (!h.mayor) cuentasElegidas_.clear();
+    CMDSelMul->setEnabled(h.mayor);
     for (QWidget* w : std::initializer_list<QWidget*>{COMTabla, TXTTipo, SPNSet})
         w->setEnabled(h.seleccion);
     CHKDetalle->setEnabled(h.balance);

@@ -63,4 +63,5 @@ private:
     TrabajoImpresion plantilla_;
     bool procesando_ = false;
     bool interrumpir_ = false;
+    QStringList cuentasElegidas_; // "....", the ledger only
 };

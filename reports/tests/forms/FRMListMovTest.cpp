@@ -1,10 +1,12 @@
 #include "reports/forms/FRMListMov.h"
 #include "data/ContextoSesion.h"
+#include "entries/forms/FRMConsultaCtas.h"
 #include "reports/forms/FRMPantalla.h"
 #include "reports/forms/FRMSalida.h"
 #include "reports/tests/EmpresaListados.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
+#include "ui/forms/Grilla.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
@@ -86,7 +88,7 @@ TEST_P(FRMListMovTest, HabilitaSegunElTipo) {
         EXPECT_EQ(f->SPNNivel->isEnabled(), c.nivel) << c.tipo;
         if (c.nivel) EXPECT_EQ(f->SPNNivel->maximum(), c.nivelMaximo) << c.tipo;
         EXPECT_EQ(f->OPTMoneda->isEnabled(), c.moneda) << c.tipo;
-        EXPECT_FALSE(f->CMDSelMul->isEnabled());
+        EXPECT_EQ(f->CMDSelMul->isEnabled(), c.mayor) << c.tipo;
     }
     EXPECT_FALSE(f->OPTListado->Opcion(6)->isEnabled());
     // "Imprimir Saldo" follows "Total por Cbio.Mes"; the rate follows conversion and valuation 5.
@@ -153,6 +155,40 @@ TEST_P(FRMListMovTest, SumasYSaldosATextoYEnPantalla) {
         p.close();
     });
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+}
+
+// "...." picks accounts for the ledger: the range becomes their lowest and highest, and only
+// they are listed, not the accounts between them.
+TEST_P(FRMListMovTest, ElMayorListaSoloLasCuentasElegidas) {
+    Abre(QStringLiteral("CU"));
+    Elige(2);
+    AlAbrir<FRMConsultaCtas>([](FRMConsultaCtas& q) {
+        auto clic = [&q](const char* codigo, Qt::KeyboardModifiers teclas) {
+            QAbstractItemModel* m = q.Tabla->Modelo();
+            for (int fila = 0; fila < m->rowCount(); ++fila)
+                if (m->index(fila, 0).data().toString().trimmed() == QLatin1String(codigo)) {
+                    const QRect celda = q.Tabla->Vista()->visualRect(m->index(fila, 0));
+                    QTest::mouseClick(q.Tabla->Vista()->viewport(), Qt::LeftButton, teclas, celda.center());
+                    return;
+                }
+            ADD_FAILURE() << codigo;
+        };
+        clic("41001", {});
+        clic("11001", Qt::ControlModifier);
+        q.CMDAceptar->click();
+    });
+    QTest::mouseClick(f->CMDSelMul, Qt::LeftButton);
+    EXPECT_EQ(f->TXTCtaD->text(), QStringLiteral("11001"));
+    EXPECT_EQ(f->TXTCtaH->text(), QStringLiteral("41001"));
+    const QString archivo = dir.filePath(QStringLiteral("mayor.txt"));
+    Salida(QStringLiteral("AA"), archivo);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    QFile texto(archivo);
+    ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+    const QByteArray mayor = texto.readAll();
+    EXPECT_TRUE(mayor.contains("Caja"));
+    EXPECT_TRUE(mayor.contains("Ventas"));
+    EXPECT_FALSE(mayor.contains("Rodados")) << "12001 lies between them but was not chosen";
 }
 
 TEST_P(FRMListMovTest, EscapeInterrumpeElListado) {
