@@ -68,6 +68,8 @@ public:
     static bool HojaLlena(const TrabajoImpresion& t, int reserva);
     // Text for a line and the cells, then ImprimeLinea.
     void Imprime(TrabajoImpresion& t, const QString& linea);
+    // The open target takes cells (spreadsheets, delimited files) rather than text lines.
+    bool UsaCeldas() const { return salida_ && salida_->UsaCeldas(); }
 
 private:
     bool CargaImpresora(TrabajoImpresion& t);
