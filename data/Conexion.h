@@ -32,6 +32,7 @@ public:
     bool transaccionPerdida = false;
     bool conflicto = false;         // the last transaction ended in a conflict
     bool enUnidadDeTrabajo = false; // UnidadDeTrabajo repeats and reports conflicts itself
+    bool esperaEnUnidad = false;    // the unit's transaction was lost to a lock wait
     int filasAfectadas = -1;        // of the last EjecutaSQL
 
 private:

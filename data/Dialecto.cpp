@@ -64,10 +64,11 @@ QString FormateaFecha(const QDate& d, const QString& formato) {
 QString LiteralFecha(Fecha f, bool conHora, const QString& formatoConfigurado, const QString& delimitador,
                      const ConfiguracionBD& c) {
     const QString formato = formatoConfigurado.trimmed();
-    const QDateTime momento = FechaADateTime(f); // rounded to the second
-    // A date literal drops the time, even a time that rounds up to midnight.
+    // Rounded to the second. Only a stamp needs it: a local date and time costs a look at the
+    // time zone, and a date literal drops the time, even a time that rounds up to midnight.
+    const QDateTime momento = conHora ? FechaADateTime(f) : QDateTime();
     const QDate dia = conHora ? momento.date() : FechaADate(f);
-    const QString hora = momento.time().toString(QStringLiteral("HH:mm:ss"));
+    const QString hora = conHora ? momento.time().toString(QStringLiteral("HH:mm:ss")) : QString();
     if (formato.isEmpty())
         return conHora ? NumeroSQL(DateTimeAFecha(momento)) : NumeroSQL(static_cast<qint64>(std::floor(f)));
     const QString mayusculas = formato.toUpper();

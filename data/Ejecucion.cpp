@@ -27,6 +27,7 @@ enum class Resultado {
     Conflicto, // the transaction was rolled back: only the whole unit can be repeated
     Agotado,   // the lock lasted beyond the session's maximum wait
     Cancelado, // the person chose to stop waiting
+    Perdida,   // an error that also aborted the transaction of a unit of work
 };
 
 const ProductoBD& ProductoDe(const Conexion& cn) {
@@ -101,17 +102,38 @@ void PierdeTransaccion(Conexion& cn) {
     cn.anularTransaccion = true;
 }
 
+// Whether a wait for another workstation's locks that began at `inicio` goes on (Hecho): the
+// session's maximum wait ends it, and past the notice time the person is asked.
+Resultado SigueEsperando(qint64 inicio, qint64& aviso, const QString& tituloAviso) {
+    ContextoSesion& s = Sesion();
+    Interaccion& port = s.Port();
+    const qint64 ahora = port.Reloj();
+    if (s.EsperaMaximaMs > 0 && ahora - inicio >= s.EsperaMaximaMs) return Resultado::Agotado;
+    if (!tituloAviso.isEmpty() && ahora - aviso > s.AvisoBloqueoMs) {
+        if (!port.AceptarCancelar(
+                QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima "
+                               "Aceptar para volver a intentar la actualización."),
+                Icono::Informacion, tituloAviso))
+            return Resultado::Cancelado;
+        aviso = port.Reloj();
+    }
+    return Resultado::Hecho;
+}
+
 // Runs `paso` until it succeeds or fails with something other than a lock wait. Inside a
 // transaction a conflict is never retried here: the product has undone the transaction (or
 // it can no longer commit), and statements repeated one by one would commit on their own.
-// Where a failed statement aborts the whole transaction each attempt runs under a savepoint.
+// Where a failed statement aborts the whole transaction each attempt runs under a savepoint,
+// except in a unit of work: any failure ends the unit there, and the unit itself is repeated
+// when it was a lock wait, so the savepoint's two extra round trips per statement are saved.
 Resultado ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& paso, QSqlError& error,
                         int& reintentos, const QString& tituloAviso, bool esSentencia = true) {
     ContextoSesion& s = Sesion();
     Interaccion& port = s.Port();
     QSqlDatabase db = cn.Base();
     const bool enTransaccion = cn.profundidad > 0;
-    const bool savepoint = esSentencia && enTransaccion && ProductoDe(cn).savepointPorSentencia;
+    const bool abortaTransaccion = esSentencia && enTransaccion && ProductoDe(cn).savepointPorSentencia;
+    const bool savepoint = abortaTransaccion && !cn.enUnidadDeTrabajo;
     const qint64 inicio = port.Reloj();
     qint64 aviso = inicio;
     for (;;) {
@@ -127,17 +149,15 @@ Resultado ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& pas
         if (savepoint) QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto);
         const bool conflicto = EsConflicto(error, cn.Motor());
         if (conflicto && (enTransaccion || !esSentencia)) return Resultado::Conflicto;
-        if (!conflicto && !EsBloqueo(error, cn.Motor())) return Resultado::Error;
-        const qint64 ahora = port.Reloj();
-        if (s.EsperaMaximaMs > 0 && ahora - inicio >= s.EsperaMaximaMs) return Resultado::Agotado;
-        if (!tituloAviso.isEmpty() && ahora - aviso > s.AvisoBloqueoMs) {
-            if (!port.AceptarCancelar(
-                    QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima "
-                                   "Aceptar para volver a intentar la actualización."),
-                    Icono::Informacion, tituloAviso))
-                return Resultado::Cancelado;
-            aviso = port.Reloj();
+        const bool bloqueo = !conflicto && EsBloqueo(error, cn.Motor());
+        if (abortaTransaccion && !savepoint) {
+            // The transaction is gone with the statement: a lock wait repeats the whole unit.
+            cn.esperaEnUnidad = bloqueo;
+            return bloqueo ? Resultado::Conflicto : Resultado::Perdida;
         }
+        if (!conflicto && !bloqueo) return Resultado::Error;
+        const Resultado espera = SigueEsperando(inicio, aviso, tituloAviso);
+        if (espera != Resultado::Hecho) return espera;
         port.Espera(s.EsperaBloqueoMs);
         ++reintentos;
     }
@@ -151,11 +171,11 @@ Resultado Ejecuta(Conexion& cn, const std::function<bool(QSqlError&)>& paso, QSq
         error = QSqlError(QStringLiteral("La transacción ya fue deshecha."), {}, QSqlError::TransactionError);
         return Resultado::Conflicto;
     }
-    const Resultado r = ConReintentos(cn, paso, error, reintentos, tituloAviso);
-    if (r == Resultado::Conflicto) {
-        cn.conflicto = true;
-        PierdeTransaccion(cn);
-    }
+    Resultado r = ConReintentos(cn, paso, error, reintentos, tituloAviso);
+    if (r == Resultado::Conflicto) cn.conflicto = true;
+    if (r == Resultado::Conflicto || r == Resultado::Perdida) PierdeTransaccion(cn);
+    // Reported as any other error; the unit's later statements are refused.
+    if (r == Resultado::Perdida) r = Resultado::Error;
     return r;
 }
 
@@ -165,6 +185,13 @@ bool TransaccionesActivas(const Conexion& cn, bool forzar) {
 }
 
 } // namespace
+
+bool SigueEsperandoBloqueo(qint64 inicio, qint64& aviso, const QString& titulo) {
+    const Resultado r = SigueEsperando(inicio, aviso, titulo);
+    if (r == Resultado::Hecho) return true;
+    Sesion().Port().Mensaje(TextoEspera(r), Icono::Error, titulo);
+    return false;
+}
 
 class EjecutorRecordset {
 public:
@@ -266,6 +293,7 @@ bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar) {
         cn.anularTransaccion = false;
         cn.transaccionPerdida = false;
         cn.conflicto = false;
+        cn.esperaEnUnidad = false;
         if (!cn.Base().driver()->hasFeature(QSqlDriver::Transactions)) {
             cn.profundidad = 0;
             s.Port().Mensaje(

@@ -28,6 +28,10 @@ bool EjecutaSQL(const QString& sql, Conexion& cn, bool muestraErrores = true, co
 // the transaction was rolled back instead (an inner "R", a conflict or a failed commit, which
 // rolls everything back). "B" answers false when the person stopped waiting for a lock.
 bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar = false);
+// Between the attempts of work held up by another workstation's locks since `inicio` (the
+// port's clock): false, once told why under `titulo`, when the session's maximum wait is over
+// or the person, asked past the notice time, stops waiting.
+bool SigueEsperandoBloqueo(qint64 inicio, qint64& aviso, const QString& titulo);
 // Optimistic write of one row: UPDATE with the key and the original values of the changed
 // columns. False (after the message when asked) when another workstation changed the row.
 bool ActualizaRecordset(Conexion& cn, const QString& tabla, const QStringList& columnasClave,

@@ -17,21 +17,35 @@ bool UnidadDeTrabajo(Conexion& cn, const std::function<bool()>& trabajo, int int
                      const QString& titulo) {
     if (cn.profundidad > 0) return UnaVez(cn, trabajo);
     ContextoSesion& s = Sesion();
+    Interaccion& port = s.Port();
+    const QString t = titulo.isEmpty() ? QStringLiteral("Transaccion") : titulo;
     const bool antes = cn.enUnidadDeTrabajo;
     cn.enUnidadDeTrabajo = true;
+    const qint64 inicio = port.Reloj();
+    qint64 aviso = inicio;
     bool confirmada = false;
-    for (int intento = 1; !confirmada; ++intento) {
+    bool esperaTerminada = false;
+    for (int choques = 0;;) {
         confirmada = UnaVez(cn, trabajo);
-        if (confirmada || !cn.conflicto || intento >= intentos) break;
+        if (confirmada || !cn.conflicto) break;
+        // A lock wait that cost the transaction is waited out as long as a single statement's
+        // would be; it does not count as a collision.
+        if (cn.esperaEnUnidad) {
+            if (!SigueEsperandoBloqueo(inicio, aviso, t)) {
+                esperaTerminada = true;
+                break;
+            }
+        } else if (++choques >= intentos) {
+            break;
+        }
         // The other workstation usually needs a moment to finish what collided with us.
-        s.Port().Espera(s.EsperaBloqueoMs);
+        port.Espera(s.EsperaBloqueoMs);
     }
     cn.enUnidadDeTrabajo = antes;
-    if (!confirmada && cn.conflicto)
-        s.Port().Mensaje(
-            QStringLiteral("La operación chocó %1 veces seguidas con la de otra terminal y no se "
-                           "grabó nada. Vuelva a intentarla.")
-                .arg(intentos),
-            Icono::Error, titulo.isEmpty() ? QStringLiteral("Transaccion") : titulo);
+    if (!confirmada && cn.conflicto && !esperaTerminada)
+        port.Mensaje(QStringLiteral("La operación chocó %1 veces seguidas con la de otra terminal y no se "
+                                    "grabó nada. Vuelva a intentarla.")
+                         .arg(intentos),
+                     Icono::Error, t);
     return confirmada;
 }

@@ -8,6 +8,8 @@ class Conexion;
 // conflict with another workstation (deadlock, serialization failure, update conflict, or a
 // commit that fails that way) nothing of it is kept and the whole unit runs again, up to
 // `intentos` times in all; the conflicts are logged, and told once when the last attempt fails.
+// A statement held up by another workstation's lock that cost the transaction (where a failed
+// statement aborts it) repeats the unit too, for as long as the session lets a lock be waited for.
 // `trabajo` returns false to give up: the transaction is rolled back.
 // True only when the unit was committed. Inside an outer transaction it runs once as part of
 // it: only the outermost unit can be repeated.

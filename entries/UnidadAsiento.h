@@ -26,7 +26,8 @@ std::vector<RegistroAsiento> LeeRenglones(Conexion& cn, const QString& tablaReng
                                           const QString& orden = QStringLiteral("RNG"));
 
 // The audit row of an operation, on its own connection and so inside its transaction: the
-// work and its record are committed together. A failed audit row does not undo the work.
+// work and its record are committed together. A failed audit row does not undo the work, except
+// where a failed statement costs the whole transaction (PostgreSQL): there the unit fails whole.
 void Audita(Conexion& cn, const QString& menu, const QString& operacion, const QString& clave,
             const QString& detalles, const QString& tabla);
 // "YYYYMMDD", as audit keys write dates.

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -75,13 +76,24 @@ bool Mide(const QString& motor, int asientos, quint32 semilla) {
     for (const AsientoGenerado& a : plan)
         lineas += a.renglones.size();
 
+    // The two ways take turns on slices of the plan, so that a load that comes and goes on a
+    // shared machine weighs on both alike.
+    constexpr size_t kTandas = 20;
+    const size_t porTanda = (plan.size() + kTandas - 1) / kTandas;
+    qint64 nsRutinas = 0, nsCrudo = 0;
     QElapsedTimer reloj;
-    reloj.start();
-    if (!GrabaAsientos(cn, plan, false)) return false;
-    const double rutinas = lineas / (reloj.nsecsElapsed() / 1e9);
-    reloj.restart();
-    if (!InsertaCrudo(cn, plan)) return false;
-    const double crudo = lineas / (reloj.nsecsElapsed() / 1e9);
+    for (size_t desde = 0; desde < plan.size(); desde += porTanda) {
+        const std::vector<AsientoGenerado> tanda(plan.begin() + desde,
+                                                 plan.begin() + std::min(plan.size(), desde + porTanda));
+        reloj.start();
+        if (!GrabaAsientos(cn, tanda, false)) return false;
+        nsRutinas += reloj.nsecsElapsed();
+        reloj.start();
+        if (!InsertaCrudo(cn, tanda)) return false;
+        nsCrudo += reloj.nsecsElapsed();
+    }
+    const double rutinas = lineas / (nsRutinas / 1e9);
+    const double crudo = lineas / (nsCrudo / 1e9);
     std::printf("%-11s %6zu renglones  rutinas %9.0f renglones/s  INSERT crudo %9.0f renglones/s  %5.1f %%\n",
                 qPrintable(motor), lineas, rutinas, crudo, 100.0 * rutinas / crudo);
     s.conexion.reset();

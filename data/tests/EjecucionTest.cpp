@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include <QFile>
 #include <QSqlQuery>
@@ -275,7 +276,60 @@ TEST_P(EsperaDeBloqueos, LaEsperaTieneFin) {
     otra->Termina(false);
 }
 
+// A unit of work held up by a lock commits once the lock is gone, with each of its rows once
+// (PostgreSQL repeats the whole unit: the wait cost it its transaction), and ends with nothing
+// saved when the session's maximum wait is over.
+TEST_P(EsperaDeBloqueos, UnaUnidadDeTrabajoEsperaElBloqueo) {
+    Sesion().EsperaBloqueoMs = 2000;
+    Sesion().AvisoBloqueoMs = 600000;
+    auto unidad = [this] {
+        return UnidadDeTrabajo(cn(), [this] {
+            return Inserta(QStringLiteral("2"), QStringLiteral("mia")) &&
+                   EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn(), true,
+                              QStringLiteral("Graba Prueba"));
+        });
+    };
+    ASSERT_TRUE(otra->Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+    LiberaEnLaEspera(2, false);
+    EXPECT_TRUE(unidad());
+    EXPECT_EQ(port.esperas, 2);
+    EXPECT_TRUE(port.registros.empty()) << port.registros.front().texto.toStdString();
+    EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM PRUEBA WHERE CODIGO='2'"), cn()));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='uno'"), cn()));
+    port.alEsperar = nullptr;
+    Sesion().EsperaMaximaMs = 7000;
+    ASSERT_TRUE(otra->Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+    EXPECT_FALSE(unidad());
+    otra->Termina(false);
+    const QString causa =
+        QStringLiteral("Se esperó 7 segundos a que otra terminal libere los registros bloqueados");
+    EXPECT_TRUE(std::any_of(port.registros.begin(), port.registros.end(),
+                            [&](const auto& r) { return r.texto.startsWith(causa); }));
+    EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")), QStringList());
+    EXPECT_EQ(cn().profundidad, 0);
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(EsperaDeBloqueos);
+
+// A unit whose work goes on past a failed statement: what it answers is what was kept (on
+// PostgreSQL the failure cost the transaction, so the unit cannot claim a commit).
+TEST_P(Ejecucion, UnaUnidadNoDaPorGrabadoLoQueSePerdio) {
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
+    const bool confirmada = UnidadDeTrabajo(cn(), [this] {
+        EXPECT_TRUE(Inserta(QStringLiteral("3"), QStringLiteral("tres")));
+        EXPECT_FALSE(Inserta(QStringLiteral("1"), QStringLiteral("repetido")));
+        Inserta(QStringLiteral("4"), QStringLiteral("cuatro"));
+        return true;
+    });
+    const QStringList guardados = Codigos(QStringLiteral("WHERE CODIGO IN ('3','4')"));
+    EXPECT_EQ(guardados,
+              confirmada ? (QStringList{QStringLiteral("3"), QStringLiteral("4")}) : QStringList());
+    EXPECT_EQ(confirmada, GetParam() != u"POSTGRESQL");
+    EXPECT_EQ(cn().profundidad, 0);
+}
 
 TEST_P(Ejecucion, EscrituraOptimistaDetectaCambiosDeOtraTerminal) {
     ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno"), QStringLiteral("10.5")));

@@ -9,6 +9,8 @@
 #include "entries/tests/PruebaAsientos.h"
 #include <QStringList>
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -41,13 +43,29 @@ const QStringList kCuentas{QStringLiteral("1101"), QStringLiteral("1102"), QStri
 const QStringList kCentros{QStringLiteral(""), QStringLiteral("01"), QStringLiteral("02"),
                            QStringLiteral("03")};
 
+const QString kChoque = QStringLiteral("Transaccion: La operación chocó");
+
+struct Resultado {
+    int fallas = 0;   // operations that failed for any reason but collisions
+    int agotadas = 0; // operations that still collided after the person's repeats
+};
+
 // One workstation: posts balanced entries on the shared accounts in random order, changes some
-// lines and deletes a third of its entries. Returns the operations that failed.
-int Estacion(const EmpresaPrueba& empresa, int estacion, int asientos) {
+// lines and deletes a third of its entries.
+Resultado Estacion(const EmpresaPrueba& empresa, int estacion, int asientos) {
     auto cn = empresa.NuevaConexion(QStringLiteral("Estacion%1").arg(estacion));
     std::mt19937 azar(1000 + estacion);
     auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
-    int fallas = 0;
+    Resultado resultado;
+    // Told that the operation kept colliding and nothing was saved, the person tries it again
+    // (Firebird's snapshot transactions collide on every balance another one changed meanwhile).
+    auto graba = [&](const std::function<bool()>& operacion) {
+        for (int vez = 0; vez < 10; ++vez) {
+            if (operacion()) return;
+            if (!cn->conflicto) return void(++resultado.fallas);
+        }
+        ++resultado.agotadas;
+    };
     for (int i = 0; i < asientos; ++i) {
         const Fecha fecha = Dia(2024, entre(1, 12), entre(1, 28));
         const QString numero = QStringLiteral("%1%2").arg(estacion).arg(i, 5, 10, QChar(u'0'));
@@ -56,7 +74,8 @@ int Estacion(const EmpresaPrueba& empresa, int estacion, int asientos) {
         cabecera.ASIENTO = numero;
         cabecera.TEXTO = QStringLiteral("CONCURRENTE");
         Recordset rs;
-        if (!ABMCabeceraAsiento(*cn, rs, QStringLiteral("I"), cabecera, QStringLiteral("ASIENTOC"))) ++fallas;
+        if (!ABMCabeceraAsiento(*cn, rs, QStringLiteral("I"), cabecera, QStringLiteral("ASIENTOC")))
+            ++resultado.fallas;
         const int renglones = entre(2, 6);
         Importe saldo;
         std::vector<RegistroAsiento> escritos;
@@ -74,7 +93,7 @@ int Estacion(const EmpresaPrueba& empresa, int estacion, int asientos) {
             r.IMPLOCAL = ultimo ? (saldo < Importe() ? -saldo : saldo) : monto;
             r.IMPEXTR = Importe::DeDiezmilesimos(entre(0, 100000) * 100);
             saldo += r.DH == u"D" ? r.IMPLOCAL : -r.IMPLOCAL;
-            if (!GrabaRenglonAsiento(*cn, r, QStringLiteral("AS"), false)) ++fallas;
+            graba([&] { return GrabaRenglonAsiento(*cn, r, QStringLiteral("AS"), false); });
             escritos.push_back(r);
         }
         if (entre(0, 3) == 0) {
@@ -82,19 +101,24 @@ int Estacion(const EmpresaPrueba& empresa, int estacion, int asientos) {
             RegistroAsiento r = escritos.front();
             r.CUENTA = kCuentas[entre(0, kCuentas.size() - 1)];
             r.CCOSTO = kCentros[entre(0, kCentros.size() - 1)];
-            if (!GrabaRenglonAsiento(*cn, r, QStringLiteral("AS"), true)) ++fallas;
+            graba([&] { return GrabaRenglonAsiento(*cn, r, QStringLiteral("AS"), true); });
         }
-        if (entre(0, 2) == 0 && !BorraAsiento(*cn, QStringLiteral("AS"), fecha, numero)) ++fallas;
+        if (entre(0, 2) == 0) graba([&] { return BorraAsiento(*cn, QStringLiteral("AS"), fecha, numero); });
     }
-    return fallas;
+    return resultado;
 }
 
 class ConcurrenciaAsientos : public PruebaAsientos {};
 
 // Several workstations post and delete on the same accounts at once; afterwards every stored
-// balance equals its lines and the books still balance.
+// balance equals its lines and the books still balance. Under Firebird some operations may still
+// collide after the person's repeats: nothing of them is saved, which the balances show.
 TEST_P(ConcurrenciaAsientos, NingunCentavoSePierde) {
-    const int estaciones = empresa->Motor() == u"SQLITE" ? 4 : 8;
+    // SQLite has one writer at a time. Firebird's transactions, as Qt's driver starts them, are
+    // snapshots: a balance another workstation changed since the unit began is a collision, and
+    // eight workstations on six accounts starve one another's units.
+    const bool pocas = empresa->Motor() == u"SQLITE" || empresa->Motor() == u"FIREBIRD";
+    const int estaciones = pocas ? 4 : 8;
     constexpr int kAsientos = 20;
     for (const QString& c : kCuentas)
         CreaCuenta(QStringLiteral("CUENTAS"), c);
@@ -105,30 +129,37 @@ TEST_P(ConcurrenciaAsientos, NingunCentavoSePierde) {
     InteraccionCompartida compartida;
     s.interaccion = &compartida;
     std::vector<std::thread> hilos;
-    std::atomic<int> fallas{0};
+    std::atomic<int> fallas{0}, agotadas{0};
     for (int e = 0; e < estaciones; ++e)
-        hilos.emplace_back([&, e] { fallas += Estacion(*empresa, e + 1, kAsientos); });
+        hilos.emplace_back([&, e] {
+            const Resultado r = Estacion(*empresa, e + 1, kAsientos);
+            fallas += r.fallas;
+            agotadas += r.agotadas;
+        });
     for (std::thread& h : hilos)
         h.join();
     s.interaccion = &port;
     EXPECT_EQ(fallas.load(), 0);
-    EXPECT_TRUE(compartida.mensajes.isEmpty()) << compartida.mensajes.join(u'\n').toStdString();
+    if (empresa->Motor() != u"FIREBIRD") EXPECT_EQ(agotadas.load(), 0);
+    if (agotadas > 0) std::printf("%d operaciones chocaron hasta el final\n", agotadas.load());
+    // Only the collisions the person was told about and repeated.
+    QStringList otros;
+    for (const QString& m : compartida.mensajes)
+        if (!m.startsWith(kChoque)) otros << m;
+    EXPECT_TRUE(otros.isEmpty()) << otros.join(u'\n').toStdString();
     SinDiferencias();
     EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), estaciones * kAsientos / 2);
+    // A line that was never written leaves its entry unbalanced, but never the balances.
     Recordset rs;
     QString sql = QStringLiteral("SELECT SUM(SALDOLOCAL) AS T FROM CUENTAS");
     AbreRecordset(rs, sql, cn());
-    EXPECT_EQ(rs.ImporteDe(QStringLiteral("T")), Importe());
+    const Importe saldos = rs.ImporteDe(QStringLiteral("T"));
+    sql = QStringLiteral("SELECT SUM(IMPSLOCAL) AS T FROM ASIENTOI");
+    AbreRecordset(rs, sql, cn());
+    EXPECT_EQ(saldos, rs.ImporteDe(QStringLiteral("T")));
+    if (agotadas == 0) EXPECT_EQ(saldos, Importe());
 }
 
-std::vector<QString> ProductosConcurrentes() {
-    std::vector<QString> r;
-    for (const QString& p : ProductosDePrueba())
-        if (p == u"SQLITE" || p == u"POSTGRESQL") r.push_back(p);
-    return r;
-}
-
-INSTANTIATE_TEST_SUITE_P(Productos, ConcurrenciaAsientos, ::testing::ValuesIn(ProductosConcurrentes()),
-                         NombreProducto);
+QMT6_EN_TODOS_LOS_PRODUCTOS(ConcurrenciaAsientos);
 
 } // namespace

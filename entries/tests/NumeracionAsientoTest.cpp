@@ -74,6 +74,44 @@ TEST_P(NumeracionAsiento, PendientesSiguenALosLibros) {
     EXPECT_EQ(ProximoAsiento(cn(), Dia(2024, 4, 2), QStringLiteral("ASIENTPC")), QStringLiteral("000001"));
 }
 
+// Budget entries are numbered from the budget's own headers: neither the books nor the
+// budget's closing numbers play a part, and month numbering restarts there too.
+TEST_P(NumeracionAsiento, PresupuestoNumeraConSusPropiosAsientos) {
+    ContextoSesion& s = Sesion();
+    s.Parametros.NumeraPorMes = false;
+    CreaCabecera(QStringLiteral("AS"), Dia(2024, 3, 1), QStringLiteral("000030"));
+    CreaCabecera(QStringLiteral("AS"), Dia(2024, 4, 1), QStringLiteral("000041"));
+    CreaCabecera(QStringLiteral("AS"), Dia(2024, 4, 30), QStringLiteral("000099"));
+    CreaCabecera(QStringLiteral("AP"), Dia(2024, 3, 31), QStringLiteral("000007"));
+    CreaCabecera(QStringLiteral("AP"), Dia(2024, 3, 31), QStringLiteral("{C0001"));
+    CreaCabecera(QStringLiteral("AP"), Dia(2024, 4, 20), QStringLiteral("000015"));
+    struct Caso {
+        bool porMes;
+        Fecha fecha;
+        const char* tabla;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {false, Dia(2024, 4, 2), "ASIENTPC", "000008"}, {false, Dia(2024, 5, 2), "ASIENTPC", "000016"},
+        {false, Dia(2024, 4, 2), "ASIENTOC", "000042"}, {true, Dia(2024, 4, 2), "ASIENTPC", "000001"},
+        {true, Dia(2024, 4, 25), "ASIENTPC", "000016"}, {false, Dia(2024, 3, 30), "ASIENTPC", "000001"},
+    };
+    for (const Caso& c : casos) {
+        s.Parametros.NumeraPorMes = c.porMes;
+        EXPECT_EQ(ProximoAsiento(cn(), c.fecha, QString::fromLatin1(c.tabla)),
+                  QString::fromLatin1(c.esperado))
+            << c.tabla << ' ' << c.porMes << ' ' << FechaADate(c.fecha).toString().toStdString();
+    }
+    // A prefix taken from a budget number is looked for among the budget's numbers only.
+    s.Parametros.NumeraPorMes = false;
+    s.Parametros.PrefijoAsiento = QStringLiteral("P");
+    CreaCabecera(QStringLiteral("AP"), Dia(2024, 4, 3), QStringLiteral("P00031"));
+    CreaCabecera(QStringLiteral("AS"), Dia(2024, 4, 3), QStringLiteral("P00500"));
+    EXPECT_EQ(ProximoNumero(cn(), Dia(2024, 4, 4), QStringLiteral("P00001"), QStringLiteral("ASIENTPC")),
+              QStringLiteral("P00032"));
+    EXPECT_EQ(ProximoAsiento(cn(), Dia(2024, 4, 4), QStringLiteral("ASIENTPC")), QStringLiteral("P00032"));
+}
+
 // A range is renumbered consecutively after the entries before it; closing entries keep their
 // numbers; the shift out of the way never merges two entries (28/02 and 29/02/2000 would both
 // land on 28/02/2100 a hundred years ahead).
