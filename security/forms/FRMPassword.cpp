@@ -1,8 +1,13 @@
 #include "security/forms/FRMPassword.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "reports/ListadoSeguridad.h"
+#include "reports/RutinasImpresion.h"
+#include "reports/forms/AnfitrionGui.h"
+#include "reports/forms/FRMSalida.h"
 #include "security/Usuarios.h"
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -107,6 +113,9 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
     const FilaBotones botones = FilaAceptarCancelar();
     CMDAceptar = botones.aceptar;
     CMDCancelar = botones.cancelar;
+    LBLListado = new QLabel(QStringLiteral("Listando... (Cancelar lo interrumpe)"), this);
+    LBLListado->setObjectName(QStringLiteral("LBLListado"));
+    LBLListado->hide();
 
     auto* politicas = new QGridLayout;
     const std::pair<const char*, QWidget*> filas[] = {
@@ -161,6 +170,7 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
     paneles->addLayout(derecha, 2);
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(paneles, 1);
+    principal->addWidget(LBLListado);
     principal->addLayout(botones.fila);
 
     connect(TXTNombre, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -303,7 +313,9 @@ void FRMPassword::Comando(const QString& letra) {
         TXTNombre->setFocus();
         return;
     }
+    if (letra == u"6") return Listar(true);
     if (nombre.isEmpty()) return;
+    if (letra == u"5") return Listar(false);
     if (letra == u"C") {
         Edita(ModoPanel::Nuevo);
         copiaDe_ = nombre;
@@ -380,7 +392,48 @@ void FRMPassword::Aceptar() {
     accept();
 }
 
+void FRMPassword::Listar(bool todos) {
+    const QString nombre = Seleccionado();
+    std::vector<UsuarioListado> usuarios;
+    for (const EntradaUsuario& e : copia_.entradas)
+        if (todos || e.registro.nombre == nombre)
+            usuarios.push_back({e.registro, EstadoNodos(nodos_, e.registro.permisos, e.bloqueos)});
+    TrabajoImpresion t;
+    FRMSalida salida(t, {}, Sesion().ConexionPrincipal(), QPrinterInfo::availablePrinterNames(), true, this);
+    salida.exec();
+    if (!salida.Aceptado()) return;
+    const QList<QWidget*> paneles{Tabla,       Arbol,         TXTMinimo,    TXTExpiracion, TXTRepetibles,
+                                  TXTIntentos, TXTClaveAdmin, TXTConfAdmin, CHKInhabilitar};
+    for (QWidget* w : paneles)
+        w->setEnabled(false);
+    CMDAceptar->hide();
+    LBLListado->show();
+    listando_ = true;
+    interrumpir_ = false;
+    AnfitrionGui anfitrion(this);
+    RutinasImpresion motor(EntornoDeSesion(&anfitrion));
+    const bool terminado = ListadoSeguridad(motor, t, nodos_, usuarios, QDateTime::currentDateTime(), [this] {
+        QCoreApplication::processEvents();
+        return interrumpir_;
+    });
+    listando_ = false;
+    LBLListado->hide();
+    CMDAceptar->show();
+    for (QWidget* w : paneles)
+        w->setEnabled(true);
+    Edita(ModoPanel::Navegando);
+    if (!terminado && interrumpir_)
+        Sesion().Port().Mensaje(QStringLiteral("Listado interrumpido por el usuario"), Icono::Informacion,
+                                kTitulo);
+}
+
 void FRMPassword::reject() {
+    if (listando_) {
+        if (Sesion().Port().Pregunta(QStringLiteral("Está seguro que desea cancelar el listado?"), kTitulo,
+                                     false))
+            interrumpir_ = true;
+        return;
+    }
     if (modo_ != ModoPanel::Navegando) return;
     if (copia_.aplicada &&
         !Sesion().Port().Pregunta(
@@ -430,6 +483,10 @@ void FRMPassword::MenuGrilla(const QPoint& punto) {
     m.addAction(QStringLiteral("Copiar"), this, [this] {
          Comando(QStringLiteral("C"));
      })->setEnabled(!nombre.isEmpty());
+    m.addAction(QStringLiteral("Listar"), this, [this] {
+         Comando(QStringLiteral("5"));
+     })->setEnabled(!nombre.isEmpty());
+    m.addAction(QStringLiteral("Listar Todos"), this, [this] { Comando(QStringLiteral("6")); });
     m.exec(Tabla->viewport()->mapToGlobal(punto));
 }
 

@@ -21,7 +21,8 @@ class FRMPassword : public Formulario {
 public:
     explicit FRMPassword(const MenusVivos& menus, QWidget* parent = nullptr);
 
-    // The commands of the users grid: "N", "C", "M", "E" (the listings "5"/"6" are not here).
+    // The commands of the users grid: "N", "C", "M", "E", and the listings "5" (the selected user)
+    // and "6" (every user).
     void Comando(const QString& letra);
 
     QLineEdit* TXTMinimo;
@@ -48,6 +49,7 @@ public:
     QPushButton* CMDCancelarUsuario;
     QPushButton* CMDAceptar;
     QPushButton* CMDCancelar;
+    QLabel* LBLListado; // shown while a listing runs
 
     // The tree item of a node key ("M203", "B203CC01"); nullptr when there is none.
     QTreeWidgetItem* Nodo(const QString& clave) const;
@@ -73,6 +75,7 @@ private:
     void ValoresAnteriores();
     void MenuGrilla(const QPoint& punto);
     void MenuArbol(const QPoint& punto);
+    void Listar(bool todos);
 
     std::vector<NodoPermiso> nodos_;
     std::vector<QTreeWidgetItem*> items_;
@@ -80,4 +83,6 @@ private:
     QString ruta_;
     ModoPanel modo_ = ModoPanel::Navegando;
     QString copiaDe_;
+    bool listando_ = false;
+    bool interrumpir_ = false;
 };

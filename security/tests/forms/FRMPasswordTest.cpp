@@ -2,13 +2,18 @@
 #include "data/Conexion.h"
 #include "data/Esquema.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "reports/forms/FRMSalida.h"
 #include "security/Bloqueos.h"
 #include "security/tests/SoporteUsuarios.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -112,6 +117,37 @@ TEST_P(FRMPasswordTest, MuestraSinContraseniasYEditaConLosComandosDeLaGrilla) {
               QStringLiteral("NSNN"));
     EXPECT_TRUE(VerificaHash(a.Archivo().cabecera.claveAdmin, QStringLiteral("4711")))
         << "vacía: sin cambios";
+}
+
+// "5" lists the selected user, "6" every user, to the target the output dialog gives; the form
+// comes back as it was.
+TEST_P(FRMPasswordTest, ListaElUsuarioElegidoOTodos) {
+    Abre();
+    QTemporaryDir dir;
+    const struct {
+        const char* comando;
+        const char* archivo;
+        bool anabel;
+    } casos[] = {{"5", "uno.txt", false}, {"6", "todos.txt", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        Elige(QStringLiteral("ANA"));
+        const QString archivo = dir.filePath(QLatin1String(c.archivo));
+        AlAbrir<FRMSalida>([&](FRMSalida& s) {
+            s.COMImpresoras->setCurrentIndex(s.COMImpresoras->findData(QStringLiteral("AA")));
+            s.TXTArchivo->setText(archivo);
+            QTest::mouseClick(s.CMDAceptar, Qt::LeftButton);
+        });
+        f->Comando(QLatin1String(c.comando));
+        QFile texto(archivo);
+        ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+        const QByteArray listado = texto.readAll();
+        EXPECT_TRUE(listado.contains("Esquema de Seguridad para el Usuario ANA\r\n"));
+        EXPECT_EQ(listado.contains("Esquema de Seguridad para el Usuario ANABEL"), c.anabel);
+        EXPECT_TRUE(f->CMDAceptar->isVisible());
+        EXPECT_FALSE(f->LBLListado->isVisible());
+        EXPECT_TRUE(f->Tabla->isEnabled());
+    }
 }
 
 TEST_P(FRMPasswordTest, CancelarConCambiosPreguntaYNoGraba) {
