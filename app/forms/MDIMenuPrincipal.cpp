@@ -155,7 +155,12 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
         for (auto m = menus_.cbegin(); m != menus_.cend(); ++m)
             for (const QAction* a : m.value()->actions())
                 menus[m.key()] << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        return new FRMPassword(menus, padre);
+        auto* f = new FRMPassword(menus, padre);
+        // Without logins in force nobody is named in the status bar.
+        connect(f, &QDialog::accepted, this, [this] {
+            if (!Sesion().ContraseniasActivas) MuestraUsuario({});
+        });
+        return f;
     });
 }
 

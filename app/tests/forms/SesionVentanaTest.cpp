@@ -191,6 +191,22 @@ TEST_F(SesionVentanaTest, UnUsuarioNegadoEnElEditorDePermisosNoVeElItem) {
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled()) << "only ADMIN";
 }
 
+// Removing the ADMIN password ("0") ends the logins: the status bar names nobody any more.
+TEST_F(SesionVentanaTest, SinContraseniaDeAdminLaBarraNoNombraUsuario) {
+    MDIMenuPrincipal& v = Arranca();
+    Ingresa(v, EmpresaConLogin().nombre, QStringLiteral("ADMIN"), QStringLiteral("1234"));
+    ASSERT_TRUE(Panel(v, QStringLiteral("Usuario:")).contains(QStringLiteral("ADMIN")));
+    AlAbrirNombre(QStringLiteral("FRMPassword"), [](QWidget& w) {
+        auto& f = static_cast<FRMPassword&>(w);
+        QTest::keyClicks(f.TXTClaveAdmin, "0");
+        QTest::keyClicks(f.TXTConfAdmin, "0");
+        QTest::mouseClick(f.CMDAceptar, Qt::LeftButton);
+    });
+    v.Item(QStringLiteral("Archivo"), 5)->trigger();
+    EXPECT_FALSE(Sesion().ContraseniasActivas);
+    EXPECT_EQ(Panel(v, QStringLiteral("Usuario:")), QStringLiteral("Usuario:"));
+}
+
 TEST_F(SesionVentanaTest, UnUsuarioSinPermisoNoVeElItemYElCambioDeEmpresaSeAudita) {
     MDIMenuPrincipal& v = Arranca();
     QAction* presupuesto = Presupuesto(v);
