@@ -3,7 +3,7 @@
 #include "data/Interaccion.h"
 #include "entries/FamiliaAsiento.h"
 
-LadoCierres LadoDeModo(const QString& modo) {
+LadoCierres LadoDeCierres(const QString& modo) {
     if (modo == u"CI")
         return {QStringLiteral("CI"), QStringLiteral("IA"), FamiliaDeTipo(QStringLiteral("AS")), false};
     return {modo, QStringLiteral("IP"), FamiliaDeTipo(QStringLiteral("AP")), true};

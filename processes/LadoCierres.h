@@ -13,7 +13,7 @@ struct LadoCierres {
     const FamiliaAsiento* familia = nullptr;
     bool presupuesto = false;
 };
-LadoCierres LadoDeModo(const QString& modo);
+LadoCierres LadoDeCierres(const QString& modo);
 
 // The title of an option of the form ("Depurar Asientos").
 QString TituloOpcion(int opcion);

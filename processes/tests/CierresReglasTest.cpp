@@ -19,7 +19,7 @@ DatosCierres Datos(int opcion, Fecha desde = 0, Fecha hasta = 0, Fecha fechaGen 
 
 class CierresReglas : public PruebaCierres {
 protected:
-    const LadoCierres libros = LadoDeModo(QStringLiteral("CI"));
+    const LadoCierres libros = LadoDeCierres(QStringLiteral("CI"));
 };
 
 // The checks of "&Aceptar" in their order, with the field that gets the focus.
@@ -78,7 +78,7 @@ TEST_P(CierresReglas, Permiso) {
                            QStringLiteral("NNNNS"), cn()));
     EXPECT_FALSE(OpcionHabilitada(cn(), libros, 5));
     EXPECT_TRUE(OpcionHabilitada(cn(), libros, 1));
-    EXPECT_TRUE(OpcionHabilitada(cn(), LadoDeModo(QStringLiteral("CJ")), 5));
+    EXPECT_TRUE(OpcionHabilitada(cn(), LadoDeCierres(QStringLiteral("CJ")), 5));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(CierresReglas);

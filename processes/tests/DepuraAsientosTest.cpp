@@ -17,8 +17,8 @@ protected:
         port.registros.clear();
     }
     int Filas(const QString& tabla) { return Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla); }
-    const LadoCierres libros = LadoDeModo(QStringLiteral("CI"));
-    const LadoCierres presupuesto = LadoDeModo(QStringLiteral("CJ"));
+    const LadoCierres libros = LadoDeCierres(QStringLiteral("CI"));
+    const LadoCierres presupuesto = LadoDeCierres(QStringLiteral("CJ"));
 };
 
 // The question shows the real counts; the entries up to Hasta go, lines and headers together,

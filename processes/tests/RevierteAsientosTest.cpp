@@ -22,7 +22,7 @@ protected:
                                    QString::fromLatin1(hasta),
                                    fecha,
                                    QString::fromLatin1(asiento)};
-        return ::RevierteAsientos(cn(), LadoDeModo(QStringLiteral("CI")), g, control);
+        return ::RevierteAsientos(cn(), LadoDeCierres(QStringLiteral("CI")), g, control);
     }
     int Renglones(const char* condicion) {
         return Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE ") +
@@ -129,7 +129,7 @@ TEST_P(RevierteAsientos, Presupuesto) {
     const GeneracionAsientos gen{
         false, Dia(2024, 1, 1),         Dia(2024, 12, 31), QStringLiteral("000000"), QStringLiteral("zzzzzz"),
         g,     QStringLiteral("000001")};
-    ASSERT_EQ(::RevierteAsientos(cn(), LadoDeModo(QStringLiteral("CJ")), gen, control),
+    ASSERT_EQ(::RevierteAsientos(cn(), LadoDeCierres(QStringLiteral("CJ")), gen, control),
               FinProceso::Terminado);
     EXPECT_EQ(Campo(QStringLiteral("ASIENTPC"), g, "000001", "REVERSION"), QStringLiteral("N"));
     EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), f, "000001", "REVERSION"), QStringLiteral("S"));
