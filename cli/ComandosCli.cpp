@@ -6,6 +6,7 @@
 #include "cli/ComandoCuentas.h"
 #include "cli/ComandoListado.h"
 #include "cli/ComandoParametros.h"
+#include "cli/ComandoProcesos.h"
 #include "cli/ComandoSubdiarios.h"
 #include "cli/ComandoUsuarios.h"
 #include "cli/ComandoVerifica.h"
@@ -33,6 +34,13 @@ const ComandoCli kComandos[] = {
     {"listado", ComandoListadoUso,
      OPCIONES_EMPRESA_CLI " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida",
      ComandoListado, "presupuesto"},
+    {"depura", ComandoDepuraUso, OPCIONES_EMPRESA_CLI " hasta", ComandoDepura, "presupuesto si"},
+    {"revierte", ComandoRevierteUso,
+     OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRevierte,
+     "presupuesto si"},
+    {"repite", ComandoRepiteUso,
+     OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRepite,
+     "presupuesto si"},
     {"usuarios", ComandoUsuariosUso, "empresa directorio espera", ComandoUsuarios},
     {"usuario", ComandoUsuarioUso, "empresa directorio espera nivel", ComandoUsuario},
 };

@@ -4,6 +4,7 @@
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
+#include "processes/forms/FRMCierres.h"
 #include "security/forms/FRMContrasenia.h"
 #include "ui/forms/InteraccionGui.h"
 #include "ui/forms/RutinasGenerales.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMCCostos(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMSubdiarios"),
                                        [](QWidget* padre) { return new FRMSubdiarios(padre); });
+    // Books and budget: the mode the menu hands over tells them apart.
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierres"),
+                                       [](QWidget* padre) { return new FRMCierres(padre); });
     port.FijaVentanaPrincipal(inicio.ventana.get());
     const int estado = app.exec();
     Sesion().interaccion = nullptr;

@@ -1,0 +1,93 @@
+#include "cli/ComandoProcesos.h"
+#include "cli/EmpresaCli.h"
+#include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
+#include "entries/FamiliaAsiento.h"
+#include "entries/Numeracion.h"
+#include "processes/ReglasCierres.h"
+#include <QDate>
+
+const char ComandoDepuraUso[] =
+    "  qmt6-cli depura (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] [--hasta DD/MM/AAAA]\n"
+    "                  [--presupuesto] [--si]\n"
+    "      Borra los asientos hasta la fecha (sin --hasta, todos, si la empresa permite la\n"
+    "      depuración total) sin tocar los saldos. Sin --si no borra nada.\n";
+const char ComandoRevierteUso[] =
+    "  qmt6-cli revierte (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] [--desde DD/MM/AAAA]\n"
+    "                    --hasta DD/MM/AAAA [--asiento-desde N] [--asiento-hasta N] --fecha DD/MM/AAAA\n"
+    "                    [--asiento N] [--presupuesto] [--si]\n"
+    "      Genera a --fecha, numerada desde --asiento (el próximo libre si falta), la reversión de\n"
+    "      cada asiento marcado para revertir. Sin --si no genera nada.\n";
+const char ComandoRepiteUso[] = "  qmt6-cli repite (las opciones de revierte)\n"
+                                "      Genera la copia de cada asiento marcado para repetir.\n";
+
+namespace {
+
+// The confirmation the form asks and the process's own question.
+constexpr int kPreguntasProceso = 2;
+
+// A blank option is no date; anything else must be a date.
+bool LeeFecha(const QString& texto, Fecha& fecha) {
+    fecha = 0;
+    if (texto.trimmed().isEmpty()) return true;
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) return false;
+    fecha = DateAFecha(d);
+    return true;
+}
+
+int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
+    if (!a.posicionales.isEmpty()) return SalidaUso;
+    if (!LeeFecha(a.Opcion("desde"), d.desde) || !LeeFecha(a.Opcion("hasta"), d.hasta) ||
+        !LeeFecha(a.Opcion("fecha"), d.fechaGen))
+        return SalidaUso;
+    d.nroDesde = a.Opcion("asiento-desde");
+    d.nroHasta = a.Opcion("asiento-hasta");
+    d.asientoInicial = a.Opcion("asiento");
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    Conexion& cn = s.ConexionPrincipal();
+    const LadoCierres lado = LadoDeCierres(
+        a.opciones.contains(QStringLiteral("presupuesto")) ? QStringLiteral("CJ") : QStringLiteral("CI"));
+    const QString titulo = TituloOpcion(d.opcion);
+    if (!OpcionHabilitada(cn, lado, d.opcion)) {
+        ErrorCli(titulo + QStringLiteral(": Opción No habilitada para el usuario."));
+        return SalidaRechazo;
+    }
+    // The form's double click on "A&siento": the next free number at the date.
+    if (d.asientoInicial.trimmed().isEmpty() && d.fechaGen)
+        d.asientoInicial = ProximoAsiento(cn, d.fechaGen, lado.familia->cabecera);
+    if (const RespuestaCierres r = PreparaCierres(cn, lado, d); !r.Valida()) {
+        ErrorCli(titulo + QStringLiteral(": ") + r.mensaje);
+        return SalidaRechazo;
+    }
+    if (auto* port = dynamic_cast<InteraccionGuionada*>(&s.Port());
+        port && a.opciones.contains(QStringLiteral("si")))
+        port->respuestas.assign(kPreguntasProceso, true);
+    if (!s.Port().Pregunta(QStringLiteral("Está Seguro?"), titulo, false)) return SalidaRechazo;
+    ControlProceso control;
+    const FinProceso fin = EjecutaCierres(cn, lado, d, control);
+    ErrorCli(fin == FinProceso::Terminado ? QStringLiteral("Proceso Terminado")
+                                          : QStringLiteral("Proceso Interrumpido"));
+    return fin == FinProceso::Terminado ? SalidaCorrecta : SalidaRechazo;
+}
+
+DatosCierres Opcion(int opcion) {
+    DatosCierres d;
+    d.opcion = opcion;
+    return d;
+}
+
+} // namespace
+
+int ComandoDepura(const ArgumentosCli& a, QTextStream&) {
+    return Ejecuta(a, Opcion(1));
+}
+
+int ComandoRevierte(const ArgumentosCli& a, QTextStream&) {
+    return Ejecuta(a, Opcion(5));
+}
+
+int ComandoRepite(const ArgumentosCli& a, QTextStream&) {
+    return Ejecuta(a, Opcion(6));
+}

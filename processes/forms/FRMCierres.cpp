@@ -1,0 +1,232 @@
+#include "processes/forms/FRMCierres.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
+#include "entries/FamiliaAsiento.h"
+#include "entries/Numeracion.h"
+#include "processes/ReglasCierres.h"
+#include "ui/forms/CampoFecha.h"
+#include "ui/forms/GrupoOpciones.h"
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+template <class T> T* Nombrado(T* control, const char* nombre) {
+    control->setObjectName(QString::fromLatin1(nombre));
+    return control;
+}
+
+QLineEdit* Linea(QWidget* padre, const char* nombre, int largo) {
+    auto* l = Nombrado(new QLineEdit(padre), nombre);
+    l->setMaxLength(largo);
+    return l;
+}
+
+Fecha FechaDeCampo(const CampoFecha& c) {
+    const QDate d = c.ValorFecha();
+    return d.isValid() ? DateAFecha(d) : 0;
+}
+
+// Options 3 and 4 wait for the interchange engine; 2 and 7, for the closing.
+bool OpcionDisponible(int opcion) {
+    return opcion == 1 || opcion == 5 || opcion == 6;
+}
+} // namespace
+
+FRMCierres::FRMCierres(QWidget* parent)
+    : Formulario(parent), lado_(LadoDeCierres(Sesion().ModoFormulario.trimmed())) {
+    setObjectName(QStringLiteral("FRMCierres"));
+    setWindowTitle(lado_.presupuesto ? QStringLiteral("Cierres de Presupuesto") : QStringLiteral("Cierres"));
+
+    OPTListado = new GrupoOpciones(
+        QStringLiteral("OPTListado"),
+        {QStringLiteral("&Depuración de Asientos"), QStringLiteral("Generación de Asientos"),
+         QStringLiteral("Importación de Asientos"), QStringLiteral("Exportación de Asientos"),
+         QStringLiteral("Reversión de Asientos"), QStringLiteral("Repetición de Asientos"),
+         QStringLiteral("Generación de Traslación ")},
+        this);
+    for (int i = 0; i < OPTListado->Cantidad(); ++i)
+        OPTListado->Opcion(i)->setEnabled(OpcionDisponible(i + 1));
+    TXTFechaD = Nombrado(new CampoFecha(this), "TXTFechaD");
+    TXTFechaH = Nombrado(new CampoFecha(this), "TXTFechaH");
+    TXTArchivo = Linea(this, "TXTArchivo", 255);
+    CMDExaminar = Boton(this, QStringLiteral("CMDExaminar"), QStringLiteral("...."));
+    TXTNroD = Linea(this, "TXTNroD", 6);
+    TXTNroH = Linea(this, "TXTNroH", 6);
+    TXTFecGen = Nombrado(new CampoFecha(this), "TXTFecGen");
+    TXTAstoI = Linea(this, "TXTAstoI", 6);
+    TXTAstoI->installEventFilter(this);
+    LBLProceso = Nombrado(new QLabel(this), "LBLProceso");
+    LBLFecha = Nombrado(new QLabel(this), "LBLFecha");
+    LBLAsiento = Nombrado(new QLabel(this), "LBLAsiento");
+    LBLRegistros = Nombrado(new QLabel(this), "LBLRegistros");
+    const FilaBotones botones = FilaAceptarCancelar();
+    CMDAceptar = botones.aceptar;
+    CMDCancelar = botones.cancelar;
+
+    auto* datos = new QFormLayout;
+    datos->addRow(Etiqueta(this, QStringLiteral("LBLFechaD"), QStringLiteral("&Desde"), TXTFechaD),
+                  TXTFechaD);
+    datos->addRow(Etiqueta(this, QStringLiteral("LBLFechaH"), QStringLiteral("&Hasta"), TXTFechaH),
+                  TXTFechaH);
+    auto* archivo = new QHBoxLayout;
+    archivo->addWidget(TXTArchivo);
+    archivo->addWidget(CMDExaminar);
+    datos->addRow(Etiqueta(this, QStringLiteral("LBLArchivo"), QStringLiteral("No&mbre Archivo"), TXTArchivo),
+                  archivo);
+    auto* asientos = Nombrado(new QGroupBox(QStringLiteral("Asiento"), this), "FRAAsiento");
+    auto* a = new QFormLayout(asientos);
+    a->addRow(Etiqueta(this, QStringLiteral("LBLNroD"), QStringLiteral("&Desde"), TXTNroD), TXTNroD);
+    a->addRow(Etiqueta(this, QStringLiteral("LBLNroH"), QStringLiteral("&Hasta"), TXTNroH), TXTNroH);
+    auto* generados = Nombrado(new QGroupBox(QStringLiteral("Generación"), this), "FRAGeneracion");
+    auto* g = new QFormLayout(generados);
+    g->addRow(Etiqueta(this, QStringLiteral("LBLFecGen"), QStringLiteral("F&echa"), TXTFecGen), TXTFecGen);
+    g->addRow(Etiqueta(this, QStringLiteral("LBLAstoI"), QStringLiteral("A&siento"), TXTAstoI), TXTAstoI);
+    auto* avance = Nombrado(new QGroupBox(QStringLiteral("Proceso"), this), "FRAProceso");
+    auto* p = new QFormLayout(avance);
+    p->addRow(QStringLiteral("Proceso"), LBLProceso);
+    p->addRow(QStringLiteral("Fecha"), LBLFecha);
+    p->addRow(QStringLiteral("Asiento"), LBLAsiento);
+    p->addRow(QStringLiteral("Cant.Registros"), LBLRegistros);
+    auto* derecha = new QVBoxLayout;
+    derecha->addLayout(datos);
+    derecha->addWidget(asientos);
+    derecha->addWidget(generados);
+    derecha->addWidget(avance);
+    auto* columnas = new QHBoxLayout;
+    columnas->addWidget(OPTListado);
+    columnas->addLayout(derecha);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(columnas);
+    todo->addLayout(botones.fila);
+
+    OPTListado->FijaValor(0);
+    connect(OPTListado, &GrupoOpciones::Cambio, this, [this] { CamposHabilita(); });
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMCierres::Aceptar);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMCierres::Cancelar);
+    control_.leyenda = [this](const QString& texto) { LBLProceso->setText(texto); };
+    control_.avance = [this](Fecha fecha, const QString& asiento, int, int) {
+        LBLFecha->setText(FechaADate(fecha).toString(QStringLiteral("dd/MM/yyyy")));
+        LBLAsiento->setText(asiento);
+    };
+    control_.registros = [this](qint64 n) { LBLRegistros->setText(QString::number(n)); };
+    CamposHabilita();
+}
+
+void FRMCierres::CamposHabilita() {
+    const int opcion = OPTListado->Valor() + 1;
+    const bool genera = opcion == 5 || opcion == 6;
+    TXTFechaD->setEnabled(opcion != 1);
+    TXTFechaH->setEnabled(true);
+    TXTArchivo->setEnabled(opcion == 3 || opcion == 4);
+    CMDExaminar->setEnabled(opcion == 3);
+    TXTNroD->setEnabled(opcion == 4 || genera);
+    TXTNroH->setEnabled(opcion == 4 || genera);
+    TXTFecGen->setEnabled(genera);
+    TXTAstoI->setEnabled(genera);
+}
+
+void FRMCierres::DobleClicFecha(CampoFecha& campo) {
+    const ParametrosGenerales& p = Sesion().Parametros;
+    if (&campo == TXTFechaD)
+        campo.FijaFecha(FechaADate(lado_.presupuesto ? p.IngresoDesdeP : p.IngresoDesde));
+    else if (&campo == TXTFechaH)
+        campo.FijaFecha(FechaADate(lado_.presupuesto ? p.IngresoHastaP : p.IngresoHasta));
+    else if (TXTFechaH->ValorFecha().isValid())
+        campo.FijaFecha(TXTFechaH->ValorFecha().addDays(1));
+}
+
+bool FRMCierres::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == TXTAstoI && TXTAstoI->isEnabled()) {
+        const QString prefijo = Sesion().Parametros.PrefijoAsiento.trimmed();
+        // Entering it empty: the company's prefix followed by zeros.
+        if (evento->type() == QEvent::FocusIn && TXTAstoI->text().trimmed().isEmpty() && !prefijo.isEmpty())
+            TXTAstoI->setText(prefijo.leftJustified(6, u'0', true));
+        if (evento->type() == QEvent::MouseButtonDblClick && TXTFecGen->ValorFecha().isValid())
+            TXTAstoI->setText(ProximoAsiento(Sesion().ConexionPrincipal(),
+                                             DateAFecha(TXTFecGen->ValorFecha()), lado_.familia->cabecera));
+    }
+    return Formulario::eventFilter(objeto, evento);
+}
+
+void FRMCierres::LimpiaAvance() {
+    for (QLabel* l : {LBLFecha, LBLAsiento, LBLRegistros})
+        l->clear();
+}
+
+void FRMCierres::Enfoca(int campo) {
+    QWidget* const controles[] = {nullptr, TXTFechaD, TXTFechaH, TXTFecGen, TXTAstoI, CMDCancelar};
+    if (controles[campo]) controles[campo]->setFocus();
+}
+
+void FRMCierres::Aceptar() {
+    if (procesando_) return;
+    Interaccion& port = Sesion().Port();
+    Conexion& cn = Sesion().ConexionPrincipal();
+    const int opcion = OPTListado->Valor() + 1;
+    const QString titulo = TituloOpcion(opcion);
+    LimpiaAvance();
+    if (!OpcionHabilitada(cn, lado_, opcion)) {
+        port.Mensaje(QStringLiteral("Opción No habilitada para el usuario."), Icono::Exclamacion, titulo);
+        return;
+    }
+    for (CampoFecha* campo : {TXTFechaD, TXTFechaH, TXTFecGen})
+        if (campo->isEnabled() && campo->Contenido() != QString(8, u'_') && !campo->ValorFecha().isValid()) {
+            port.Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
+            campo->setFocus();
+            return;
+        }
+    DatosCierres d;
+    d.opcion = opcion;
+    d.desde = TXTFechaD->isEnabled() ? FechaDeCampo(*TXTFechaD) : 0;
+    d.hasta = FechaDeCampo(*TXTFechaH);
+    d.fechaGen = FechaDeCampo(*TXTFecGen);
+    d.nroDesde = TXTNroD->text();
+    d.nroHasta = TXTNroH->text();
+    d.asientoInicial = TXTAstoI->text();
+    if (const RespuestaCierres r = PreparaCierres(cn, lado_, d); !r.Valida()) {
+        port.Mensaje(r.mensaje, r.icono, titulo);
+        Enfoca(static_cast<int>(r.foco));
+        return;
+    }
+    if (TXTAstoI->isEnabled()) {
+        TXTAstoI->setText(d.asientoInicial);
+        TXTNroD->setText(d.nroDesde);
+        TXTNroH->setText(d.nroHasta);
+    }
+    if (!port.Pregunta(QStringLiteral("Está Seguro?"), titulo, false)) {
+        CMDCancelar->setFocus();
+        return;
+    }
+    Bloquea(true);
+    LBLProceso->setText(QStringLiteral("En Ejecución"));
+    const bool terminado = EjecutaCierres(cn, lado_, d, control_) == FinProceso::Terminado;
+    LBLProceso->setText(terminado ? QStringLiteral("Terminado") : QStringLiteral("Interrumpido"));
+    port.Mensaje(terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
+                 Icono::Exclamacion, titulo);
+    Bloquea(false);
+}
+
+void FRMCierres::Bloquea(bool bloqueado) {
+    procesando_ = bloqueado;
+    control_.interrumpir = false;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != CMDCancelar && !qobject_cast<QLayout*>(w)) w->setEnabled(!bloqueado);
+    if (!bloqueado) CamposHabilita();
+}
+
+void FRMCierres::Cancelar() {
+    if (!procesando_) {
+        reject();
+        return;
+    }
+    if (Sesion().Port().Pregunta(QStringLiteral("Desea Interrumpir el Proceso?"), windowTitle(), false))
+        control_.interrumpir = true;
+}

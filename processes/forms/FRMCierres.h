@@ -1,0 +1,51 @@
+#pragma once
+#include "processes/LadoCierres.h"
+#include "ui/forms/Formulario.h"
+
+class CampoFecha;
+class GrupoOpciones;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Cierres" (mode "CI", the books) and "Cierres de Presupuesto" (any other mode): the batch
+// processes of the entries, run by "&Aceptar" after its checks; Escape or "&Cancelar" while one
+// runs asks whether to interrupt it.
+class FRMCierres : public Formulario {
+    Q_OBJECT
+public:
+    explicit FRMCierres(QWidget* parent = nullptr);
+
+    GrupoOpciones* OPTListado;
+    CampoFecha* TXTFechaD;
+    CampoFecha* TXTFechaH;
+    QLineEdit* TXTArchivo;
+    QPushButton* CMDExaminar;
+    QLineEdit* TXTNroD;
+    QLineEdit* TXTNroH;
+    CampoFecha* TXTFecGen;
+    QLineEdit* TXTAstoI;
+    QLabel* LBLProceso;
+    QLabel* LBLFecha;
+    QLabel* LBLAsiento;
+    QLabel* LBLRegistros;
+    QPushButton* CMDAceptar;
+    QPushButton* CMDCancelar;
+
+    bool Procesando() const { return procesando_; }
+
+protected:
+    void DobleClicFecha(CampoFecha& campo) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CamposHabilita();
+    void Aceptar();
+    void Cancelar();
+    void Bloquea(bool bloqueado);
+    void LimpiaAvance();
+    void Enfoca(int campo);
+    LadoCierres lado_;
+    ControlProceso control_;
+    bool procesando_ = false;
+};

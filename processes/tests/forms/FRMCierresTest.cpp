@@ -1,0 +1,160 @@
+#include "processes/forms/FRMCierres.h"
+#include "data/ContextoSesion.h"
+#include "data/Parametros.h"
+#include "processes/tests/PruebaCierres.h"
+#include "security/Bloqueos.h"
+#include "ui/forms/CampoFecha.h"
+#include "ui/forms/GrupoOpciones.h"
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class FRMCierresTest : public PruebaCierres {
+protected:
+    void SetUp() override {
+        PruebaCierres::SetUp();
+        Plan(QStringLiteral("CUENTAS"));
+        Asiento(QStringLiteral("AS"), Dia(2024, 3, 1), "000001", 2, QStringLiteral("S"));
+        Asiento(QStringLiteral("AS"), Dia(2024, 6, 1), "000002", 3);
+        Asiento(QStringLiteral("AS"), Dia(2025, 2, 1), "000001", 2);
+        port.registros.clear();
+    }
+    void Abre(const QString& modo) {
+        Sesion().ModoFormulario = modo;
+        f = std::make_unique<FRMCierres>();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    void TearDown() override {
+        f.reset();
+        PruebaCierres::TearDown();
+    }
+    void Elige(int opcion) { QTest::mouseClick(f->OPTListado->Opcion(opcion - 1), Qt::LeftButton); }
+    int Cabezas() { return Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC")); }
+    std::unique_ptr<FRMCierres> f;
+};
+
+// The caption follows the mode; only purge, reversal and repetition can be chosen here, and
+// each option enables its own fields.
+TEST_P(FRMCierresTest, ModosYHabilitacion) {
+    Abre(QStringLiteral("CJ"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Cierres de Presupuesto"));
+    Abre(QStringLiteral("CI"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Cierres"));
+    EXPECT_EQ(f->OPTListado->Opcion(0)->text(), QStringLiteral("&Depuración de Asientos"));
+    for (int opcion = 1; opcion <= 7; ++opcion)
+        EXPECT_EQ(f->OPTListado->Opcion(opcion - 1)->isEnabled(), opcion == 1 || opcion == 5 || opcion == 6)
+            << opcion;
+    EXPECT_FALSE(f->TXTFechaD->isEnabled());
+    EXPECT_TRUE(f->TXTFechaH->isEnabled());
+    EXPECT_FALSE(f->TXTFecGen->isEnabled());
+    EXPECT_FALSE(f->TXTNroD->isEnabled());
+    Elige(6);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f->TXTFechaD, f->TXTNroD, f->TXTNroH, f->TXTFecGen, f->TXTAstoI})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(f->TXTArchivo->isEnabled());
+    // Double click on the generation date: the day after Hasta.
+    f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
+    QTest::mouseDClick(f->TXTFecGen, Qt::LeftButton);
+    EXPECT_EQ(f->TXTFecGen->ValorFecha(), QDate(2025, 1, 1));
+    // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/cierres.png).
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
+        f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/cierres.png");
+}
+
+// A dated purge through the form: the confirmation, the process's question, the status.
+TEST_P(FRMCierresTest, DepuraConElFlujoDeAceptar) {
+    Abre(QStringLiteral("CI"));
+    f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
+    port.respuestas = {false};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Está Seguro?")});
+    EXPECT_EQ(f->focusWidget(), f->CMDCancelar);
+    EXPECT_EQ(Cabezas(), 3);
+
+    port.registros.clear();
+    port.respuestas = {true, true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), (QStringList{QStringLiteral("Está Seguro?"),
+                                          QStringLiteral("La Depuración Borrará 2 Asientos y 5 Renglones de "
+                                                         "Asientos.\nDesea Continuar?"),
+                                          QStringLiteral("Proceso Terminado")}));
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Depurar Asientos"));
+    EXPECT_EQ(f->LBLProceso->text(), QStringLiteral("Terminado"));
+    EXPECT_EQ(f->LBLRegistros->text(), QStringLiteral("7"));
+    EXPECT_EQ(Cabezas(), 1);
+    EXPECT_TRUE(f->CMDAceptar->isEnabled());
+}
+
+// Escape while the purge runs asks to interrupt it; Yes undoes the purge.
+TEST_P(FRMCierresTest, EscapeInterrumpe) {
+    Abre(QStringLiteral("CI"));
+    f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
+    port.respuestas = {true, true, true};
+    // Seen at the process's first look at the window events.
+    QCoreApplication::postEvent(f.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    f->CMDAceptar->click();
+    EXPECT_EQ(port.Textos().mid(2), (QStringList{QStringLiteral("Desea Interrumpir el Proceso?"),
+                                                 QStringLiteral("La Depuración ha sido Cancelada"),
+                                                 QStringLiteral("Proceso Interrumpido")}));
+    EXPECT_EQ(f->LBLProceso->text(), QStringLiteral("Interrumpido"));
+    EXPECT_EQ(Cabezas(), 3);
+    EXPECT_TRUE(f->isVisible());
+    // Idle, "&Cancelar" closes the form.
+    QTest::mouseClick(f->CMDCancelar, Qt::LeftButton);
+    EXPECT_FALSE(f->isVisible());
+}
+
+// The checks stop Aceptar with their message and focus; typed numbers are zero-filled and
+// written back; then the reversal runs.
+TEST_P(FRMCierresTest, ReversionDesdeElTeclado) {
+    Abre(QStringLiteral("CI"));
+    Elige(5);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Falta Fecha Hasta")});
+    EXPECT_EQ(f->focusWidget(), f->TXTFechaH);
+    f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
+    f->TXTFecGen->FijaFecha(QDate(2025, 2, 1));
+    QTest::keyClicks(f->TXTAstoI, QStringLiteral("1"));
+    port.registros.clear();
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Fecha-Asiento Inicial Ya Existe")});
+    EXPECT_EQ(f->focusWidget(), f->TXTAstoI);
+    f->TXTAstoI->clear();
+    QTest::keyClicks(f->TXTAstoI, QStringLiteral("9"));
+    QTest::keyClicks(f->TXTNroH, QStringLiteral("5"));
+    port.registros.clear();
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(),
+              (QStringList{QStringLiteral("Está Seguro?"), QStringLiteral("Proceso Terminado")}));
+    EXPECT_EQ(f->TXTAstoI->text(), QStringLiteral("000009"));
+    EXPECT_EQ(f->TXTNroD->text(), QStringLiteral("000000"));
+    EXPECT_EQ(f->TXTNroH->text(), QStringLiteral("000005"));
+    EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), Dia(2025, 2, 1), "000009", "REVERSION"), QStringLiteral("N"));
+    EXPECT_EQ(f->LBLAsiento->text(), QStringLiteral("000001"));
+    SinDiferencias();
+}
+
+// A locked option is refused with its own message before anything else.
+TEST_P(FRMCierresTest, OpcionBloqueada) {
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"),
+                           ClaveBloqueos(QStringLiteral("CONTADOR"), QStringLiteral("CI")),
+                           QStringLiteral("S"), cn()));
+    Abre(QStringLiteral("CI"));
+    f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Opción No habilitada para el usuario.")});
+    EXPECT_EQ(Cabezas(), 3);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FRMCierresTest);
+
+} // namespace
