@@ -252,6 +252,64 @@ TEST_P(ImportaAsientos_, ArchivosHostiles) {
     }
 }
 
+QByteArray Pone(QByteArray b, int desde, const QByteArray& t) {
+    return b.replace(desde - 1, t.size(), t);
+}
+
+// Older formats import through the same pass: a version-3 entry with its header record, and a
+// version-5 entry with the conversion's defaults; "QUIV" takes them to the pending tables unposted.
+TEST_P(ImportaAsientos_, FormatosAnterioresYPendientes) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("2"));
+    QByteArray v3 = Pone(QByteArray(288, ' '), 1, "2405310000090000");
+    v3 = Pone(v3, 65, "TEXTO V3");
+    for (const char* l : {"2405310000090001"
+                          "1         ",
+                          "2405310000090002"
+                          "2         "}) {
+        QByteArray r = Pone(QByteArray(288, ' '), 1, l);
+        r = Pone(r, 65, QByteArray(l[15] == '1' ? "D" : "H") + QByteArray(12, ' ') + "2550");
+        v3 += r;
+    }
+    Escribe(v3);
+    ResultadoImportacion r;
+    ASSERT_TRUE(Importa(r, false, '3'));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC WHERE ASIENTO = '000009' AND "
+                                    "TEXTO = 'TEXTO V3' AND ORIGEN = 'CC'")),
+              1);
+    EXPECT_EQ(Renglones(), 2);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("25.50"));
+
+    QByteArray v5;
+    for (const char* l : {"0001"
+                          "1           ",
+                          "0002"
+                          "2           "}) {
+        QByteArray b = Pone(QByteArray(400, ' '), 1, QByteArray("5020240531000010") + l);
+        b = Pone(b, 71,
+                 QByteArray(l[3] == '1' ? "D" : "H") + QByteArray(12, ' ') + "1000" + QByteArray(13, ' ') +
+                     "500");
+        v5 += b;
+    }
+    Escribe(v5);
+    // A version-5 file is refused as version 6 and read as 5.
+    EXPECT_FALSE(Importa(r, false, '6'));
+    EXPECT_TRUE(HayMensaje(QStringLiteral("El Formato No Coincide")));
+    ASSERT_TRUE(Importa(r, false, '5'));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE ASIENTO = '000010' AND "
+                                    "COTIZACION = 2")),
+              2);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("35.50"));
+    SinDiferencias();
+
+    Sesion().Parametros.CodigoVariante = QStringLiteral("QUIV");
+    ASSERT_TRUE(Importa(r, true, '5'));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTTI")), 2);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTTC")), 1);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("35.50"));
+    SinDiferencias();
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ImportaAsientos_);
 
 } // namespace
