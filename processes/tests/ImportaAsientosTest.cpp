@@ -252,6 +252,31 @@ TEST_P(ImportaAsientos_, ArchivosHostiles) {
     }
 }
 
+// An amount too wide for its field stops the export with a message that names the entry, rather
+// than writing a cut amount; a line without its header stops it too.
+TEST_P(ImportaAsientos_, ExportacionRechazaLoQueNoCabe) {
+    Fuente();
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("UPDATE ASIENTOI SET IMPEXTR = 100000000000000 WHERE RNG = '0002'"), cn()));
+    PedidoExportacion p;
+    p.archivo = Ruta("ASTOS.DAT");
+    p.desde = Dia(2024, 1, 1);
+    p.hasta = Dia(2024, 12, 31);
+    ResultadoExportacion r;
+    ASSERT_TRUE(ExportaAsientos(cn(), p, r));
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_EQ(r.agregados, 1);
+    EXPECT_TRUE(HayMensaje(QStringLiteral("Asiento 20240531 000001 Renglón 0002: IMPEXTR no cabe")));
+    EXPECT_EQ(QFile(p.archivo).size(), 582);
+
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM ASIENTOC"), cn()));
+    port.registros.clear();
+    ASSERT_TRUE(ExportaAsientos(cn(), p, r));
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_TRUE(HayMensaje(QStringLiteral("20240531000001\nAsiento sin Cabeza.")));
+    EXPECT_EQ(QFile(p.archivo).size(), 0);
+}
+
 QByteArray Pone(QByteArray b, int desde, const QByteArray& t) {
     return b.replace(desde - 1, t.size(), t);
 }
