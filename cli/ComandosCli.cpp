@@ -4,6 +4,7 @@
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
+#include "cli/ComandoIntercambio.h"
 #include "cli/ComandoListado.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandoProcesos.h"
@@ -30,6 +31,10 @@ const ComandoCli kComandos[] = {
     {"subdiarios", ComandoSubdiariosUso, OPCIONES_EMPRESA_CLI, ComandoSubdiarios},
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
+    {"importa", ComandoImportaUso, OPCIONES_EMPRESA_CLI " formato desde hasta", ComandoImporta,
+     "renumera si presupuesto"},
+    {"exporta", ComandoExportaUso, OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta",
+     ComandoExporta, "presupuesto"},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
     {"listado", ComandoListadoUso,
      OPCIONES_EMPRESA_CLI " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida",

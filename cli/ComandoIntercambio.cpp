@@ -1,0 +1,161 @@
+#include "cli/ComandoIntercambio.h"
+#include "cli/Csv.h"
+#include "cli/EmpresaCli.h"
+#include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
+#include "processes/ExportaAsientos.h"
+#include "processes/ImportaAsientos.h"
+#include "security/Bloqueos.h"
+#include <QDate>
+#include <QFileInfo>
+
+const char ComandoImportaUso[] =
+    "  qmt6-cli importa (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] ARCHIVO\n"
+    "          [--formato 6|5|H|3] [--desde DD/MM/AAAA] [--hasta DD/MM/AAAA] [--renumera] [--si]\n"
+    "          [--presupuesto]\n"
+    "      Importa los asientos de un archivo de intercambio (sin directorio: el de la empresa; sin\n"
+    "      extensión: .DAT) en una transacción. Las preguntas (crear cuentas, centros de costo y\n"
+    "      comprobantes inexistentes, seguir si un asiento ya existe) se contestan Sí con --si y No\n"
+    "      sin ella. Los registros no importados quedan en QMTRECH.DAT. Escribe los contadores en CSV.\n";
+
+const char ComandoExportaUso[] =
+    "  qmt6-cli exporta (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] ARCHIVO\n"
+    "          --desde DD/MM/AAAA --hasta DD/MM/AAAA [--asiento-desde N --asiento-hasta N] [--presupuesto]\n"
+    "      Escribe los asientos del período y del rango de números en un archivo de intercambio\n"
+    "      versión 6. Escribe los contadores en CSV.\n";
+
+namespace {
+
+// Answers Yes to every question, as the person who gave --si would.
+class RespondeSi : public InteraccionGuionada {
+public:
+    bool Pregunta(const QString& texto, const QString& titulo, bool siPorDefecto) override {
+        InteraccionGuionada::Pregunta(texto, titulo, siPorDefecto);
+        return true;
+    }
+};
+
+// The port of the session while the command runs, the previous one again after it, however it ends.
+class PuertoTemporal {
+public:
+    explicit PuertoTemporal(Interaccion* puerto) : anterior_(Sesion().interaccion) {
+        Sesion().interaccion = puerto;
+    }
+    ~PuertoTemporal() { Sesion().interaccion = anterior_; }
+    PuertoTemporal(const PuertoTemporal&) = delete;
+    PuertoTemporal& operator=(const PuertoTemporal&) = delete;
+
+private:
+    Interaccion* anterior_;
+};
+
+bool LeeFecha(const QString& texto, Fecha vacia, Fecha& fecha) {
+    fecha = vacia;
+    if (texto.trimmed().isEmpty()) return true;
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) return false;
+    fecha = DateAFecha(d);
+    return true;
+}
+
+// A name without directory goes to the company's; one without suffix gets ".DAT".
+QString RutaArchivo(const QString& nombre) {
+    QString ruta = nombre.trimmed();
+    if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".DAT");
+    if (QFileInfo(ruta).isRelative()) ruta = Sesion().DirectorioEmpresa + ruta;
+    return ruta;
+}
+
+// The option's permission: group "CI" (budget "CJ"), the option's position.
+bool Habilitada(int opcion, bool presupuesto, Conexion& cn) {
+    const QString bloqueos = LeeBloqueos({}, presupuesto ? QStringLiteral("CJ") : QStringLiteral("CI"), cn);
+    if (bloqueos.mid(opcion - 1, 1) != u"S") return true;
+    ErrorCli(QStringLiteral("Opción No habilitada para el usuario."));
+    return false;
+}
+
+bool Fechas(const ArgumentosCli& a, Fecha& desde, Fecha& hasta) {
+    if (!LeeFecha(a.Opcion("desde"), DateAFecha(QDate(1900, 1, 1)), desde) ||
+        !LeeFecha(a.Opcion("hasta"), DateAFecha(QDate(2099, 12, 31)), hasta))
+        return false;
+    return true;
+}
+
+} // namespace
+
+int ComandoImporta(const ArgumentosCli& a, QTextStream& salida) {
+    if (a.posicionales.size() != 1) return SalidaUso;
+    const QString formato = a.Opcion("formato").trimmed().toUpper();
+    if (!formato.isEmpty() && !QStringList{"6", "5", "H", "3", "2"}.contains(formato)) return SalidaUso;
+    PedidoImportacion p;
+    if (!Fechas(a, p.politica.desde, p.politica.hasta)) return SalidaUso;
+    if (p.politica.desde > p.politica.hasta) {
+        ErrorCli(QStringLiteral("Fecha Desde Mayor a Hasta"));
+        return SalidaRechazo;
+    }
+    const bool presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
+    p.tipo = presupuesto ? QStringLiteral("AP") : QStringLiteral("AS");
+    p.menu = presupuesto ? QStringLiteral("IP") : QStringLiteral("IA");
+    p.formato = formato.isEmpty() ? '6' : formato[0].toLatin1();
+    p.renumera = a.opciones.contains(QStringLiteral("renumera"));
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    Conexion& cn = s.ConexionPrincipal();
+    if (!Habilitada(3, presupuesto, cn)) return SalidaRechazo;
+    // Without date control (lock 6 of the entries) only the entry period is taken.
+    const QString control = LeeBloqueos({}, presupuesto ? QStringLiteral("AP") : QStringLiteral("AS"), cn);
+    const Fecha periodoDesde = presupuesto ? s.Parametros.IngresoDesdeP : s.Parametros.IngresoDesde;
+    const Fecha periodoHasta = presupuesto ? s.Parametros.IngresoHastaP : s.Parametros.IngresoHasta;
+    if (control.mid(5, 1) == u"N" && periodoHasta != 0) {
+        p.politica.periodoDesde = periodoDesde;
+        p.politica.periodoHasta = periodoHasta;
+    }
+    p.archivo = RutaArchivo(a.posicionales[0]);
+    if (!QFileInfo::exists(p.archivo)) {
+        ErrorCli(QStringLiteral("No existe el archivo ") + p.archivo);
+        return SalidaRechazo;
+    }
+    RespondeSi si;
+    si.aStderr = true;
+    const PuertoTemporal puerto(a.opciones.contains(QStringLiteral("si")) ? &si : s.interaccion);
+    ResultadoImportacion r;
+    const bool ok = ImportaAsientos(cn, p, r);
+    salida << LineaCsv({QStringLiteral("AGREGADOS"), QStringLiteral("ANULADOS"),
+                        QStringLiteral("ALTA_CUENTAS"), QStringLiteral("MOVTOS_LEIDOS"),
+                        QStringLiteral("MOVTOS")});
+    salida << LineaCsv({QString::number(r.agregados), QString::number(r.anulados),
+                        QString::number(r.altaCuentas), QString::number(r.movtosLeidos),
+                        QString::number(r.movtos)});
+    if (r.anulados > 0)
+        ErrorCli(QStringLiteral("Registros rechazados en ") + ArchivoRechazos(s.DirectorioEmpresa));
+    ErrorCli(ok ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"));
+    return ok ? SalidaCorrecta : SalidaRechazo;
+}
+
+int ComandoExporta(const ArgumentosCli& a, QTextStream& salida) {
+    if (a.posicionales.size() != 1) return SalidaUso;
+    if (a.Opcion("hasta").trimmed().isEmpty()) {
+        ErrorCli(QStringLiteral("Falta Fecha Hasta"));
+        return SalidaUso;
+    }
+    PedidoExportacion p;
+    if (!Fechas(a, p.desde, p.hasta)) return SalidaUso;
+    if (p.desde > p.hasta) {
+        ErrorCli(QStringLiteral("Fecha Desde Mayor a Hasta"));
+        return SalidaRechazo;
+    }
+    const bool presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
+    p.tipo = presupuesto ? QStringLiteral("AP") : QStringLiteral("AS");
+    p.asientoDesde = AsientoDesde(a.Opcion("asiento-desde"));
+    p.asientoHasta = AsientoHasta(a.Opcion("asiento-hasta"));
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    Conexion& cn = Sesion().ConexionPrincipal();
+    if (!Habilitada(4, presupuesto, cn)) return SalidaRechazo;
+    p.archivo = RutaArchivo(a.posicionales[0]);
+    ResultadoExportacion r;
+    const bool ok = ExportaAsientos(cn, p, r) && !r.interrumpido;
+    salida << LineaCsv({QStringLiteral("AGREGADOS"), QStringLiteral("MOVTOS")});
+    salida << LineaCsv({QString::number(r.agregados), QString::number(r.movtos)});
+    ErrorCli(ok ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"));
+    return ok ? SalidaCorrecta : SalidaRechazo;
+}

@@ -1,0 +1,164 @@
+#include "cli/ComandosCli.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Esquema.h"
+#include "data/ModeloParametros.h"
+#include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "entries/ABMAsiento.h"
+#include "entries/OperacionesAsiento.h"
+#include "security/Usuarios.h"
+#include <QDate>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace {
+
+class ComandoIntercambio : public PruebaConBase {
+protected:
+    void Prepara(const EmpresaPrueba& e, Conexion& c) {
+        ASSERT_TRUE(CreaFaltantes(c));
+        ASSERT_TRUE(GrabaParametrosModelo(c, 2024));
+        e.EscribeIni();
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(e.Directorio()), {}));
+    }
+
+    int Ejecuta(const QStringList& argumentos, QStringList& lineas) {
+        Sesion().conexion.reset();
+        Sesion().conexionGrillas.reset();
+        QString texto;
+        QTextStream salida(&texto);
+        const int estado = EjecutaComandoCli(argumentos, salida);
+        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
+        return estado;
+    }
+
+    // Account, local and foreign sums of the lines, one text per account.
+    static QStringList SumasPorCuenta(Conexion& c) {
+        Recordset rs;
+        QString sql =
+            QStringLiteral("SELECT CUENTA, SUM(IMPSLOCAL) AS L, SUM(IMPSEXTR) AS E, COUNT(*) AS N FROM "
+                           "ASIENTOI GROUP BY CUENTA ORDER BY CUENTA");
+        QStringList r;
+        for (AbreRecordset(rs, sql, c); !rs.Eof(); rs.Siguiente())
+            r << rs.Texto(QStringLiteral("CUENTA")) + u'|' + rs.ImporteDe(QStringLiteral("L")).Texto(2) +
+                     u'|' + rs.ImporteDe(QStringLiteral("E")).Texto(2) + u'|' + rs.Texto(QStringLiteral("N"));
+        return r;
+    }
+
+    static QStringList SaldosGuardados(Conexion& c) {
+        Recordset rs;
+        QString sql =
+            QStringLiteral("SELECT NROCUENTA, SALDOLOCAL, SALDOEXTR FROM CUENTAS WHERE SALDOLOCAL <> 0 OR "
+                           "SALDOEXTR <> 0 ORDER BY NROCUENTA");
+        QStringList r;
+        for (AbreRecordset(rs, sql, c); !rs.Eof(); rs.Siguiente())
+            r << rs.Texto(QStringLiteral("NROCUENTA")) + u'|' +
+                     rs.ImporteDe(QStringLiteral("SALDOLOCAL")).Texto(2) + u'|' +
+                     rs.ImporteDe(QStringLiteral("SALDOEXTR")).Texto(2);
+        return r;
+    }
+};
+
+// A generated year exported and imported into an empty company: the same sums per account, the
+// same stored balances, and the integrity check passes there.
+TEST_P(ComandoIntercambio, ExportaEImportaEnEmpresaVacia) {
+    Prepara(*empresa, cn());
+    Sesion().Parametros.FactorDecimales = 100;
+    const QStringList cuentas = {QStringLiteral("1101"), QStringLiteral("1102'A"), QStringLiteral("2101\\B"),
+                                 QStringLiteral("4101%_"), QStringLiteral("5101")};
+    for (const QString& c : cuentas)
+        ASSERT_TRUE(
+            EjecutaSQL(QStringLiteral("INSERT INTO CUENTAS (NROCUENTA, SALDOLOCAL, SALDOEXTR) VALUES (") +
+                           TextoSQL(c, cn().Config()) + QStringLiteral(", 0, 0)"),
+                       cn()));
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("INSERT INTO CCOSTOS (CCOSTO, SALDOML, SALDOME, SALDOMLP, SALDOMEP) "
+                                  "VALUES ('01', 0, 0, 0, 0)"),
+                   cn()));
+    QRandomGenerator azar(2024);
+    for (int n = 1; n <= 30; ++n) {
+        RegistroAsiento r;
+        r.FECHA = DateAFecha(QDate(2024, 1 + n % 12, 1 + n % 28));
+        r.ASIENTO = QString::number(n).rightJustified(6, u'0');
+        r.TEXTO = QStringLiteral("Asiento 'n' %1 \\ 50%").arg(n);
+        Recordset rs;
+        ASSERT_TRUE(ABMCabeceraAsiento(cn(), rs, QStringLiteral("I"), r, QStringLiteral("ASIENTOC")));
+        const int lineas = 2 + azar.bounded(4);
+        Importe total;
+        for (int k = 1; k <= lineas; ++k) {
+            r.RNG = QString::number(k).rightJustified(4, u'0');
+            r.CUENTA = cuentas[azar.bounded(cuentas.size())];
+            r.CCOSTO = k == 1 ? QStringLiteral("01") : QString();
+            const Importe monto = Importe::DeDiezmilesimos(100 * azar.bounded(1, 1000000));
+            r.DH = k < lineas ? QStringLiteral("D") : QStringLiteral("H");
+            r.IMPLOCAL = k < lineas ? monto : total;
+            r.IMPEXTR = Importe::DeDiezmilesimos(100 * azar.bounded(0, 1000));
+            r.CONCEPTO = QStringLiteral("Renglón %1").arg(k);
+            total += monto;
+            ASSERT_TRUE(GrabaRenglonAsiento(cn(), r, QStringLiteral("AS"), false));
+        }
+    }
+    const QString archivo = empresa->Directorio() + QStringLiteral("ANIO.DAT");
+    QStringList lineas;
+    ASSERT_EQ(Ejecuta({QStringLiteral("exporta"), QStringLiteral("--directorio"), empresa->Directorio(),
+                       QStringLiteral("ANIO"), QStringLiteral("--desde"), QStringLiteral("01/01/2024"),
+                       QStringLiteral("--hasta"), QStringLiteral("31/12/2024")},
+                      lineas),
+              0);
+    ASSERT_EQ(lineas.size(), 2);
+    const int registros = lineas[1].section(u',', 0, 0).toInt();
+    EXPECT_EQ(QFile(archivo).size(), 582 * registros);
+    EXPECT_EQ(lineas[1].section(u',', 1, 1), u"30");
+
+    // A narrower number range exports only its entries.
+    ASSERT_EQ(
+        Ejecuta({QStringLiteral("exporta"), QStringLiteral("--directorio"), empresa->Directorio(),
+                 QStringLiteral("PARTE.DAT"), QStringLiteral("--desde"), QStringLiteral("01/01/2024"),
+                 QStringLiteral("--hasta"), QStringLiteral("31/12/2024"), QStringLiteral("--asiento-desde"),
+                 QStringLiteral("3"), QStringLiteral("--asiento-hasta"), QStringLiteral("4")},
+                lineas),
+        0);
+    EXPECT_EQ(lineas[1].section(u',', 1, 1), u"2");
+
+    EmpresaPrueba vacia(GetParam());
+    std::unique_ptr<Conexion> otra = vacia.NuevaConexion(QStringLiteral("Vacia"));
+    Prepara(vacia, *otra);
+    const QStringList importa = {QStringLiteral("importa"), QStringLiteral("--directorio"),
+                                 vacia.Directorio(), archivo};
+    // Without --si the question about the missing accounts is answered No: nothing is imported.
+    EXPECT_EQ(Ejecuta(importa, lineas), 1);
+    EXPECT_TRUE(SumasPorCuenta(*otra).isEmpty());
+    ASSERT_EQ(Ejecuta(importa + QStringList{QStringLiteral("--si")}, lineas), 0);
+    EXPECT_EQ(lineas.value(1).section(u',', 0, 0).toInt(), registros);
+
+    const QStringList origen = SumasPorCuenta(cn());
+    EXPECT_EQ(origen.size(), cuentas.size());
+    EXPECT_EQ(SumasPorCuenta(*otra), origen);
+    EXPECT_EQ(SaldosGuardados(*otra), SaldosGuardados(cn()));
+    otra.reset();
+    EXPECT_EQ(
+        Ejecuta({QStringLiteral("verifica"), QStringLiteral("--directorio"), vacia.Directorio()}, lineas), 0);
+
+    // Usage and the form's checks.
+    EXPECT_EQ(Ejecuta({QStringLiteral("exporta"), QStringLiteral("--directorio"), empresa->Directorio(),
+                       QStringLiteral("X")},
+                      lineas),
+              2);
+    EXPECT_EQ(Ejecuta({QStringLiteral("importa"), QStringLiteral("--directorio"), empresa->Directorio(),
+                       QStringLiteral("X"), QStringLiteral("--desde"), QStringLiteral("02/01/2024"),
+                       QStringLiteral("--hasta"), QStringLiteral("01/01/2024")},
+                      lineas),
+              1);
+    EXPECT_EQ(Ejecuta({QStringLiteral("importa"), QStringLiteral("--directorio"), empresa->Directorio(),
+                       QStringLiteral("X"), QStringLiteral("--formato"), QStringLiteral("7")},
+                      lineas),
+              2);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoIntercambio);
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "processes/ExportaAsientos.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Interaccion.h"
+#include "data/Recordset.h"
+#include "entries/ABMAsiento.h"
+#include "entries/FamiliaAsiento.h"
+#include "entries/UnidadAsiento.h"
+#include "processes/RegistroIntercambio.h"
+#include <QFile>
+
+namespace {
+const QString kTitulo = QStringLiteral("Exportación");
+
+QString Completa(const QString& texto, const QString& vacio) {
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? vacio : t.rightJustified(6, u'0');
+}
+} // namespace
+
+QString AsientoDesde(const QString& texto) {
+    return Completa(texto, QStringLiteral("000000"));
+}
+
+QString AsientoHasta(const QString& texto) {
+    return Completa(texto, QStringLiteral("zzzzzz"));
+}
+
+bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExportacion& resultado) {
+    resultado = {};
+    const FamiliaAsiento* f = FamiliaDeTipo(pedido.tipo);
+    if (!f) return false;
+    Interaccion& port = Sesion().Port();
+    QFile archivo(pedido.archivo);
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        port.Mensaje(QStringLiteral("No se pudo crear el archivo ") + pedido.archivo, Icono::Error, kTitulo);
+        return false;
+    }
+    const ConfiguracionBD& c = cn.Config();
+    const bool velk = Sesion().Parametros.CodigoVariante.trimmed() == u"VELK";
+    QString sql = QStringLiteral("SELECT * FROM ") + f->renglones + QStringLiteral(" WHERE FECHA >= ") +
+                  FechaSQLDesde(pedido.desde, c) + QStringLiteral(" AND FECHA <= ") +
+                  FechaSQL(pedido.hasta, c) + QStringLiteral(" AND ASIENTO >= ") +
+                  CadenaSQL(pedido.asientoDesde, c) + QStringLiteral(" AND ASIENTO <= ") +
+                  CadenaSQL(pedido.asientoHasta, c) + QStringLiteral(" ORDER BY FECHA, ASIENTO, RNG");
+    Recordset rs;
+    if (!AbreRecordset(rs, sql, cn)) return false;
+    RegistroAsiento cabecera;
+    bool hayCabecera = false;
+    for (; !rs.Eof(); rs.Siguiente()) {
+        RegistroAsiento r;
+        LeeRenglonAsiento(rs, r);
+        const QString clave = FechaClave(r.FECHA) + r.ASIENTO.trimmed();
+        if (!hayCabecera || r.FECHA != cabecera.FECHA || r.ASIENTO.trimmed() != cabecera.ASIENTO.trimmed()) {
+            Recordset rc;
+            cabecera = r;
+            if (!ABMCabeceraAsiento(cn, rc, QStringLiteral("R"), cabecera, f->cabecera)) {
+                port.Mensaje(clave + u'\n' + QStringLiteral("Asiento sin Cabeza."), Icono::Exclamacion,
+                             kTitulo);
+                resultado.interrumpido = true;
+                return true;
+            }
+            LeeCabeceraAsiento(rc, cabecera);
+            hayCabecera = true;
+            ++resultado.movtos;
+        }
+        RegistroAsiento completo = cabecera;
+        LeeRenglonAsiento(rs, completo);
+        QString campo;
+        const std::optional<QByteArray> registro =
+            EscribeRegistroIntercambio(completo, f->libros, velk, &campo);
+        if (!registro) {
+            port.Mensaje(QStringLiteral("Asiento ") + FechaClave(r.FECHA) + u' ' + r.ASIENTO.trimmed() +
+                             QStringLiteral(" Renglón ") + r.RNG.trimmed() + QStringLiteral(": ") + campo +
+                             QStringLiteral(" no cabe en el archivo de intercambio."),
+                         Icono::Exclamacion, kTitulo);
+            resultado.interrumpido = true;
+            return true;
+        }
+        if (archivo.write(*registro) != registro->size()) {
+            port.Mensaje(QStringLiteral("No se pudo escribir el archivo ") + pedido.archivo, Icono::Error,
+                         kTitulo);
+            return false;
+        }
+        ++resultado.agregados;
+        if (resultado.agregados % 256 == 0) port.DejaPasarEventos();
+        if (pedido.interrumpir && *pedido.interrumpir) {
+            resultado.interrumpido = true;
+            return true;
+        }
+    }
+    if (rs.Fallo()) return false;
+    return archivo.flush();
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "data/Fecha.h"
+#include <QString>
+
+class Conexion;
+
+// The entry-number range as the processes take it: "Desde" right-aligned with zeros to six
+// characters ("000000" when blank), "Hasta" likewise or "zzzzzz" when blank.
+QString AsientoDesde(const QString& texto);
+QString AsientoHasta(const QString& texto);
+
+struct PedidoExportacion {
+    QString tipo = QStringLiteral("AS"); // entry family: "AS" books, "AP" budget
+    QString archivo;
+    Fecha desde = 0;
+    Fecha hasta = 0;
+    QString asientoDesde = QStringLiteral("000000");
+    QString asientoHasta = QStringLiteral("zzzzzz");
+    const bool* interrumpir = nullptr; // set by the person to stop at the next line
+};
+
+struct ResultadoExportacion {
+    int agregados = 0; // records written
+    int movtos = 0;    // entries written
+    bool interrumpido = false;
+};
+
+// Writes the lines of the range, each with its header, as version-6 interchange records; the file
+// is created empty first. A line without header, a value that does not fit its field (the message
+// names the entry) or an interruption stop the export; the records written so far stay.
+// False when the file or the database could not be read or written.
+bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExportacion& resultado);

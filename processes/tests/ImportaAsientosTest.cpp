@@ -1,0 +1,340 @@
+#include "processes/ImportaAsientos.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Parametros.h"
+#include "data/Recordset.h"
+#include "entries/ABMAsiento.h"
+#include "entries/OperacionesAsiento.h"
+#include "entries/tests/PruebaAsientos.h"
+#include "processes/ExportaAsientos.h"
+#include "processes/RegistroIntercambio.h"
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace {
+
+class ImportaAsientos_ : public PruebaAsientos {
+protected:
+    const Fecha f = Dia(2024, 5, 31);
+
+    QString Ruta(const char* nombre) { return empresa->Directorio() + QString::fromLatin1(nombre); }
+
+    // Entry 000001: 100.25 debit to 1 (cost centre A, 10 foreign), credit to 2.
+    void Fuente(const QString& uno = QStringLiteral("1"), const QString& texto = QStringLiteral("VENTAS")) {
+        CreaCuenta(QStringLiteral("CUENTAS"), uno);
+        CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("2"));
+        CreaCCosto(QStringLiteral("A"));
+        CreaCabecera(QStringLiteral("AS"), f, QStringLiteral("000001"), texto);
+        Renglon(QStringLiteral("AS"), f, QStringLiteral("000001"), QStringLiteral("0001"), uno,
+                QStringLiteral("D"), "100.25", QStringLiteral("A"), "10");
+        Renglon(QStringLiteral("AS"), f, QStringLiteral("000001"), QStringLiteral("0002"),
+                QStringLiteral("2"), QStringLiteral("H"), "100.25", {}, "10");
+    }
+
+    QByteArray Exporta() {
+        PedidoExportacion p;
+        p.archivo = Ruta("ASTOS.DAT");
+        p.desde = Dia(2024, 1, 1);
+        p.hasta = Dia(2024, 12, 31);
+        ResultadoExportacion r;
+        EXPECT_TRUE(ExportaAsientos(cn(), p, r));
+        EXPECT_FALSE(r.interrumpido);
+        QFile a(p.archivo);
+        EXPECT_TRUE(a.open(QIODevice::ReadOnly));
+        return a.readAll();
+    }
+
+    void Escribe(const QByteArray& contenido, const char* nombre = "ASTOS.DAT") {
+        QFile a(Ruta(nombre));
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        a.write(contenido);
+    }
+
+    bool Importa(ResultadoImportacion& r, bool renumera = false, char formato = '6') {
+        PedidoImportacion p;
+        p.archivo = Ruta("ASTOS.DAT");
+        p.formato = formato;
+        p.renumera = renumera;
+        p.politica.desde = Dia(1900, 1, 1);
+        p.politica.hasta = Dia(2099, 12, 31);
+        return ImportaAsientos(cn(), p, r);
+    }
+
+    int Cabeceras() { return Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC")); }
+    int Renglones() { return Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")); }
+
+    bool HayMensaje(const QString& texto) {
+        for (const auto& r : port.registros)
+            if (r.texto.contains(texto)) return true;
+        return false;
+    }
+};
+
+// One entry of two lines: 1164 bytes, each record "60" first and CR LF last; deleted and imported
+// again it is one header and two lines, posted.
+TEST_P(ImportaAsientos_, DosRenglonesIdaYVuelta) {
+    Fuente();
+    const QByteArray archivo = Exporta();
+    ASSERT_EQ(archivo.size(), 1164);
+    for (int i : {0, 582}) {
+        EXPECT_EQ(archivo.mid(i, 2), "60");
+        EXPECT_EQ(archivo.mid(i + 580, 2), "\r\n");
+    }
+    ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), f, QStringLiteral("000001")));
+    EXPECT_TRUE(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first.EsCero());
+
+    ResultadoImportacion r;
+    ASSERT_TRUE(Importa(r));
+    EXPECT_EQ(r.agregados, 2);
+    EXPECT_EQ(r.movtos, 1);
+    EXPECT_EQ(Cabeceras(), 1);
+    EXPECT_EQ(Renglones(), 2);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")), std::pair(Monto("100.25"), Monto("10")));
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("2")),
+              std::pair(Monto("-100.25"), Monto("-10")));
+    EXPECT_EQ(SaldoCentro(QStringLiteral("A")).first, Monto("100.25"));
+    SinDiferencias();
+    // What is imported exports to the same bytes, stamps apart.
+    const QByteArray otra = Exporta();
+    ASSERT_EQ(otra.size(), 1164);
+    EXPECT_EQ(otra.left(328), archivo.left(328));
+    EXPECT_EQ(otra.mid(360, 138), archivo.mid(360, 138));
+}
+
+// The same file twice: the entry exists, the person goes on, and every record goes to the
+// rejected-records file, which starts empty on each run.
+TEST_P(ImportaAsientos_, EntradaExistenteARechazos) {
+    Fuente();
+    Exporta();
+    Escribe(QByteArray(5000, 'x'), "QMTRECH.DAT");
+    port.respuestas = {true};
+    ResultadoImportacion r;
+    ASSERT_TRUE(Importa(r));
+    EXPECT_TRUE(HayMensaje(QStringLiteral("Asiento 20240531 000001 Ya Existe.\nContinua Importación?")));
+    EXPECT_EQ(r.anulados, 2);
+    EXPECT_EQ(r.agregados, 0);
+    EXPECT_EQ(Renglones(), 2);
+    QFile rech(ArchivoRechazos(Sesion().DirectorioEmpresa));
+    EXPECT_EQ(rech.size(), 1164);
+
+    // Answering No ends before the import pass.
+    port.respuestas = {false};
+    ResultadoImportacion r2;
+    EXPECT_FALSE(Importa(r2));
+    EXPECT_TRUE(r2.interrumpido);
+
+    // Renumbering gives the next free number of the date.
+    ResultadoImportacion r3;
+    ASSERT_TRUE(Importa(r3, true));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE ASIENTO = '000002'")), 2);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("2")).first, Monto("-200.50"));
+    SinDiferencias();
+}
+
+// Missing masters and voucher codes: asked once, created, and "No" to the accounts imports nothing.
+TEST_P(ImportaAsientos_, CreaMaestrosYComprobante) {
+    Fuente();
+    RegistroAsiento c;
+    c.FECHA = f;
+    c.ASIENTO = QStringLiteral("000001");
+    Recordset rs;
+    ASSERT_TRUE(ABMCabeceraAsiento(cn(), rs, QStringLiteral("R"), c, QStringLiteral("ASIENTOC")));
+    LeeCabeceraAsiento(rs, c);
+    QByteArray archivo;
+    const char* cuentas[] = {"NUEVA'1", "NUEVA'1", ""};
+    for (int i = 0; i < 3; ++i) {
+        RegistroAsiento r = c;
+        r.RNG = QStringLiteral("000%1").arg(i + 1);
+        r.CUENTA = QString::fromLatin1(cuentas[i]);
+        r.CCOSTO = i == 0 ? QStringLiteral("B_%") : QString();
+        r.CODIGO = QStringLiteral("F");
+        r.DH = i < 2 ? QStringLiteral("D") : QStringLiteral("H");
+        r.IMPLOCAL = i < 2 ? Monto("5") : Monto("10");
+        archivo += *EscribeRegistroIntercambio(r, true, false);
+    }
+    ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), f, QStringLiteral("000001")));
+    Escribe(archivo);
+
+    port.respuestas = {false};
+    ResultadoImportacion no;
+    EXPECT_FALSE(Importa(no));
+    EXPECT_EQ(Cabeceras(), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM CUENTAS WHERE NROCUENTA = 'NUEVA''1'")), 0);
+
+    port.registros.clear();
+    port.respuestas = {true, true, true};
+    ResultadoImportacion r;
+    ASSERT_TRUE(Importa(r));
+    EXPECT_EQ(r.altaCuentas, 2); // NUEVA'1 and XQJ
+    EXPECT_EQ(Renglones(), 3);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("NUEVA'1")).first, Monto("10"));
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("XQJ")).first, Monto("-10"));
+    EXPECT_EQ(SaldoCentro(QStringLiteral("B_%")).first, Monto("5"));
+    EXPECT_TRUE(
+        HayMensaje(QStringLiteral("Cuenta NUEVA'1 No Existe. \nDesea agregar las Cuentas Inexistentes?")));
+    EXPECT_TRUE(HayMensaje(QStringLiteral("C. Costo B_% No Existe. ")));
+    EXPECT_EQ(LeeTabla(QStringLiteral("CG011F"), cn()),
+              (QString(25, u' ') + QStringLiteral("     N  NNNNNNNNN")).leftJustified(100));
+    SinDiferencias();
+}
+
+// Files that are not what they claim: each gives its message and the database keeps exactly the
+// entries it accepted; the stored balances always equal the lines.
+TEST_P(ImportaAsientos_, ArchivosHostiles) {
+    Fuente(QStringLiteral("1'\\%_"), QStringLiteral("O'Brien \\ 100% _x_ ''"));
+    const QByteArray bueno = Exporta();
+    ASSERT_EQ(bueno.size(), 1164);
+    ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), f, QStringLiteral("000001")));
+    QByteArray basura(582 * 3, '\0');
+    QRandomGenerator azar(7);
+    for (char& c : basura)
+        c = static_cast<char>(azar.bounded(256));
+    QByteArray dhMalo = bueno;
+    dhMalo[582 + 82] = 'X';
+    QByteArray otroAsiento = bueno;
+    otroAsiento.replace(10, 6, "000007");
+    otroAsiento.replace(582 + 10, 6, "000007");
+    QByteArray grande;
+    while (grande.size() < 10 * 1024 * 1024)
+        grande += bueno.left(582);
+    QByteArray v5 = bueno;
+    v5[0] = '5';
+
+    struct Caso {
+        const char* nombre;
+        QByteArray archivo;
+        const char* mensaje; // empty: none expected
+        int cabeceras, renglones, anulados;
+    };
+    const Caso casos[] = {
+        {"truncado", bueno.left(1000), "El Formato No Coincide", 0, 0, 0},
+        {"otra version", v5, "El Formato No Coincide", 0, 0, 0},
+        {"basura", basura, "El Formato No Coincide", 0, 0, 0},
+        {"DH desconocido", dhMalo + otroAsiento, "", 1, 2, 2},
+        {"un registro repetido", grande, "", 1, 1, static_cast<int>(grande.size() / 582) - 1},
+        {"textos con comillas", bueno, "", 1, 2, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        port.registros.clear();
+        port.respuestas = {true, true, true};
+        Escribe(c.archivo);
+        ResultadoImportacion r;
+        const bool ok = Importa(r);
+        EXPECT_EQ(ok, *c.mensaje == 0);
+        if (*c.mensaje) EXPECT_TRUE(HayMensaje(QString::fromLatin1(c.mensaje)));
+        EXPECT_EQ(Cabeceras(), c.cabeceras);
+        EXPECT_EQ(Renglones(), c.renglones);
+        EXPECT_EQ(r.anulados, c.anulados);
+        SinDiferencias();
+        // Leave the company empty of entries for the next case.
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT FECHA, ASIENTO FROM ASIENTOC");
+        std::vector<std::pair<Fecha, QString>> asientos;
+        for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente())
+            asientos.emplace_back(rs.FechaDe(QStringLiteral("FECHA")), rs.Texto(QStringLiteral("ASIENTO")));
+        rs.Cierra();
+        for (const auto& [fecha, asiento] : asientos) {
+            if (std::string(c.nombre) == "textos con comillas") {
+                RegistroAsiento h;
+                h.FECHA = fecha;
+                h.ASIENTO = asiento;
+                Recordset rh;
+                ASSERT_TRUE(ABMCabeceraAsiento(cn(), rh, QStringLiteral("R"), h, QStringLiteral("ASIENTOC")));
+                EXPECT_EQ(rh.Texto(QStringLiteral("TEXTO")), u"O'Brien \\ 100% _x_ ''");
+                rh.Cierra();
+                EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1'\\%_")).first, Monto("100.25"));
+            }
+            ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), fecha, asiento));
+        }
+    }
+}
+
+// An amount too wide for its field stops the export with a message that names the entry, rather
+// than writing a cut amount; a line without its header stops it too.
+TEST_P(ImportaAsientos_, ExportacionRechazaLoQueNoCabe) {
+    Fuente();
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("UPDATE ASIENTOI SET IMPEXTR = 100000000000000 WHERE RNG = '0002'"), cn()));
+    PedidoExportacion p;
+    p.archivo = Ruta("ASTOS.DAT");
+    p.desde = Dia(2024, 1, 1);
+    p.hasta = Dia(2024, 12, 31);
+    ResultadoExportacion r;
+    ASSERT_TRUE(ExportaAsientos(cn(), p, r));
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_EQ(r.agregados, 1);
+    EXPECT_TRUE(HayMensaje(QStringLiteral("Asiento 20240531 000001 Renglón 0002: IMPEXTR no cabe")));
+    EXPECT_EQ(QFile(p.archivo).size(), 582);
+
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM ASIENTOC"), cn()));
+    port.registros.clear();
+    ASSERT_TRUE(ExportaAsientos(cn(), p, r));
+    EXPECT_TRUE(r.interrumpido);
+    EXPECT_TRUE(HayMensaje(QStringLiteral("20240531000001\nAsiento sin Cabeza.")));
+    EXPECT_EQ(QFile(p.archivo).size(), 0);
+}
+
+QByteArray Pone(QByteArray b, int desde, const QByteArray& t) {
+    return b.replace(desde - 1, t.size(), t);
+}
+
+// Older formats import through the same pass: a version-3 entry with its header record, and a
+// version-5 entry with the conversion's defaults; "QUIV" takes them to the pending tables unposted.
+TEST_P(ImportaAsientos_, FormatosAnterioresYPendientes) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("2"));
+    QByteArray v3 = Pone(QByteArray(288, ' '), 1, "2405310000090000");
+    v3 = Pone(v3, 65, "TEXTO V3");
+    for (const char* l : {"2405310000090001"
+                          "1         ",
+                          "2405310000090002"
+                          "2         "}) {
+        QByteArray r = Pone(QByteArray(288, ' '), 1, l);
+        r = Pone(r, 65, QByteArray(l[15] == '1' ? "D" : "H") + QByteArray(12, ' ') + "2550");
+        v3 += r;
+    }
+    Escribe(v3);
+    ResultadoImportacion r;
+    ASSERT_TRUE(Importa(r, false, '3'));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC WHERE ASIENTO = '000009' AND "
+                                    "TEXTO = 'TEXTO V3' AND ORIGEN = 'CC'")),
+              1);
+    EXPECT_EQ(Renglones(), 2);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("25.50"));
+
+    QByteArray v5;
+    for (const char* l : {"0001"
+                          "1           ",
+                          "0002"
+                          "2           "}) {
+        QByteArray b = Pone(QByteArray(400, ' '), 1, QByteArray("5020240531000010") + l);
+        b = Pone(b, 71,
+                 QByteArray(l[3] == '1' ? "D" : "H") + QByteArray(12, ' ') + "1000" + QByteArray(13, ' ') +
+                     "500");
+        v5 += b;
+    }
+    Escribe(v5);
+    // A version-5 file is refused as version 6 and read as 5.
+    EXPECT_FALSE(Importa(r, false, '6'));
+    EXPECT_TRUE(HayMensaje(QStringLiteral("El Formato No Coincide")));
+    ASSERT_TRUE(Importa(r, false, '5'));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE ASIENTO = '000010' AND "
+                                    "COTIZACION = 2")),
+              2);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("35.50"));
+    SinDiferencias();
+
+    Sesion().Parametros.CodigoVariante = QStringLiteral("QUIV");
+    ASSERT_TRUE(Importa(r, true, '5'));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTTI")), 2);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTTC")), 1);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("35.50"));
+    SinDiferencias();
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ImportaAsientos_);
+
+} // namespace
