@@ -5,6 +5,7 @@
 #include "data/Interaccion.h"
 #include "processes/ExportaAsientos.h"
 #include "processes/ImportaAsientos.h"
+#include "processes/ReglasCierres.h"
 #include "security/Bloqueos.h"
 #include <QDate>
 #include <QFileInfo>
@@ -58,14 +59,6 @@ bool LeeFecha(const QString& texto, Fecha vacia, Fecha& fecha) {
     return true;
 }
 
-// A name without directory goes to the company's; one without suffix gets ".DAT".
-QString RutaArchivo(const QString& nombre) {
-    QString ruta = nombre.trimmed();
-    if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".DAT");
-    if (QFileInfo(ruta).isRelative()) ruta = Sesion().DirectorioEmpresa + ruta;
-    return ruta;
-}
-
 // The option's permission: group "CI" (budget "CJ"), the option's position.
 bool Habilitada(int opcion, bool presupuesto, Conexion& cn) {
     const QString bloqueos = LeeBloqueos({}, presupuesto ? QStringLiteral("CJ") : QStringLiteral("CI"), cn);
@@ -87,30 +80,23 @@ int ComandoImporta(const ArgumentosCli& a, QTextStream& salida) {
     if (a.posicionales.size() != 1) return SalidaUso;
     const QString formato = a.Opcion("formato").trimmed().toUpper();
     if (!formato.isEmpty() && !QStringList{"6", "5", "H", "3", "2"}.contains(formato)) return SalidaUso;
-    PedidoImportacion p;
-    if (!Fechas(a, p.politica.desde, p.politica.hasta)) return SalidaUso;
-    if (p.politica.desde > p.politica.hasta) {
+    DatosCierres d;
+    d.opcion = 3;
+    if (!Fechas(a, d.desde, d.hasta)) return SalidaUso;
+    if (d.desde > d.hasta) {
         ErrorCli(QStringLiteral("Fecha Desde Mayor a Hasta"));
         return SalidaRechazo;
     }
     const bool presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
-    p.tipo = presupuesto ? QStringLiteral("AP") : QStringLiteral("AS");
-    p.menu = presupuesto ? QStringLiteral("IP") : QStringLiteral("IA");
-    p.formato = formato.isEmpty() ? '6' : formato[0].toLatin1();
-    p.renumera = a.opciones.contains(QStringLiteral("renumera"));
+    d.formato = formato.isEmpty() ? '6' : formato[0].toLatin1();
+    d.renumera = a.opciones.contains(QStringLiteral("renumera"));
     if (const int estado = AbreEmpresaCli(a)) return estado;
     ContextoSesion& s = Sesion();
     Conexion& cn = s.ConexionPrincipal();
     if (!Habilitada(3, presupuesto, cn)) return SalidaRechazo;
-    // Without date control (lock 6 of the entries) only the entry period is taken.
-    const QString control = LeeBloqueos({}, presupuesto ? QStringLiteral("AP") : QStringLiteral("AS"), cn);
-    const Fecha periodoDesde = presupuesto ? s.Parametros.IngresoDesdeP : s.Parametros.IngresoDesde;
-    const Fecha periodoHasta = presupuesto ? s.Parametros.IngresoHastaP : s.Parametros.IngresoHasta;
-    if (control.mid(5, 1) == u"N" && periodoHasta != 0) {
-        p.politica.periodoDesde = periodoDesde;
-        p.politica.periodoHasta = periodoHasta;
-    }
-    p.archivo = RutaArchivo(a.posicionales[0]);
+    d.archivo = RutaIntercambio(a.posicionales[0], s.DirectorioEmpresa);
+    const PedidoImportacion p =
+        PedidoDeImportacion(cn, LadoDeCierres(presupuesto ? QStringLiteral("CJ") : QStringLiteral("CI")), d);
     if (!QFileInfo::exists(p.archivo)) {
         ErrorCli(QStringLiteral("No existe el archivo ") + p.archivo);
         return SalidaRechazo;
@@ -138,20 +124,22 @@ int ComandoExporta(const ArgumentosCli& a, QTextStream& salida) {
         ErrorCli(QStringLiteral("Falta Fecha Hasta"));
         return SalidaUso;
     }
-    PedidoExportacion p;
-    if (!Fechas(a, p.desde, p.hasta)) return SalidaUso;
-    if (p.desde > p.hasta) {
+    DatosCierres d;
+    d.opcion = 4;
+    if (!Fechas(a, d.desde, d.hasta)) return SalidaUso;
+    if (d.desde > d.hasta) {
         ErrorCli(QStringLiteral("Fecha Desde Mayor a Hasta"));
         return SalidaRechazo;
     }
     const bool presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
-    p.tipo = presupuesto ? QStringLiteral("AP") : QStringLiteral("AS");
-    p.asientoDesde = AsientoDesde(a.Opcion("asiento-desde"));
-    p.asientoHasta = AsientoHasta(a.Opcion("asiento-hasta"));
+    d.nroDesde = RellenaAsiento(a.Opcion("asiento-desde"));
+    d.nroHasta = RellenaAsiento(a.Opcion("asiento-hasta"), QStringLiteral("zzzzzz"));
     if (const int estado = AbreEmpresaCli(a)) return estado;
     Conexion& cn = Sesion().ConexionPrincipal();
     if (!Habilitada(4, presupuesto, cn)) return SalidaRechazo;
-    p.archivo = RutaArchivo(a.posicionales[0]);
+    d.archivo = RutaIntercambio(a.posicionales[0], Sesion().DirectorioEmpresa);
+    PedidoExportacion p =
+        PedidoDeExportacion(LadoDeCierres(presupuesto ? QStringLiteral("CJ") : QStringLiteral("CI")), d);
     ResultadoExportacion r;
     const bool ok = ExportaAsientos(cn, p, r) && !r.interrumpido;
     salida << LineaCsv({QStringLiteral("AGREGADOS"), QStringLiteral("MOVTOS")});

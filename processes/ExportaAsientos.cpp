@@ -14,19 +14,7 @@
 namespace {
 const QString kTitulo = QStringLiteral("Exportación");
 
-QString Completa(const QString& texto, const QString& vacio) {
-    const QString t = texto.trimmed();
-    return t.isEmpty() ? vacio : t.rightJustified(6, u'0');
-}
 } // namespace
-
-QString AsientoDesde(const QString& texto) {
-    return Completa(texto, QStringLiteral("000000"));
-}
-
-QString AsientoHasta(const QString& texto) {
-    return Completa(texto, QStringLiteral("zzzzzz"));
-}
 
 bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExportacion& resultado) {
     resultado = {};

@@ -4,11 +4,6 @@
 
 class Conexion;
 
-// The entry-number range as the processes take it: "Desde" right-aligned with zeros to six
-// characters ("000000" when blank), "Hasta" likewise or "zzzzzz" when blank.
-QString AsientoDesde(const QString& texto);
-QString AsientoHasta(const QString& texto);
-
 struct PedidoExportacion {
     QString tipo = QStringLiteral("AS"); // entry family: "AS" books, "AP" budget
     QString archivo;

@@ -1,6 +1,8 @@
 #pragma once
 #include "data/Fecha.h"
 #include "data/Interaccion.h"
+#include "processes/ExportaAsientos.h"
+#include "processes/ImportaAsientos.h"
 #include "processes/LadoCierres.h"
 #include <QString>
 
@@ -9,7 +11,7 @@ class Conexion;
 // The checks of "&Aceptar" without the form: the form hands over what the person typed and
 // shows what comes back; the command line applies the same ones.
 
-enum class CampoCierres { Ninguno, FechaD, FechaH, FecGen, AstoI, Cancelar };
+enum class CampoCierres { Ninguno, FechaD, FechaH, FecGen, AstoI, Cancelar, Archivo };
 
 struct DatosCierres {
     int opcion = 1;
@@ -19,6 +21,9 @@ struct DatosCierres {
     QString nroDesde;
     QString nroHasta;
     QString asientoInicial;
+    QString archivo;       // options 3 and 4
+    char formato = '6';    // option 3: '6', '5', 'H', '3' ('2' is refused)
+    bool renumera = false; // option 3
 };
 
 struct RespuestaCierres {
@@ -34,10 +39,18 @@ bool OpcionHabilitada(Conexion& cn, const LadoCierres& lado, int opcion);
 // `vacio`.
 QString RellenaAsiento(const QString& numero, const QString& vacio = QStringLiteral("000000"));
 
+// The interchange file of a name as typed: without directory it goes to the company's, without
+// suffix it gets ".DAT".
+QString RutaIntercambio(const QString& nombre, const QString& directorioEmpresa);
+
 // Date defaults and checks, the generated entry's date and first number, the range bounds; on
 // success `d` holds the values the process runs with (a blank "Hasta" of option 1 stays 0: the
 // total purge).
 RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCierres& d);
-// The process of an option (1, 5 or 6) with prepared data.
+// The import and the export of prepared data: the side's tables and audit menu; the import takes
+// only the entry period too when the entries' date control is off (lock 6).
+PedidoImportacion PedidoDeImportacion(Conexion& cn, const LadoCierres& lado, const DatosCierres& d);
+PedidoExportacion PedidoDeExportacion(const LadoCierres& lado, const DatosCierres& d);
+// The process of an option (1, 3, 4, 5 or 6) with prepared data.
 FinProceso EjecutaCierres(Conexion& cn, const LadoCierres& lado, const DatosCierres& d,
                           ControlProceso& control);

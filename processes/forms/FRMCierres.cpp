@@ -7,7 +7,10 @@
 #include "processes/ReglasCierres.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/GrupoOpciones.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,9 +37,9 @@ Fecha FechaDeCampo(const CampoFecha& c) {
     return d.isValid() ? DateAFecha(d) : 0;
 }
 
-// Options 3 and 4 wait for the interchange engine; 2 and 7, for the closing.
+// Options 2 and 7 wait for the closing.
 bool OpcionDisponible(int opcion) {
-    return opcion == 1 || opcion == 5 || opcion == 6;
+    return opcion != 2 && opcion != 7;
 }
 } // namespace
 
@@ -58,6 +61,14 @@ FRMCierres::FRMCierres(QWidget* parent)
     TXTFechaH = Nombrado(new CampoFecha(this), "TXTFechaH");
     TXTArchivo = Linea(this, "TXTArchivo", 255);
     CMDExaminar = Boton(this, QStringLiteral("CMDExaminar"), QStringLiteral("...."));
+    COMFormato = Nombrado(new QComboBox(this), "COMFormato");
+    COMFormato->addItem(QStringLiteral("Versión 6.0 Windows"), QStringLiteral("6"));
+    COMFormato->addItem(QStringLiteral("Versión 5.0 Windows"), QStringLiteral("5"));
+    COMFormato->addItem(QStringLiteral("Versión 3.0 Windows"), QStringLiteral("3"));
+    COMFormato->addItem(QStringLiteral("Versión 2.0 D.O.S."), QStringLiteral("2"));
+    if (Sesion().Parametros.CodigoVariante.trimmed() == u"VELK")
+        COMFormato->addItem(QStringLiteral("Versión 5.0 Velkamp"), QStringLiteral("H"));
+    CHKRenumera = Nombrado(new QCheckBox(QStringLiteral("&Renumera"), this), "CHKRenumera");
     TXTNroD = Linea(this, "TXTNroD", 6);
     TXTNroH = Linea(this, "TXTNroH", 6);
     TXTFecGen = Nombrado(new CampoFecha(this), "TXTFecGen");
@@ -81,6 +92,10 @@ FRMCierres::FRMCierres(QWidget* parent)
     archivo->addWidget(CMDExaminar);
     datos->addRow(Etiqueta(this, QStringLiteral("LBLArchivo"), QStringLiteral("No&mbre Archivo"), TXTArchivo),
                   archivo);
+    datos->addRow(
+        Etiqueta(this, QStringLiteral("LBLFormato"), QStringLiteral("F&ormato Asto.Cont."), COMFormato),
+        COMFormato);
+    datos->addRow(CHKRenumera);
     auto* asientos = Nombrado(new QGroupBox(QStringLiteral("Asiento"), this), "FRAAsiento");
     auto* a = new QFormLayout(asientos);
     a->addRow(Etiqueta(this, QStringLiteral("LBLNroD"), QStringLiteral("&Desde"), TXTNroD), TXTNroD);
@@ -109,6 +124,11 @@ FRMCierres::FRMCierres(QWidget* parent)
 
     OPTListado->FijaValor(0);
     connect(OPTListado, &GrupoOpciones::Cambio, this, [this] { CamposHabilita(); });
+    connect(CMDExaminar, &QPushButton::clicked, this, [this] {
+        const QString elegido = QFileDialog::getOpenFileName(this, QStringLiteral("Importación de Asientos"),
+                                                             Sesion().DirectorioEmpresa);
+        if (!elegido.isEmpty()) TXTArchivo->setText(elegido);
+    });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMCierres::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMCierres::Cancelar);
     control_.leyenda = [this](const QString& texto) { LBLProceso->setText(texto); };
@@ -127,6 +147,8 @@ void FRMCierres::CamposHabilita() {
     TXTFechaH->setEnabled(true);
     TXTArchivo->setEnabled(opcion == 3 || opcion == 4);
     CMDExaminar->setEnabled(opcion == 3);
+    COMFormato->setEnabled(opcion == 3);
+    CHKRenumera->setVisible(opcion == 3);
     TXTNroD->setEnabled(opcion == 4 || genera);
     TXTNroH->setEnabled(opcion == 4 || genera);
     TXTFecGen->setEnabled(genera);
@@ -162,7 +184,8 @@ void FRMCierres::LimpiaAvance() {
 }
 
 void FRMCierres::Enfoca(int campo) {
-    QWidget* const controles[] = {nullptr, TXTFechaD, TXTFechaH, TXTFecGen, TXTAstoI, CMDCancelar};
+    QWidget* const controles[] = {nullptr,  TXTFechaD,   TXTFechaH, TXTFecGen,
+                                  TXTAstoI, CMDCancelar, TXTArchivo};
     if (controles[campo]) controles[campo]->setFocus();
 }
 
@@ -191,11 +214,15 @@ void FRMCierres::Aceptar() {
     d.nroDesde = TXTNroD->text();
     d.nroHasta = TXTNroH->text();
     d.asientoInicial = TXTAstoI->text();
+    d.archivo = TXTArchivo->text();
+    d.formato = COMFormato->currentData().toString().at(0).toLatin1();
+    d.renumera = CHKRenumera->isChecked();
     if (const RespuestaCierres r = PreparaCierres(cn, lado_, d); !r.Valida()) {
         port.Mensaje(r.mensaje, r.icono, titulo);
         Enfoca(static_cast<int>(r.foco));
         return;
     }
+    if (TXTArchivo->isEnabled()) TXTArchivo->setText(d.archivo);
     if (TXTAstoI->isEnabled()) {
         TXTAstoI->setText(d.asientoInicial);
         TXTNroD->setText(d.nroDesde);

@@ -5,6 +5,8 @@
 class CampoFecha;
 class GrupoOpciones;
 class QLabel;
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +23,8 @@ public:
     CampoFecha* TXTFechaH;
     QLineEdit* TXTArchivo;
     QPushButton* CMDExaminar;
+    QComboBox* COMFormato;
+    QCheckBox* CHKRenumera;
     QLineEdit* TXTNroD;
     QLineEdit* TXTNroH;
     CampoFecha* TXTFecGen;

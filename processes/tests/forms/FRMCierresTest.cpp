@@ -5,7 +5,9 @@
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/GrupoOpciones.h"
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +42,8 @@ protected:
     std::unique_ptr<FRMCierres> f;
 };
 
-// The caption follows the mode; only purge, reversal and repetition can be chosen here, and
-// each option enables its own fields.
+// The caption follows the mode; the closing's options cannot be chosen here, and each option
+// enables its own fields.
 TEST_P(FRMCierresTest, ModosYHabilitacion) {
     Abre(QStringLiteral("CJ"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Cierres de Presupuesto"));
@@ -49,8 +51,7 @@ TEST_P(FRMCierresTest, ModosYHabilitacion) {
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Cierres"));
     EXPECT_EQ(f->OPTListado->Opcion(0)->text(), QStringLiteral("&Depuración de Asientos"));
     for (int opcion = 1; opcion <= 7; ++opcion)
-        EXPECT_EQ(f->OPTListado->Opcion(opcion - 1)->isEnabled(), opcion == 1 || opcion == 5 || opcion == 6)
-            << opcion;
+        EXPECT_EQ(f->OPTListado->Opcion(opcion - 1)->isEnabled(), opcion != 2 && opcion != 7) << opcion;
     EXPECT_FALSE(f->TXTFechaD->isEnabled());
     EXPECT_TRUE(f->TXTFechaH->isEnabled());
     EXPECT_FALSE(f->TXTFecGen->isEnabled());
@@ -94,6 +95,40 @@ TEST_P(FRMCierresTest, DepuraConElFlujoDeAceptar) {
 }
 
 // Escape while the purge runs asks to interrupt it; Yes undoes the purge.
+// Option 4 writes a year's entries to a file named as typed (the company's directory, ".DAT");
+// option 3 reads it back under new numbers, posted, so the balances still equal the lines.
+TEST_P(FRMCierresTest, ExportaEImportaConRenumeracion) {
+    Abre(QStringLiteral("CI"));
+    Elige(4);
+    EXPECT_FALSE(f->CMDExaminar->isEnabled());
+    f->TXTFechaD->FijaFecha(QDate(2024, 1, 1));
+    f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Falta Nombre de Archivo")});
+    EXPECT_EQ(f->focusWidget(), f->TXTArchivo);
+    QTest::keyClicks(f->TXTArchivo, "ASTOS");
+    port.registros.clear();
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    const QString archivo = Sesion().DirectorioEmpresa + QStringLiteral("ASTOS.DAT");
+    EXPECT_EQ(f->TXTArchivo->text(), archivo);
+    EXPECT_EQ(port.Textos().last(), QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(QFileInfo(archivo).size(), 5 * 582); // the 2 and 3 lines of 2024
+    EXPECT_EQ(f->LBLRegistros->text(), QStringLiteral("5"));
+
+    Elige(3);
+    EXPECT_TRUE(f->CHKRenumera->isVisible());
+    EXPECT_TRUE(f->CMDExaminar->isEnabled());
+    f->CHKRenumera->setChecked(true);
+    port.registros.clear();
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos().last(), QStringLiteral("Proceso Terminado"))
+        << port.Textos().join(u'|').toStdString();
+    EXPECT_EQ(Cabezas(), 5);
+    SinDiferencias();
+}
+
 TEST_P(FRMCierresTest, EscapeInterrumpe) {
     Abre(QStringLiteral("CI"));
     f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
