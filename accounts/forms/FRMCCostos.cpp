@@ -59,17 +59,6 @@ CampoImporte* Saldo(QWidget* padre, const QString& nombre) {
     return c;
 }
 
-CampoTexto* Texto_(QWidget* padre, const QString& nombre, int largo) {
-    auto* c = new CampoTexto(largo, padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
-QCheckBox* Marca(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setObjectName(nombre);
-    return c;
-}
 } // namespace
 
 FRMCCostos::FRMCCostos(QWidget* parent) : FRMCCostos(ModoInicial(), parent) {}
@@ -83,14 +72,14 @@ FRMCCostos::FRMCCostos(const ModoCCostos& modo, QWidget* parent)
 
 void FRMCCostos::ConstruyeDetalle() {
     QWidget* p = PNLDetalle;
-    TXTCCosto = Texto_(p, QStringLiteral("TXTCCosto"), 12);
-    TXTNombre = Texto_(p, QStringLiteral("TXTNombre"), 30);
-    CHKImputable = Marca(p, QStringLiteral("CHKImputable"), QStringLiteral("Cuenta &Imputable "));
-    CHKImputableO = Marca(p, QStringLiteral("CHKImputableO"), QStringLiteral("C&uenta Imput.O.S. "));
-    CHKContCta = Marca(p, QStringLiteral("CHKContCta"), QStringLiteral("Con&trola Cuenta"));
-    TXTCtaCont = Texto_(p, QStringLiteral("TXTCtaCont"), 12);
-    CHKContCtp = Marca(p, QStringLiteral("CHKContCtp"), QStringLiteral("Cont&rola Cta.Pres."));
-    TXTCtaPres = Texto_(p, QStringLiteral("TXTCtaPres"), 12);
+    TXTCCosto = Texto(p, QStringLiteral("TXTCCosto"), 12);
+    TXTNombre = Texto(p, QStringLiteral("TXTNombre"), 30);
+    CHKImputable = Casilla(p, QStringLiteral("CHKImputable"), QStringLiteral("Cuenta &Imputable "));
+    CHKImputableO = Casilla(p, QStringLiteral("CHKImputableO"), QStringLiteral("C&uenta Imput.O.S. "));
+    CHKContCta = Casilla(p, QStringLiteral("CHKContCta"), QStringLiteral("Con&trola Cuenta"));
+    TXTCtaCont = Texto(p, QStringLiteral("TXTCtaCont"), 12);
+    CHKContCtp = Casilla(p, QStringLiteral("CHKContCtp"), QStringLiteral("Cont&rola Cta.Pres."));
+    TXTCtaPres = Texto(p, QStringLiteral("TXTCtaPres"), 12);
     TXTSaldoLocal = Saldo(p, QStringLiteral("TXTSaldoLocal"));
     TXTSaldoExtr = Saldo(p, QStringLiteral("TXTSaldoExtr"));
     TXTSaldoLocalP = Saldo(p, QStringLiteral("TXTSaldoLocalP"));

@@ -17,12 +17,6 @@ QString Nombre(const char* control, int i) {
     return QString::fromLatin1(control) + u'(' + QString::number(i) + u')';
 }
 
-CampoTexto* Texto(QWidget* padre, const QString& nombre, int largo) {
-    auto* c = new CampoTexto(largo, padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
 void Fila(QFormLayout* f, QWidget* padre, const QString& nombre, const QString& texto, QWidget* campo) {
     f->addRow(Etiqueta(padre, nombre, texto, campo), campo);
 }

@@ -74,17 +74,6 @@ CampoImporte* Importe_(QWidget* padre, const QString& nombre, bool soloLectura =
     return c;
 }
 
-CampoTexto* Texto_(QWidget* padre, const QString& nombre, int largo) {
-    auto* c = new CampoTexto(largo, padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
-QCheckBox* Marca(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setObjectName(nombre);
-    return c;
-}
 } // namespace
 
 FRMCuentas::FRMCuentas(QWidget* parent) : FRMCuentas(ModoInicial(), parent) {}
@@ -98,9 +87,9 @@ FRMCuentas::FRMCuentas(const ModoCuentas& modo, QWidget* parent)
 
 void FRMCuentas::ConstruyeDetalle() {
     QWidget* p = PNLDetalle;
-    TXTCuenta = Texto_(p, QStringLiteral("TXTCuenta"), 12);
-    TXTNombre = Texto_(p, QStringLiteral("TXTNombre"), 30);
-    TXTEquivalencia = Texto_(p, QStringLiteral("TXTEquivalencia"), 9);
+    TXTCuenta = Texto(p, QStringLiteral("TXTCuenta"), 12);
+    TXTNombre = Texto(p, QStringLiteral("TXTNombre"), 30);
+    TXTEquivalencia = Texto(p, QStringLiteral("TXTEquivalencia"), 9);
     TXTSaldoLocal = Importe_(p, QStringLiteral("TXTSaldoLocal"), true);
     TXTSaldoExtr = Importe_(p, QStringLiteral("TXTSaldoExtr"), true);
     QStringList monedas;
@@ -110,18 +99,18 @@ void FRMCuentas::ConstruyeDetalle() {
     OPTMoneda->setTitle(QStringLiteral("Moneda"));
     CMDGrupoTras = new BotonCiclo(QStringLiteral("CMDGrupoTras"), kCicloGrupo, p);
     CMDCotizTras = new BotonCiclo(QStringLiteral("CMDCotizTras"), kCicloCotizacion, p);
-    CHKImputable = Marca(p, QStringLiteral("CHKImputable"), QStringLiteral("Cuenta &Imputable "));
-    CHKImputableO = Marca(p, QStringLiteral("CHKImputableO"), QStringLiteral("Cuenta &Imput.O.S. "));
-    CHKGeneraCC = Marca(p, QStringLiteral("CHKGeneraCC"), QStringLiteral("&Genera C.Costo"));
-    TXTCCosto = Texto_(p, QStringLiteral("TXTCCosto"), 12);
-    CHKGeneraAN = Marca(p, QStringLiteral("CHKGeneraAN"), QStringLiteral("&Genera A.Neg."));
-    TXTANegocio = Texto_(p, QStringLiteral("TXTANegocio"), 12);
-    TXTCtaPresup = Texto_(p, QStringLiteral("TXTCtaPresup"), 12);
+    CHKImputable = Casilla(p, QStringLiteral("CHKImputable"), QStringLiteral("Cuenta &Imputable "));
+    CHKImputableO = Casilla(p, QStringLiteral("CHKImputableO"), QStringLiteral("Cuenta &Imput.O.S. "));
+    CHKGeneraCC = Casilla(p, QStringLiteral("CHKGeneraCC"), QStringLiteral("&Genera C.Costo"));
+    TXTCCosto = Texto(p, QStringLiteral("TXTCCosto"), 12);
+    CHKGeneraAN = Casilla(p, QStringLiteral("CHKGeneraAN"), QStringLiteral("&Genera A.Neg."));
+    TXTANegocio = Texto(p, QStringLiteral("TXTANegocio"), 12);
+    TXTCtaPresup = Texto(p, QStringLiteral("TXTCtaPresup"), 12);
     COMAjuste = new QComboBox(p);
     COMAjuste->setObjectName(QStringLiteral("COMAjuste"));
     for (const OpcionCodigo& o : MetodosAjuste())
         COMAjuste->addItem(o.caption, o.codigo);
-    TXTCtaAjuste = Texto_(p, QStringLiteral("TXTCtaAjuste"), 12);
+    TXTCtaAjuste = Texto(p, QStringLiteral("TXTCtaAjuste"), 12);
     TXTSalAjusAnt = Importe_(p, QStringLiteral("TXTSalAjusAnt"));
     TXTSalAjusAct = Importe_(p, QStringLiteral("TXTSalAjusAct"));
     TXTSalEjerAnt = Importe_(p, QStringLiteral("TXTSalEjerAnt"));

@@ -33,11 +33,6 @@ DefinicionMaestro DefinicionSubdiarios() {
              C{QStringLiteral("C.U.I.T."), QStringLiteral("CUIT")}}};
 }
 
-CampoTexto* Texto_(QWidget* padre, const QString& nombre, int largo) {
-    auto* c = new CampoTexto(largo, padre);
-    c->setObjectName(nombre);
-    return c;
-}
 } // namespace
 
 FRMSubdiarios::FRMSubdiarios(QWidget* parent) : FormularioMaestro(DefinicionSubdiarios(), parent) {
@@ -49,14 +44,14 @@ FRMSubdiarios::FRMSubdiarios(QWidget* parent) : FormularioMaestro(DefinicionSubd
 
 void FRMSubdiarios::ConstruyeDetalle() {
     QWidget* p = PNLDetalle;
-    TXTNumero = Texto_(p, QStringLiteral("TXTNumero"), 12);
+    TXTNumero = Texto(p, QStringLiteral("TXTNumero"), 12);
     ConectaPicker(TXTNumero, [](QWidget* c) { return ElegirSubdiario(c, {}); });
-    TXTNombre = Texto_(p, QStringLiteral("TXTNombre"), 30);
+    TXTNombre = Texto(p, QStringLiteral("TXTNombre"), 30);
     COMImpuesto = new QComboBox(p);
     COMImpuesto->setObjectName(QStringLiteral("COMImpuesto"));
     for (const OpcionCodigo& o : CategoriasIva())
         COMImpuesto->addItem(ItemCategoria(o), o.codigo);
-    TXTCuit = Texto_(p, QStringLiteral("TXTCuit"), 15);
+    TXTCuit = Texto(p, QStringLiteral("TXTCuit"), 15);
 
     auto* g = new QGridLayout(p);
     auto fila = [&](int r, const char* etiqueta, QWidget* campo, const QString& texto) {

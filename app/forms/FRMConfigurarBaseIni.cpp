@@ -2,6 +2,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Registro.h"
+#include "ui/forms/Controles.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -19,12 +20,6 @@ QLineEdit* Campo(QWidget* padre, const QString& nombre) {
     auto* t = new QLineEdit(padre);
     t->setObjectName(nombre);
     return t;
-}
-
-QCheckBox* Casilla(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setObjectName(nombre);
-    return c;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "entries/Numeracion.h"
 #include "processes/ReglasCierres.h"
 #include "ui/forms/CampoFecha.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,17 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T> T* Nombrado(T* control, const char* nombre) {
-    control->setObjectName(QString::fromLatin1(nombre));
-    return control;
-}
-
-QLineEdit* Linea(QWidget* padre, const char* nombre, int largo) {
-    auto* l = Nombrado(new QLineEdit(padre), nombre);
-    l->setMaxLength(largo);
-    return l;
-}
-
 Fecha FechaDeCampo(const CampoFecha& c) {
     const QDate d = c.ValorFecha();
     return d.isValid() ? DateAFecha(d) : 0;

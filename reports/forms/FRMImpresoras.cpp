@@ -31,12 +31,6 @@ const QStringList kOrientaciones{"P", "L"};
 const QStringList kCarros{"A", "L"};
 const QStringList kSaltos{"6", "8"};
 
-QLineEdit* Texto(QWidget* padre, const QString& nombre, int largo) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    t->setMaxLength(largo);
-    return t;
-}
 QComboBox* Combo(QWidget* padre, const QString& nombre, bool editable = false) {
     auto* c = new QComboBox(padre);
     c->setObjectName(nombre);
@@ -83,10 +77,10 @@ FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidge
     TABImpresoras->addTab(Tabla, QStringLiteral("Grilla Impresoras"));
 
     auto* datos = new QWidget(this);
-    TXTCodigo = Texto(datos, QStringLiteral("TXTCodigo"), 1);
+    TXTCodigo = Linea(datos, QStringLiteral("TXTCodigo"), 1);
     TXTCodigo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]")), TXTCodigo));
-    TXTDescripcion = Texto(datos, QStringLiteral("TXTDescripcion"), 30);
+    TXTDescripcion = Linea(datos, QStringLiteral("TXTDescripcion"), 30);
     OPTImpresora = new GrupoOpciones(QStringLiteral("OPTImpresora"), {"Windows", "D.O.S.", "Fiscal"}, datos);
     COMImpresora = Combo(datos, QStringLiteral("COMImpresora"));
     COMAlimentacion = Combo(datos, QStringLiteral("COMAlimentacion"));
@@ -102,7 +96,7 @@ FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidge
     OPTCarro->setTitle(QStringLiteral("&Carro"));
     OPTSalto = new GrupoOpciones(QStringLiteral("OPTSalto"), {"1/6 \"", "1/8 \""}, datos);
     OPTSalto->setTitle(QStringLiteral("&Salto Renglón"));
-    TXTLineas = Texto(datos, QStringLiteral("TXTLineas"), 2);
+    TXTLineas = Linea(datos, QStringLiteral("TXTLineas"), 2);
     TXTLineas->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), TXTLineas));
     CHKSaltoAutomatico = new QCheckBox(QStringLiteral("Salto Automático"), datos);
@@ -110,7 +104,7 @@ FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidge
     COMPort = Combo(datos, QStringLiteral("COMPort"), true);
     COMPort->addItems(PuertosDisponibles());
     auto codigo = [&](const char* nombre) {
-        QLineEdit* t = Texto(datos, QString::fromLatin1(nombre), 35);
+        QLineEdit* t = Linea(datos, QString::fromLatin1(nombre), 35);
         t->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(\\d{3}){0,11}")), t));
         return t;
@@ -126,7 +120,7 @@ FRMImpresoras::FRMImpresoras(Conexion& cn, const QStringList& instaladas, QWidge
     COMModelo = Combo(datos, QStringLiteral("COMModelo"));
     FRAFiscal = new QGroupBox(datos);
     FRAFiscal->setObjectName(QStringLiteral("FRAFiscal"));
-    TXTPV = Texto(FRAFiscal, QStringLiteral("TXTPV"), 4);
+    TXTPV = Linea(FRAFiscal, QStringLiteral("TXTPV"), 4);
     TXTPV->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), TXTPV));
     CHKRecuadro = new QCheckBox(QStringLiteral("Imprimir Recuadro"), FRAFiscal);

@@ -11,6 +11,7 @@
 #include "reports/forms/FRMSalida.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,21 +30,6 @@
 #include <algorithm>
 
 namespace {
-template <class T> T* Nombrado(T* control, const char* nombre) {
-    control->setObjectName(QString::fromLatin1(nombre));
-    return control;
-}
-
-QCheckBox* Casilla(QWidget* padre, const char* nombre, const QString& texto) {
-    return Nombrado(new QCheckBox(texto, padre), nombre);
-}
-
-QLineEdit* Linea(QWidget* padre, const char* nombre, int largo) {
-    auto* l = Nombrado(new QLineEdit(padre), nombre);
-    l->setMaxLength(largo);
-    return l;
-}
-
 Fecha FechaDeCampo(const CampoFecha& c) {
     const QDate d = c.ValorFecha();
     return d.isValid() ? DateAFecha(d) : 0;

@@ -28,12 +28,6 @@ CampoNumero* Numero(QWidget* padre, const QString& nombre, double valor) {
     return c;
 }
 
-QCheckBox* Casilla(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
 } // namespace
 
 FRMSalida::FRMSalida(TrabajoImpresion& plantilla, const QString& modo, Conexion& cn,

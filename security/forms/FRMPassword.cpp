@@ -43,12 +43,6 @@ QLineEdit* Numero(QWidget* padre, const QString& nombre, int maximo) {
     return t;
 }
 
-QCheckBox* Casilla(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* c = new QCheckBox(texto, padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
 } // namespace
 
 FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)

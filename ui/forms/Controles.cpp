@@ -1,4 +1,6 @@
 #include "ui/forms/Controles.h"
+#include "ui/forms/CampoTexto.h"
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,20 @@ QLineEdit* CampoClave(QWidget* padre, const QString& nombre) {
     campo->setObjectName(nombre);
     campo->setEchoMode(QLineEdit::Password);
     return campo;
+}
+
+QLineEdit* Linea(QWidget* padre, const QString& nombre, int largo) {
+    auto* l = Nombrado(new QLineEdit(padre), nombre);
+    l->setMaxLength(largo);
+    return l;
+}
+
+CampoTexto* Texto(QWidget* padre, const QString& nombre, int largo) {
+    return Nombrado(new CampoTexto(largo, padre), nombre);
+}
+
+QCheckBox* Casilla(QWidget* padre, const QString& nombre, const QString& texto) {
+    return Nombrado(new QCheckBox(texto, padre), nombre);
 }
 
 FilaBotones BotonesAceptarCancelar(QWidget* padre) {

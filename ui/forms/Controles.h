@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class CampoTexto;
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -16,6 +18,16 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto);
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QWidget* campo);
 // A field whose text is never shown.
 QLineEdit* CampoClave(QWidget* padre, const QString& nombre);
+// A plain field of at most `largo` characters.
+QLineEdit* Linea(QWidget* padre, const QString& nombre, int largo);
+// A field of at most `largo` characters with the system's keys (CampoTexto).
+CampoTexto* Texto(QWidget* padre, const QString& nombre, int largo);
+QCheckBox* Casilla(QWidget* padre, const QString& nombre, const QString& texto);
+// Any other control, named.
+template <class T> T* Nombrado(T* control, const QString& nombre) {
+    control->setObjectName(nombre);
+    return control;
+}
 
 // "&Aceptar" (CMDAceptar) and "&Cancelar" (CMDCancelar) at the right of a row, in that order.
 // Formulario::FilaAceptarCancelar also makes Escape press the cancel button.
