@@ -4,6 +4,7 @@
 #include "data/Interaccion.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
+#include "entries/forms/ElegirCodigos.h"
 #include "processes/ReglasCierres.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/Controles.h"
@@ -114,6 +115,14 @@ FRMCierres::FRMCierres(QWidget* parent)
 
     OPTListado->FijaValor(0);
     connect(OPTListado, &GrupoOpciones::Cambio, this, [this] { CamposHabilita(); });
+    for (QLineEdit* campo : {TXTNroD, TXTNroH}) {
+        campo->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(campo, &QWidget::customContextMenuRequested, this, [this, campo] {
+            const auto elegido = ElegirAsiento(
+                campo, TXTFechaD, TXTFechaH, lado_.presupuesto ? QStringLiteral("AP") : QStringLiteral("AS"));
+            if (elegido && campo->isEnabled()) campo->setText(elegido->asiento);
+        });
+    }
     connect(CMDExaminar, &QPushButton::clicked, this, [this] {
         const QString elegido = QFileDialog::getOpenFileName(this, QStringLiteral("Importación de Asientos"),
                                                              Sesion().DirectorioEmpresa);

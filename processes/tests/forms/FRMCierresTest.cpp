@@ -1,10 +1,12 @@
 #include "processes/forms/FRMCierres.h"
 #include "data/ContextoSesion.h"
 #include "data/Parametros.h"
+#include "entries/forms/FRMConsMov.h"
 #include "processes/tests/PruebaCierres.h"
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/GrupoOpciones.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -127,6 +129,22 @@ TEST_P(FRMCierresTest, ExportaEImportaConRenumeracion) {
         << port.Textos().join(u'|').toStdString();
     EXPECT_EQ(Cabezas(), 5);
     SinDiferencias();
+}
+
+// The right button on the entry range looks the entries of the dates up; the one chosen fills
+// the field.
+TEST_P(FRMCierresTest, ElRangoDeAsientosSeEligeEnLaConsulta) {
+    Abre(QStringLiteral("CI"));
+    Elige(5);
+    f->TXTFechaD->FijaFecha(QDate(2024, 6, 1));
+    f->TXTFechaH->FijaFecha(QDate(2024, 6, 30));
+    AlAbrir<FRMConsMov>([](FRMConsMov& m) {
+        EXPECT_EQ(m.windowTitle(), QStringLiteral("Consulta de Asientos"));
+        m.CMDAceptar->click();
+    });
+    Q_EMIT f->TXTNroH->customContextMenuRequested({});
+    EXPECT_EQ(f->TXTNroH->text(), QStringLiteral("000002"));
+    EXPECT_TRUE(f->TXTNroD->text().isEmpty());
 }
 
 TEST_P(FRMCierresTest, EscapeInterrumpe) {
