@@ -1,4 +1,5 @@
 #include "accounts/RutinasCCostos.h"
+#include "accounts/SellosMaestro.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -15,10 +16,9 @@ QString DondeCodigo(const QString& codigo, const ConfiguracionBD& c) {
 }
 
 // The columns "I" and "U" write, with their values, in the order of the insert.
-std::vector<std::pair<QString, QString>> Columnas(const RegistroCCosto& r, bool alta,
-                                                  const ConfiguracionBD& c) {
+ColumnasMaestro Columnas(const RegistroCCosto& r, bool alta, const ConfiguracionBD& c) {
     auto t = [&](const QString& v) { return TextoSQL(v, c); };
-    std::vector<std::pair<QString, QString>> v;
+    ColumnasMaestro v;
     auto pon = [&](const char* columna, const QString& valor) {
         v.emplace_back(QLatin1String(columna), valor);
     };
@@ -37,16 +37,7 @@ std::vector<std::pair<QString, QString>> Columnas(const RegistroCCosto& r, bool 
             pon(saldo, ImporteSQL({}));
     pon("CONTCTA", t(r.CONTCTA));
     pon("CONTCTP", t(r.CONTCTP));
-    if (alta) {
-        pon("FECALTA", FechaHoraSQL(r.FECALTA, c));
-        pon("USUARIO", t(r.USUARIO));
-        pon("FECMODI", FechaHoraSQL(r.FECALTA, c));
-        pon("USRMODI", t(r.USUARIO));
-    } else {
-        pon("FECMODI", FechaHoraSQL(r.FECMODI, c));
-        pon("USRMODI", t(r.USRMODI));
-    }
-    pon("FILLER", t(r.FILLER));
+    AgregaSellos(v, alta, r.FECALTA, r.USUARIO, r.FECMODI, r.USRMODI, r.FILLER, c);
     return v;
 }
 

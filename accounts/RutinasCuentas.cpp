@@ -1,4 +1,5 @@
 #include "accounts/RutinasCuentas.h"
+#include "accounts/SellosMaestro.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -21,10 +22,9 @@ QString DondeCuenta(const QString& numero, const ConfiguracionBD& c) {
 }
 
 // The columns "I" and "U" share, with their values, in the order of the insert.
-std::vector<std::pair<QString, QString>> Columnas(const RegistroCuenta& r, bool libros, bool alta,
-                                                  const ConfiguracionBD& c) {
+ColumnasMaestro Columnas(const RegistroCuenta& r, bool libros, bool alta, const ConfiguracionBD& c) {
     auto t = [&](const QString& v) { return TextoSQL(v, c); };
-    std::vector<std::pair<QString, QString>> v;
+    ColumnasMaestro v;
     auto pon = [&](const char* columna, const QString& valor) {
         v.emplace_back(QLatin1String(columna), valor);
     };
@@ -55,16 +55,7 @@ std::vector<std::pair<QString, QString>> Columnas(const RegistroCuenta& r, bool 
         pon("IMPUTABLEO", t(r.IMPUTABLEO));
         pon("CTAAJUSTE", t(r.CTAAJUSTE));
     }
-    if (alta) {
-        pon("FECALTA", FechaHoraSQL(r.FECALTA, c));
-        pon("USUARIO", t(r.USUARIO));
-        pon("FECMODI", FechaHoraSQL(r.FECALTA, c));
-        pon("USRMODI", t(r.USUARIO));
-    } else {
-        pon("FECMODI", FechaHoraSQL(r.FECMODI, c));
-        pon("USRMODI", t(r.USRMODI));
-    }
-    pon("FILLER", t(r.FILLER));
+    AgregaSellos(v, alta, r.FECALTA, r.USUARIO, r.FECMODI, r.USRMODI, r.FILLER, c);
     return v;
 }
 

@@ -107,16 +107,8 @@ int main(int argc, char** argv) {
     const int asientos = argc > 1 ? std::atoi(argv[1]) : 300;
     const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
     InteraccionGuionada port;
-    port.aStderr = true;
-    ContextoSesion& s = Sesion();
-    s.interaccion = &port;
-    s.Parametros.DecimalesImporte = 2;
-    s.Parametros.FactorDecimales = 100;
-    s.Parametros.GeneraAuditoria = true;
-    s.ContraseniasActivas = true;
-    s.UsuarioActual = QStringLiteral("BENCH");
-    std::vector<QString> motores{QStringLiteral("SQLITE")};
-    if (!qEnvironmentVariableIsEmpty("QMT6_TEST_PG")) motores.push_back(QStringLiteral("POSTGRESQL"));
+    PreparaSesionBench(port);
+    const std::vector<QString> motores = MotoresBench();
     try {
         for (const QString& motor : motores)
             if (!Mide(motor, asientos, semilla)) return 1;
@@ -124,6 +116,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    s.interaccion = nullptr;
+    Sesion().interaccion = nullptr;
     return 0;
 }

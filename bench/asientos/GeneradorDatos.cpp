@@ -3,6 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/Interaccion.h"
 #include "data/Recordset.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
@@ -195,4 +196,21 @@ bool GrabaAsientos(Conexion& cn, const std::vector<AsientoGenerado>& plan, bool 
         if (!ok) return false;
     }
     return ReparaSaldos(cn);
+}
+
+void PreparaSesionBench(InteraccionGuionada& port) {
+    port.aStderr = true;
+    ContextoSesion& s = Sesion();
+    s.interaccion = &port;
+    s.Parametros.DecimalesImporte = 2;
+    s.Parametros.FactorDecimales = 100;
+    s.Parametros.GeneraAuditoria = true;
+    s.ContraseniasActivas = true;
+    s.UsuarioActual = QStringLiteral("BENCH");
+}
+
+std::vector<QString> MotoresBench() {
+    std::vector<QString> motores{QStringLiteral("SQLITE")};
+    if (!qEnvironmentVariableIsEmpty("QMT6_TEST_PG")) motores.push_back(QStringLiteral("POSTGRESQL"));
+    return motores;
 }

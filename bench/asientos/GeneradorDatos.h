@@ -4,6 +4,7 @@
 #include <vector>
 
 class Conexion;
+class InteraccionGuionada;
 
 // Fills a company with realistic data for the benchmarks, always the same for the same seed.
 struct OpcionesGenerador {
@@ -34,3 +35,9 @@ std::vector<AsientoGenerado> PlanAsientos(const Maestros& m, const OpcionesGener
 // Through the record routines, one transaction per line with its posting and audit; or in bulk:
 // many entries per transaction, balances rebuilt from the lines at the end.
 bool GrabaAsientos(Conexion& cn, const std::vector<AsientoGenerado>& plan, bool masivo);
+
+// The session the posting benchmarks run in: `port` answering and writing to stderr, two
+// decimals, audit on, a logged-in user.
+void PreparaSesionBench(InteraccionGuionada& port);
+// SQLite, and PostgreSQL when a test server is announced (QMT6_TEST_PG).
+std::vector<QString> MotoresBench();

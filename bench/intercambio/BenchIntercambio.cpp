@@ -125,16 +125,8 @@ int main(int argc, char** argv) {
     const int registros = argc > 1 ? std::atoi(argv[1]) : 100000;
     const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
     InteraccionGuionada port;
-    port.aStderr = true;
-    ContextoSesion& s = Sesion();
-    s.interaccion = &port;
-    s.Parametros.DecimalesImporte = 2;
-    s.Parametros.FactorDecimales = 100;
-    s.Parametros.GeneraAuditoria = true;
-    s.ContraseniasActivas = true;
-    s.UsuarioActual = QStringLiteral("BENCH");
-    std::vector<QString> motores{QStringLiteral("SQLITE")};
-    if (!qEnvironmentVariableIsEmpty("QMT6_TEST_PG")) motores.push_back(QStringLiteral("POSTGRESQL"));
+    PreparaSesionBench(port);
+    const std::vector<QString> motores = MotoresBench();
     try {
         for (const QString& motor : motores)
             if (!Mide(motor, registros, semilla)) {
@@ -145,6 +137,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    s.interaccion = nullptr;
+    Sesion().interaccion = nullptr;
     return 0;
 }
