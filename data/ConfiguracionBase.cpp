@@ -5,6 +5,7 @@
 #include "data/Esquema.h"
 #include "data/Ini.h"
 #include "data/Interaccion.h"
+#include <QFileInfo>
 
 namespace {
 const QString kSeccion = QStringLiteral("CONTABILIDAD");
@@ -126,4 +127,14 @@ bool LeeConfiguracionBase(const OpcionesApertura& opciones) {
         if (!CreaFaltantes(*s.conexion)) termina();
         return true;
     }
+}
+
+bool MismaBaseDeDatos(const ConfiguracionBD& a, const ConfiguracionBD& b) {
+    auto archivo = [](const ConfiguracionBD& c) {
+        const QString f = c.ArchivoBase.isEmpty() ? c.Servidor : c.ArchivoBase;
+        const QFileInfo i(f);
+        return i.exists() ? i.canonicalFilePath() : f;
+    };
+    return a.MotorBase == b.MotorBase && a.Servidor.compare(b.Servidor, Qt::CaseInsensitive) == 0 &&
+           archivo(a) == archivo(b);
 }

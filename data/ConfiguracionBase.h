@@ -22,6 +22,9 @@ std::optional<QString> PideClaveBase(const PedidoClave& pide, const QString& arc
 // empty take the product's own conventions.
 ConfiguracionBD LeeArchivoConfiguracion(const QString& directorioEmpresa, const QString& archivoIni);
 
+// Two configurations that reach the same database: emptying or filling one would change the other.
+bool MismaBaseDeDatos(const ConfiguracionBD& a, const ConfiguracionBD& b);
+
 // Reads the open company's INI into Sesion().BD, opens `Conexion` and `ConexionGrillas` and
 // brings the database's tables up to date. Ends the program when the company cannot be opened.
 bool LeeConfiguracionBase(const OpcionesApertura& opciones);
