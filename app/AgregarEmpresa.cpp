@@ -2,8 +2,10 @@
 #include "data/Catalogo.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
+#include "data/CopiaEmpresa.h"
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
+#include "data/ProductoBD.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,27 +14,8 @@ namespace {
 const QString kNombre = QStringLiteral("TXTNombre");
 const QString kDirectorio = QStringLiteral("TXTDirectorio");
 
-void Mensaje(const AvanceAgregar& a, const QString& t) {
-    if (a.mensaje) a.mensaje(t);
-}
-
-void Progreso(const AvanceAgregar& a, int valor, int maximo) {
-    if (a.progreso) a.progreso(valor, maximo);
-}
-
 QFileInfoList Archivos(const QString& directorio) {
     return QDir(directorio).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-// Two configurations that reach the same database: emptying tables there would empty the source.
-bool MismaBase(const ConfiguracionBD& a, const ConfiguracionBD& b) {
-    auto archivo = [](const ConfiguracionBD& c) {
-        const QString f = c.ArchivoBase.isEmpty() ? c.Servidor : c.ArchivoBase;
-        const QFileInfo i(f);
-        return i.exists() ? i.canonicalFilePath() : f;
-    };
-    return a.MotorBase == b.MotorBase && a.Servidor.compare(b.Servidor, Qt::CaseInsensitive) == 0 &&
-           archivo(a) == archivo(b);
 }
 
 // Opens the new company's database with the company-open rules, asking the password on a refused login.
@@ -50,12 +33,12 @@ bool AbreNueva(Conexion& cn, const QString& directorio, const PedidoClave& pideC
     }
 }
 
-void BlanqueaTablas(const PedidoAgregar& p, const QString& directorioSistema, const AvanceAgregar& avance,
+void BlanqueaTablas(const PedidoAgregar& p, const QString& directorioSistema, const Avance& avance,
                     const PedidoClave& pideClave) {
     ContextoSesion& s = Sesion();
     const QString origen = DirectorioDeFila(p.origen.directorio, directorioSistema);
     const ConfiguracionBD nueva = LeeArchivoConfiguracion(p.directorio, s.ArchivoBaseIni);
-    if (MismaBase(nueva, LeeArchivoConfiguracion(origen, s.ArchivoBaseIni))) {
+    if (MismaBaseDeDatos(nueva, LeeArchivoConfiguracion(origen, s.ArchivoBaseIni))) {
         s.Port().Mensaje(
             QStringLiteral("La configuración copiada apunta a la base de datos de la empresa de origen: "
                            "no se blanqueó ninguna tabla. Configure la base de la nueva empresa y "
@@ -63,21 +46,51 @@ void BlanqueaTablas(const PedidoAgregar& p, const QString& directorioSistema, co
             Icono::Exclamacion, QStringLiteral("Agregar Empresa"));
         return;
     }
-    Mensaje(avance, QStringLiteral("Abriendo Base de datos"));
+    avance.Mensaje(QStringLiteral("Abriendo Base de datos"));
     Conexion cn(QStringLiteral("NuevaEmpresa"));
     if (!AbreNueva(cn, p.directorio, pideClave)) return;
     const QStringList tablas = TablasABlanquear(p.opcion);
     int hechas = 0;
     for (const QString& tabla : tablas) {
-        Mensaje(avance, QStringLiteral("Blanqueando ") + tabla);
-        Progreso(avance, ++hechas, static_cast<int>(tablas.size()));
+        avance.Mensaje(QStringLiteral("Blanqueando ") + tabla);
+        avance.Progreso(++hechas, static_cast<int>(tablas.size()));
         // Tables a later version adds may not be in this database yet.
         if (ExisteTabla(cn, tabla))
             EjecutaSQL(cn.Config().SentenciaBorrado + u' ' + tabla, cn, true,
                        QStringLiteral("Blanquear Tabla"));
     }
-    Mensaje(avance, QStringLiteral("Cerrando Base de datos"));
+    avance.Mensaje(QStringLiteral("Cerrando Base de datos"));
     CierraConexion(cn);
+}
+
+// The INI names a server product and nothing of the source would overwrite a file already there.
+bool PreparadoParaServidor(const QString& directorio, const QFileInfoList& archivosOrigen) {
+    ContextoSesion& s = Sesion();
+    const QString ini = directorio + s.ArchivoBaseIni;
+    if (!QFileInfo(ini).isFile()) return false;
+    const ProductoBD& producto = Producto(LeeArchivoConfiguracion(directorio, s.ArchivoBaseIni).MotorBase);
+    if (producto.driver.isEmpty() || producto.archivoLocal) return false;
+    for (const QFileInfo& a : archivosOrigen)
+        if (a.fileName() != s.ArchivoBaseIni && QFileInfo::exists(directorio + a.fileName())) return false;
+    return true;
+}
+
+// The source's database file (and SQLite's journal beside it) is not copied next to a server INI.
+bool EsArchivoDeBase(const QFileInfo& a, const ConfiguracionBD& origen) {
+    const QString base = ArchivoDeBase(origen);
+    return !base.isEmpty() && a.absoluteFilePath().startsWith(QFileInfo(base).absoluteFilePath());
+}
+
+void LlenaDesdeOrigen(const PedidoAgregar& p, const QString& origen, const Avance& avance,
+                      const PedidoClave& pideClave) {
+    avance.Mensaje(QStringLiteral("Abriendo Base de datos"));
+    Conexion deOrigen(QStringLiteral("OrigenEmpresa"));
+    Conexion nueva(QStringLiteral("NuevaEmpresa"));
+    if (!AbreNueva(deOrigen, origen, pideClave) || !AbreNueva(nueva, p.directorio, pideClave)) return;
+    CopiaEmpresa(deOrigen, nueva, {false, TablasABlanquear(p.opcion)}, avance);
+    avance.Mensaje(QStringLiteral("Cerrando Base de datos"));
+    CierraConexion(nueva);
+    CierraConexion(deOrigen);
 }
 } // namespace
 
@@ -107,7 +120,7 @@ std::optional<RechazoAgregar> ValidaAgregar(PedidoAgregar& p, const QString& dir
 }
 
 std::optional<RechazoAgregar> AgregaEmpresa(const PedidoAgregar& p, const QString& directorioSistema,
-                                            const AvanceAgregar& avance, const PedidoClave& pideClave) {
+                                            const Avance& avance, const PedidoClave& pideClave) {
     ContextoSesion& s = Sesion();
     const QString origen = DirectorioDeFila(p.origen.directorio, directorioSistema);
     if (p.opcion == OpcionAgregar::Habilitar) {
@@ -117,7 +130,7 @@ std::optional<RechazoAgregar> AgregaEmpresa(const PedidoAgregar& p, const QStrin
         if (Archivos(origen).isEmpty())
             return RechazoAgregar{QStringLiteral("No hay archivos para la empresa seleccionada"),
                                   kDirectorio};
-        if (QFileInfo::exists(p.directorio))
+        if (QFileInfo::exists(p.directorio) && !PreparadoParaServidor(p.directorio, Archivos(origen)))
             return RechazoAgregar{QStringLiteral("La ruta de acceso se encuentra ocupada por otra empresa"),
                                   kDirectorio};
         if (!QDir().mkpath(p.directorio))
@@ -126,11 +139,17 @@ std::optional<RechazoAgregar> AgregaEmpresa(const PedidoAgregar& p, const QStrin
     AgregaALista(directorioSistema, {p.nombre, p.directorio});
     if (p.opcion == OpcionAgregar::Habilitar) return std::nullopt;
 
-    const QFileInfoList archivos = Archivos(origen);
+    const bool enServidor = PreparadoParaServidor(p.directorio, Archivos(origen));
+    const ConfiguracionBD deOrigen = LeeArchivoConfiguracion(origen, s.ArchivoBaseIni);
+    QFileInfoList archivos = Archivos(origen);
+    if (enServidor)
+        archivos.removeIf([&](const QFileInfo& a) {
+            return a.fileName() == s.ArchivoBaseIni || EsArchivoDeBase(a, deOrigen);
+        });
     int copiados = 0;
     for (const QFileInfo& a : archivos) {
-        Mensaje(avance, QStringLiteral("Copiando ") + a.fileName());
-        Progreso(avance, ++copiados, static_cast<int>(archivos.size()));
+        avance.Mensaje(QStringLiteral("Copiando ") + a.fileName());
+        avance.Progreso(++copiados, static_cast<int>(archivos.size()));
         QFile f(a.absoluteFilePath());
         if (!f.copy(p.directorio + a.fileName()))
             s.Port().Mensaje(QStringLiteral("Error Nº: ") + QString::number(static_cast<int>(f.error())) +
@@ -140,7 +159,9 @@ std::optional<RechazoAgregar> AgregaEmpresa(const PedidoAgregar& p, const QStrin
     }
     // The INI may hold the database password.
     QFile::setPermissions(p.directorio + s.ArchivoBaseIni, QFile::ReadOwner | QFile::WriteOwner);
-    if (p.opcion == OpcionAgregar::CopiarMaestros || p.opcion == OpcionAgregar::CrearVacios)
+    if (enServidor)
+        LlenaDesdeOrigen(p, origen, avance, pideClave);
+    else if (p.opcion == OpcionAgregar::CopiarMaestros || p.opcion == OpcionAgregar::CrearVacios)
         BlanqueaTablas(p, directorioSistema, avance, pideClave);
     return std::nullopt;
 }

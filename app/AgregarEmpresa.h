@@ -1,8 +1,8 @@
 #pragma once
 #include "app/ListaEmpresas.h"
+#include "data/Avance.h"
 #include "data/ConfiguracionBase.h"
 #include <QString>
-#include <functional>
 #include <optional>
 
 // Adding a company by copying another one ("Agregar Empresa"), without windows.
@@ -21,19 +21,16 @@ struct RechazoAgregar {
     QString control; // "TXTNombre" or "TXTDirectorio"
 };
 
-// What the dialog shows while it works.
-struct AvanceAgregar {
-    std::function<void(const QString&)> mensaje;
-    std::function<void(int, int)> progreso;
-};
-
 // The checks of "&Aceptar" in their order; on success `pedido.directorio` is normalised
 // (its letter case is kept: file names are case-sensitive here).
 std::optional<RechazoAgregar> ValidaAgregar(PedidoAgregar& pedido, const QString& directorioSistema);
 // Registers the company and, for the copying options, copies the source's files and empties
-// the tables the option names. Returns the refusal of a step that stopped it.
+// the tables the option names. A directory prepared for a server company (its Qmt6Base.ini names
+// a server product, and none of the source's files is there) keeps its INI: its database is
+// filled from the source's, with the tables the option names left empty. Returns the refusal of
+// a step that stopped it.
 std::optional<RechazoAgregar> AgregaEmpresa(const PedidoAgregar& pedido, const QString& directorioSistema,
-                                            const AvanceAgregar& avance, const PedidoClave& pideClave);
+                                            const Avance& avance, const PedidoClave& pideClave);
 
 // The tables each option empties in the new company's database.
 QStringList TablasABlanquear(OpcionAgregar opcion);

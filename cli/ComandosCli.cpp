@@ -6,6 +6,7 @@
 #include "cli/ComandoCuentas.h"
 #include "cli/ComandoIntercambio.h"
 #include "cli/ComandoListado.h"
+#include "cli/ComandoMigra.h"
 #include "cli/ComandoParametros.h"
 #include "cli/ComandoProcesos.h"
 #include "cli/ComandoSubdiarios.h"
@@ -46,6 +47,7 @@ const ComandoCli kComandos[] = {
     {"repite", ComandoRepiteUso,
      OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRepite,
      "presupuesto si"},
+    {"migra", ComandoMigraUso, OPCIONES_EMPRESA_CLI " destino", ComandoMigra, "reemplaza compara"},
     {"usuarios", ComandoUsuariosUso, "empresa directorio espera", ComandoUsuarios},
     {"usuario", ComandoUsuarioUso, "empresa directorio espera nivel", ComandoUsuario},
 };

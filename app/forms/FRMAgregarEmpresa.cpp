@@ -148,14 +148,14 @@ void FRMAgregarEmpresa::Acepta() {
     if (const auto r = ValidaAgregar(p, s.DirectorioSistema)) return rechaza(*r);
     directorio_->setText(p.directorio);
     aceptar_->setEnabled(false);
-    AvanceAgregar avance{[this](const QString& m) {
-                             mensaje_->setText(m);
-                             QApplication::processEvents();
-                         },
-                         [this](int valor, int maximo) {
-                             avance_->setMaximum(maximo);
-                             avance_->setValue(valor);
-                         }};
+    Avance avance{[this](const QString& m) {
+                      mensaje_->setText(m);
+                      QApplication::processEvents();
+                  },
+                  [this](int valor, int maximo) {
+                      avance_->setMaximum(maximo);
+                      avance_->setValue(valor);
+                  }};
     const auto r = AgregaEmpresa(p, s.DirectorioSistema, avance, PideClaveBaseDatos);
     aceptar_->setEnabled(true);
     if (r) return rechaza(*r);
