@@ -6,17 +6,20 @@
 #include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
 #include "data/CopiaEmpresa.h"
+#include "security/ArchivoUsuarios.h"
+#include <QFile>
 #include <QFileInfo>
 
 const char ComandoMigraUso[] =
     "  qmt6-cli migra (--directorio DIR | --empresa NOMBRE) --destino DIR [--usuario USUARIO]\n"
     "                 [--reemplaza] [--compara]\n"
     "      Copia todas las tablas de la empresa a la base de datos que nombra el Qmt6Base.ini del\n"
-    "      directorio de destino (cualquier producto; una base SQLite que falta se crea). Rechaza un\n"
-    "      destino con datos salvo con --reemplaza. Al terminar compara, tabla por tabla, la cantidad de\n"
-    "      filas y la suma de cada columna de importe en origen y destino (CSV) y sale con 1 si alguna\n"
-    "      difiere. Con --compara sólo compara. La clave de la base de destino que falta en su INI se\n"
-    "      toma de QMT6_CLAVE_BD_DESTINO.\n";
+    "      directorio de destino, en cualquier producto (una base SQLite que falta se crea), y el\n"
+    "      archivo de usuarios si el destino no tiene uno. Rechaza un destino con datos salvo con\n"
+    "      --reemplaza. Al terminar compara, tabla por tabla, la cantidad de filas y la suma de cada\n"
+    "      columna de importe en origen y destino (CSV) y sale con 1 si alguna difiere. Con --compara\n"
+    "      sólo compara. La clave de la base de destino que falta en su INI se toma de\n"
+    "      QMT6_CLAVE_BD_DESTINO.\n";
 
 namespace {
 // The target company's database, as its own INI describes it.
@@ -38,6 +41,16 @@ bool AbreDestino(const QString& directorio, Conexion& cn) {
     }
     return AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0;
 }
+
+// The company's users go with it, so the target opens under the same logins; a users file the
+// target already has is kept.
+bool CopiaUsuarios(const QString& destino) {
+    const QString de = RutaArchivoUsuarios(Sesion().DirectorioEmpresa);
+    const QString a = RutaArchivoUsuarios(QFileInfo(destino).absoluteFilePath() + u'/');
+    if (QFile::exists(a) || !QFile::exists(de) || QFile::copy(de, a)) return true;
+    ErrorCli(QStringLiteral("No se pudo copiar el archivo de usuarios a ") + a + u'.');
+    return false;
+}
 } // namespace
 
 int ComandoMigra(const ArgumentosCli& a, QTextStream& salida) {
@@ -50,7 +63,8 @@ int ComandoMigra(const ArgumentosCli& a, QTextStream& salida) {
     if (!a.opciones.contains(QStringLiteral("compara"))) {
         OpcionesCopia opciones;
         opciones.reemplaza = a.opciones.contains(QStringLiteral("reemplaza"));
-        if (!CopiaEmpresa(origen, cn, opciones, {[](const QString& m) { ErrorCli(m); }, {}}))
+        if (!CopiaEmpresa(origen, cn, opciones, {[](const QString& m) { ErrorCli(m); }, {}}) ||
+            !CopiaUsuarios(destino))
             return SalidaRechazo;
     }
     salida << LineaCsv({QStringLiteral("TABLA"), QStringLiteral("DATO"), QStringLiteral("ORIGEN"),

@@ -76,6 +76,8 @@ TEST_P(ComandoMigra, CopiaComparaYRechazaUnDestinoConDatos) {
     EXPECT_TRUE(lineas.contains(QStringLiteral("CUENTAS,SALDOEXTR,0.0001,0.0001")));
     const auto destino = empresa->NuevaConexion(QStringLiteral("Destino"));
     EXPECT_GT(Filas(*destino, QStringLiteral("TABLASC")), 20);
+    EXPECT_TRUE(QFile::exists(RutaArchivoUsuarios(empresa->Directorio())))
+        << "the target opens with the same users";
 
     // A second run finds the target full and writes nothing.
     EXPECT_EQ(Ejecuta(Migra(), lineas), 1);
