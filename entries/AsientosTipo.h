@@ -1,48 +1,17 @@
 #pragma once
 #include "accounts/ListaTabla.h"
 #include "data/Fecha.h"
-#include "data/RegistroFijo.h"
+#include "data/RegistroAsientoTipo.h"
 #include <QString>
 #include <vector>
 
 class Conexion;
 
-// Template entries ("Asientos Tipo"): a header row "CG061" + code(2) + "000" and one row per line,
-// "CG061" + code + line(3), in TABLASC. The entry editor turns one into lines of an entry.
+// Template entries ("Asientos Tipo"): their lists and writes. The entry editor turns one into
+// lines of an entry.
 
-struct CabeceraTipo {
-    QString Texto;            // 1-50, becomes the entry's text
-    bool Presupuesto = false; // 52 "S": for budget entries
-};
-
-struct RenglonTipo {
-    QString Cuenta;     // 1-12 books account
-    QString DH;         // 13 "D"/"H"; blank keeps the side typed in the editor
-    QString Porcentaje; // 15-24 plain number, "." as decimal point; blank or 0 keeps the amounts
-    bool Confirma = false;
-    QString CCosto;    // 27-38
-    QString CuentaP;   // 41-52 budget account
-    QString CCostoP;   // 61-72
-    QString ANegocio;  // 76-87
-    QString ANegocioP; // 89-100
-
-    // The percentage as a number; 0 when blank.
-    double ValorPorcentaje() const;
-};
-
-extern const RegistroFijo<CabeceraTipo> kCabeceraTipo;
-extern const RegistroFijo<RenglonTipo> kRenglonTipo;
-
-inline const QString kPrefijoTipo = QStringLiteral("CG061");
-inline const QString kLineaCabecera = QStringLiteral("000");
-
-// Codes right-aligned with zeros: "1" → "01"; line numbers to 3: "7" → "007".
-QString CodigoTipo(const QString& tecleado);
-QString LineaTipo(const QString& tecleado);
-QString ClaveTipo(const QString& codigo, const QString& linea);
-// Key characters 6-7 and 8-10.
-QString CodigoDeClave(const QString& clave);
-QString LineaDeClave(const QString& clave);
+// A line's percentage as a number; 0 when blank.
+double PorcentajeTipo(const RenglonTipo& r);
 
 // The list rows: every header ("01 text") or the lines of one template ("01001 record").
 std::vector<FilaTabla> CabecerasTipo(Conexion& cn);

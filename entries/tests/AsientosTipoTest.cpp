@@ -1,7 +1,12 @@
 #include "entries/AsientosTipo.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/ModeloAsientosTipo.h"
+#include "data/ModeloCuentas.h"
 #include "data/Parametros.h"
+#include "data/Recordset.h"
 #include "entries/tests/PruebaAsientos.h"
 #include <gtest/gtest.h>
 
@@ -63,7 +68,7 @@ TEST(AsientosTipoClaves, CodigosYPosiciones) {
     ASSERT_TRUE(EscribeRegistroFijo(kRenglonTipo, r, funcion));
     const QString esperado = QStringLiteral("1101        D 25         N0102") + QString(70, u' ');
     EXPECT_EQ(funcion, esperado);
-    EXPECT_DOUBLE_EQ(LeeRegistro(kRenglonTipo, funcion).ValorPorcentaje(), 25);
+    EXPECT_DOUBLE_EQ(PorcentajeTipo(LeeRegistro(kRenglonTipo, funcion)), 25);
 
     CabeceraTipo c{QStringLiteral("VENTA CONTADO"), true};
     QString cabecera(kLargoFuncion, u'x');
@@ -218,7 +223,7 @@ TEST_P(AsientosTipoPrueba, VariasCuentasNumeranTrasElUltimoRenglon) {
     EXPECT_EQ(r[2].Cuenta.trimmed(), QStringLiteral("2101"));
     EXPECT_EQ(r[3].Cuenta.trimmed(), QStringLiteral("2102"));
     EXPECT_EQ(r[3].DH, QStringLiteral("H"));
-    EXPECT_DOUBLE_EQ(r[3].ValorPorcentaje(), 50);
+    EXPECT_DOUBLE_EQ(PorcentajeTipo(r[3]), 50);
     EXPECT_EQ(r[3].CCosto.trimmed(), QStringLiteral("01"));
 
     // A budget template, empty: numbering starts at 001 and fills the budget account.
@@ -236,6 +241,40 @@ TEST_P(AsientosTipoPrueba, VariasCuentasNumeranTrasElUltimoRenglon) {
     EXPECT_TRUE(GeneraRenglones(QStringLiteral("2"), base, true, elegidas, kTitulo, cn()).isEmpty());
     EXPECT_EQ(LeeRenglonesTipo(QStringLiteral("2"), cn()).size(), 2u);
     EXPECT_EQ(LeeTabla(QStringLiteral("CG06102000"), cn()).left(1), QStringLiteral("P"));
+}
+
+TEST_P(AsientosTipoPrueba, LosDeLaEmpresaModeloUsanSusCuentasYBalancean) {
+    ASSERT_TRUE(GrabaCuentasModelo(cn()));
+    ASSERT_TRUE(GrabaAsientosTipoModelo(cn()));
+    const std::vector<FilaTabla> cabeceras = CabecerasTipo(cn());
+    ASSERT_EQ(cabeceras.size(), AsientosTipoModelo().size());
+    EXPECT_TRUE(cabeceras[0].texto.startsWith(QStringLiteral("01 VENTA CONTADO")));
+    for (const FilaTabla& c : cabeceras) {
+        SCOPED_TRACE(c.texto.toStdString());
+        const std::vector<RenglonTipo> renglones = LeeRenglonesTipo(CodigoDeClave(c.clave), cn());
+        ASSERT_GE(renglones.size(), 2u);
+        // A typed 121.00 (and 1000.00) turned into lines as the entry editor does: each line
+        // scales the typed amount by its percentage, or keeps it.
+        for (const char* tecleado : {"121", "1000"}) {
+            Importe saldo;
+            for (const RenglonTipo& r : renglones) {
+                Recordset rs;
+                QString sql = QStringLiteral("SELECT IMPUTABLE FROM CUENTAS WHERE ") +
+                              IgualSQL(QStringLiteral("NROCUENTA"), r.Cuenta, cn().Config());
+                ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+                ASSERT_FALSE(rs.Eof()) << r.Cuenta.toStdString() << " is not in the model chart";
+                EXPECT_EQ(rs.Texto(QStringLiteral("IMPUTABLE")), QStringLiteral("S"));
+                const double p = PorcentajeTipo(r);
+                const Importe monto = p == 0 ? Monto(tecleado) : Monto(tecleado).Por(p / 100.0L, 2);
+                saldo += r.DH == u"D" ? monto : -monto;
+            }
+            EXPECT_EQ(saldo, Importe()) << tecleado;
+        }
+    }
+    // The cash sale of 121.00: 100.00 of sales and 21.00 of VAT.
+    const std::vector<RenglonTipo> venta = LeeRenglonesTipo(QStringLiteral("01"), cn());
+    EXPECT_EQ(Monto("121").Por(PorcentajeTipo(venta[1]) / 100.0L, 2), Monto("100"));
+    EXPECT_EQ(Monto("121").Por(PorcentajeTipo(venta[2]) / 100.0L, 2), Monto("21"));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(AsientosTipoPrueba);
