@@ -72,6 +72,7 @@ FRMImportes::FRMImportes(const DetalleImpuestos& entrada, QWidget* parent)
     auto* caja = new QVBoxLayout(this);
     caja->addLayout(grilla);
     caja->addLayout(botones.fila);
+    resize(340, sizeHint().height());
 
     Muestra(entrada_);
     connect(CMDSugerir, &QPushButton::clicked, this, &FRMImportes::Sugerir);

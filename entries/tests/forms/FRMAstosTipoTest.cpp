@@ -1,5 +1,7 @@
 #include "entries/forms/FRMAstosTipo.h"
 #include "data/ContextoSesion.h"
+#include "data/ModeloAsientosTipo.h"
+#include "data/ModeloCuentas.h"
 #include "data/Parametros.h"
 #include "entries/AsientosTipo.h"
 #include "entries/forms/FRMConsMov.h"
@@ -256,6 +258,30 @@ TEST_P(FRMAstosTipoPrueba, VariasCuentasGeneranUnRenglonCadaUna) {
     EXPECT_EQ(cuentas, (QStringList{QStringLiteral("1101/ /"), QStringLiteral("1100/H/50"),
                                     QStringLiteral("2101/H/50")}));
     EXPECT_EQ(Items(f->LSTRenglones).size(), 3);
+}
+
+TEST_P(FRMAstosTipoPrueba, LasPlantillasDeLaEmpresaModeloEnSusListas) {
+    ASSERT_TRUE(GrabaCuentasModelo(cn()));
+    ASSERT_TRUE(GrabaAsientosTipoModelo(cn()));
+    auto f = Abre();
+    ASSERT_EQ(f->LSTAsientos->count(), 3);
+    ClicItem(f->LSTAsientos, 0);
+    EXPECT_EQ(f->TXTGrupo->text(), QStringLiteral("01"));
+    EXPECT_EQ(f->TXTTexto->text(), QStringLiteral("VENTA CONTADO"));
+    EXPECT_FALSE(f->CHKPresupuesto->isChecked());
+    Pestania(*f, 1);
+    EXPECT_EQ(Items(f->LSTRenglones), (QStringList{QStringLiteral("01001 110101001   D            N"),
+                                                   QStringLiteral("01002 410101001   H 82.6446281 N"),
+                                                   QStringLiteral("01003 210201001   H 17.3553719 N")}));
+    ClicItem(f->LSTRenglones, 1);
+    EXPECT_EQ(f->TXTRenglon->text(), QStringLiteral("002"));
+    EXPECT_EQ(f->TXTCuenta->text(), QStringLiteral("410101001"));
+    EXPECT_EQ(f->TXTDH->text(), QStringLiteral("H"));
+    EXPECT_EQ(f->TXTPorcentaje->text(), QStringLiteral("82.6446281"));
+    EXPECT_FALSE(f->CHKConfirma->isChecked());
+    // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/asientos-tipo.png).
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
+        EXPECT_TRUE(f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/asientos-tipo.png"));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMAstosTipoPrueba);

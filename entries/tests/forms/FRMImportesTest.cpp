@@ -56,6 +56,9 @@ TEST_F(FRMImportesPrueba, SugerirDesdeElTecladoYAceptar) {
     EXPECT_EQ(f->TXTImporte[NetoGravado]->ValorImporte(), I("100"));
     EXPECT_EQ(f->TXTImporte[Iva]->ValorImporte(), I("21"));
     EXPECT_EQ(QApplication::focusWidget(), f->CMDAceptar);
+    // QMT6_CAPTURAS=dir leaves a picture of the dialog there (docs/importes.png).
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS"))
+        EXPECT_TRUE(f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/importes.png"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(f->Resultado());
     EXPECT_EQ(f->result(), QDialog::Accepted);
