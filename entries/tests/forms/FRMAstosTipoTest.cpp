@@ -269,7 +269,14 @@ TEST_P(FRMAstosTipoPrueba, LasPlantillasDeLaEmpresaModeloEnSusListas) {
     EXPECT_EQ(f->TXTGrupo->text(), QStringLiteral("01"));
     EXPECT_EQ(f->TXTTexto->text(), QStringLiteral("VENTA CONTADO"));
     EXPECT_FALSE(f->CHKPresupuesto->isChecked());
+    // Enter (or Insert) on a list goes to the tab's code field.
+    f->LSTAsientos->setFocus();
+    QTest::keyClick(f->LSTAsientos, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTGrupo);
     Pestania(*f, 1);
+    f->LSTRenglones->setFocus();
+    QTest::keyClick(f->LSTRenglones, Qt::Key_Insert);
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTGrupoR);
     EXPECT_EQ(Items(f->LSTRenglones), (QStringList{QStringLiteral("01001 110101001   D            N"),
                                                    QStringLiteral("01002 410101001   H 82.6446281 N"),
                                                    QStringLiteral("01003 210201001   H 17.3553719 N")}));
