@@ -158,3 +158,13 @@ QString ControlaOpcionesSubdiario(const OpcionesSubdiarios& o) {
         return QStringLiteral("Listado inexistente");
     return {};
 }
+
+HabilitacionSubdiario HabilitaSubdiario(TipoSubdiario tipo, const DimensionListado& d, bool extranjera) {
+    HabilitacionSubdiario h;
+    h.cuentas = tipo == TipoSubdiario::Cuentas;
+    h.comprobantes = tipo == TipoSubdiario::Comprobantes;
+    h.detalle = h.cuentas || h.comprobantes;
+    h.seleccion = !d.Subdiarios() && tipo == TipoSubdiario::Mayor;
+    h.cotizacion = !d.Subdiarios() && tipo == TipoSubdiario::SumasSaldos && extranjera;
+    return h;
+}

@@ -70,3 +70,13 @@ int TiposDe(const DimensionListado& d);
 bool TipoSubdiarioDeNombre(const QString& nombre, bool presupuesto, TipoSubdiario& tipo, QString& modo);
 // Why the options cannot run, or empty.
 QString ControlaOpcionesSubdiario(const OpcionesSubdiarios& o);
+
+// What the form enables for a kind; no widgets here.
+struct HabilitacionSubdiario {
+    bool cuentas = false;      // the account range (kind 5)
+    bool comprobantes = false; // the voucher-code range (kind 4)
+    bool detalle = false;      // "D&etalle" (kinds 4 and 5)
+    bool seleccion = false;    // "....", the picked codes (kind 2 of cost centres and business areas)
+    bool cotizacion = false;   // the rate (kind 3 of cost centres and business areas in foreign currency)
+};
+HabilitacionSubdiario HabilitaSubdiario(TipoSubdiario tipo, const DimensionListado& d, bool extranjera);
