@@ -222,6 +222,19 @@ TEST_P(ListadosSubdiarios, CentrosDeCostoMascaraDiferenciaYSeleccion) {
     EXPECT_EQ(l[2].trimmed(), QStringLiteral("CODIGO 1 - PLANTA INDUSTRIAL"));
 }
 
+TEST_P(ListadosSubdiarios, VariantePlovMuestraClaveYAsiento) {
+    OpcionesSubdiarios o = OpcionesSubd(TipoSubdiario::Comprobantes, "CC");
+    o.detalle = true;
+    EXPECT_FALSE(LineaCon(LineasSubd(o), QStringLiteral("41001        0001 00000123")).isEmpty());
+    Sesion().Parametros.CodigoVariante = QStringLiteral("PLOV");
+    const QStringList l = LineasSubd(o);
+    EXPECT_FALSE(LineaCon(l, QStringLiteral("FC    000101 0001 00000123 050126 101")).isEmpty());
+    EXPECT_TRUE(LineaCon(l, QStringLiteral("41001        0001 00000123")).isEmpty());
+    // The subledgers know no such variant.
+    o.modo = QStringLiteral("SU");
+    EXPECT_FALSE(LineaCon(LineasSubd(o), QStringLiteral("11003        0001 00000123")).isEmpty());
+}
+
 TEST_P(ListadosSubdiarios, RangosEscritosNoCambianLaSentencia) {
     OpcionesSubdiarios o = OpcionesSubd(TipoSubdiario::Cuentas);
     o.codigoDesde = QStringLiteral("V' OR '1'='1");
