@@ -2,6 +2,7 @@
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
 #include "reports/ListadoMovimientos.h"
+#include "reports/ListadoSubdiarios.h"
 #include "reports/ReglasListado.h"
 #include "reports/RutinasImpresion.h"
 #include "security/Bloqueos.h"
@@ -13,8 +14,17 @@ const char ComandoListadoUso[] =
     "                   [--desde DD/MM/AAAA] [--hasta DD/MM/AAAA] [--cuenta-desde X --cuenta-hasta Y]\n"
     "                   [--moneda L|E] [--valuacion N] [--nivel N] [--grupo NN] [--presupuesto]\n"
     "                   --salida ARCHIVO\n"
-    "      TIPO: diario, mayor, balance, sumas-saldos, ajuste o gestion (este con --grupo). El\n"
-    "      archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla.\n";
+    "                   [--codigo-desde X --codigo-hasta Y] [--codigos A,B,C] [--comprobante-desde X\n"
+    "                   --comprobante-hasta Y] [--detalle] [--cotizacion N]\n"
+    "      TIPO: diario, mayor, balance, sumas-saldos, ajuste o gestion (este con --grupo);\n"
+    "      de subdiarios: subdiarios-fecha, mayor-subdiarios, sumas-saldos-subdiarios,\n"
+    "      resumen-comprobantes, subdiarios-cuenta, iva-ventas o iva-compras (--codigo-desde y\n"
+    "      --codigo-hasta: números de subdiario); de centros de costo (ccostos-) y áreas de negocio\n"
+    "      (anegocio-): diario, mayor, sumas-saldos, resumen-comprobantes o cuenta, con\n"
+    "      --presupuesto para los de presupuesto (--codigo-desde \"/1\" es una máscara; --codigos\n"
+    "      elige códigos para el mayor). Los subdiarios de proveedores que no empiezan con \"C\"\n"
+    "      figuran en compras en los listados 1 a 5 pero no en el Subdiario de Compras-I.V.A.\n"
+    "      El archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla.\n";
 
 namespace {
 // The target letter of a file's suffix; empty when the command line cannot write it.
@@ -42,11 +52,73 @@ bool LeeEntero(const QString& texto, int minimo, int maximo, int& valor) {
     valor = texto.trimmed().toInt(&ok);
     return ok && valor >= minimo && valor <= maximo;
 }
+// The job of a listing into `archivo`, of the target its suffix names.
+TrabajoImpresion TrabajoDeArchivo(const QString& archivo, const QString& tipoSalida, const QString& fecha) {
+    TrabajoImpresion t;
+    t.TipoSalida = tipoSalida;
+    t.Archivo = QFileInfo(archivo).absoluteFilePath();
+    t.FechaListado = fecha;
+    t.ExportarTotales = 1;
+    return t;
+}
+
+// Runs `listado` and reports what kept it from writing the file.
+template <class Listado> int Produce(Listado& listado, const TrabajoImpresion& t, const QString& archivo) {
+    if (!listado.Ejecuta()) {
+        ErrorCli(listado.Titulo() + QStringLiteral(": el listado no se completó."));
+        return SalidaRechazo;
+    }
+    if (!t.HuboHoja) {
+        ErrorCli(listado.Titulo() + QStringLiteral(": no hay movimientos que listar; no se escribió ") +
+                 archivo);
+        return SalidaRechazo;
+    }
+    return SalidaCorrecta;
+}
+
+// The subledger listings and the cost-centre and business-area ones.
+int ListadoSubdiario(const ArgumentosCli& a, TipoSubdiario tipo, const QString& modo, const QString& archivo,
+                     const QString& tipoSalida) {
+    OpcionesSubdiarios o;
+    o.tipo = tipo;
+    o.modo = modo;
+    const QString moneda = a.Opcion("moneda").trimmed().toUpper();
+    if (!moneda.isEmpty() && moneda != u"L" && moneda != u"E") return SalidaUso;
+    o.extranjera = moneda == u"E";
+    if (!LeeFecha(a.Opcion("desde"), o.desde) || !LeeFecha(a.Opcion("hasta"), o.hasta)) return SalidaUso;
+    o.codigoDesde = a.Opcion("codigo-desde");
+    o.codigoHasta = a.Opcion("codigo-hasta");
+    for (const QString& c : a.Opcion("codigos").split(u',', Qt::SkipEmptyParts))
+        o.codigosElegidos << c.trimmed();
+    o.cuentaDesde = a.Opcion("cuenta-desde");
+    o.cuentaHasta = a.Opcion("cuenta-hasta");
+    o.comprobanteDesde = a.Opcion("comprobante-desde");
+    o.comprobanteHasta = a.Opcion("comprobante-hasta");
+    o.detalle = a.opciones.contains(QStringLiteral("detalle"));
+    if (const QString cotizacion = a.Opcion("cotizacion").trimmed(); !cotizacion.isEmpty()) {
+        bool ok = false;
+        o.cotizacion = cotizacion.toDouble(&ok);
+        if (!ok) return SalidaUso;
+    }
+    const DimensionListado& d = DimensionDeModo(o.modo);
+    if (const QString rechazo = ControlaOpcionesSubdiario(o); !rechazo.isEmpty()) {
+        ErrorCli(NombreListadoSubdiario(o.tipo, d) + QStringLiteral(": ") + rechazo);
+        return SalidaUso;
+    }
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    Conexion& cn = s.ConexionPrincipal();
+    if (VerificaBloqueo(static_cast<int>(o.tipo), LeeBloqueos({}, d.permiso, cn))) return SalidaRechazo;
+    o.fechaListado = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
+    RutinasImpresion motor(EntornoDeSesion(nullptr));
+    ListadoSubdiarios listado(o, s.Parametros, cn, motor, t);
+    return Produce(listado, t, archivo);
+}
 } // namespace
 
 int ComandoListado(const ArgumentosCli& a, QTextStream&) {
-    OpcionesListado o;
-    if (a.posicionales.size() != 1 || !TipoDeNombre(a.posicionales[0], o.tipo)) return SalidaUso;
+    if (a.posicionales.size() != 1) return SalidaUso;
     const QString archivo = a.Opcion("salida").trimmed();
     if (archivo.isEmpty()) return SalidaUso;
     const QString tipoSalida = TipoSalidaDeArchivo(archivo);
@@ -54,6 +126,13 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
         ErrorCli(QStringLiteral("El listado se escribe en archivos .txt, .csv o .xlsx: ") + archivo);
         return SalidaUso;
     }
+    TipoSubdiario subdiario;
+    QString modo;
+    if (TipoSubdiarioDeNombre(a.posicionales[0], a.opciones.contains(QStringLiteral("presupuesto")),
+                              subdiario, modo))
+        return ListadoSubdiario(a, subdiario, modo, archivo, tipoSalida);
+    OpcionesListado o;
+    if (!TipoDeNombre(a.posicionales[0], o.tipo)) return SalidaUso;
     const QString moneda = a.Opcion("moneda").trimmed().toUpper();
     if (!moneda.isEmpty() && moneda != u"L" && moneda != u"E") return SalidaUso;
     o.extranjera = moneda == u"E";
@@ -76,22 +155,8 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
     if (VerificaBloqueo(static_cast<int>(o.tipo), LeeBloqueos({}, LadoDeModo(o.modo).permiso, cn)))
         return SalidaRechazo;
     o.fechaListado = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-
-    TrabajoImpresion t;
-    t.TipoSalida = tipoSalida;
-    t.Archivo = QFileInfo(archivo).absoluteFilePath();
-    t.FechaListado = o.fechaListado;
-    t.ExportarTotales = 1;
+    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
     RutinasImpresion motor(EntornoDeSesion(nullptr));
     ListadoMovimientos listado(o, s.Parametros, cn, motor, t);
-    if (!listado.Ejecuta()) {
-        ErrorCli(listado.Titulo() + QStringLiteral(": el listado no se completó."));
-        return SalidaRechazo;
-    }
-    if (!t.HuboHoja) {
-        ErrorCli(listado.Titulo() + QStringLiteral(": no hay movimientos que listar; no se escribió ") +
-                 archivo);
-        return SalidaRechazo;
-    }
-    return SalidaCorrecta;
+    return Produce(listado, t, archivo);
 }

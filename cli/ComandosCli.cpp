@@ -38,8 +38,10 @@ const ComandoCli kComandos[] = {
      ComandoExporta, "presupuesto"},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
     {"listado", ComandoListadoUso,
-     OPCIONES_EMPRESA_CLI " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida",
-     ComandoListado, "presupuesto"},
+     OPCIONES_EMPRESA_CLI
+     " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida codigo-desde "
+     "codigo-hasta codigos comprobante-desde comprobante-hasta cotizacion",
+     ComandoListado, "presupuesto detalle"},
     {"depura", ComandoDepuraUso, OPCIONES_EMPRESA_CLI " hasta", ComandoDepura, "presupuesto si"},
     {"revierte", ComandoRevierteUso,
      OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRevierte,

@@ -25,7 +25,8 @@ QString EditaImporte(int decimales, const Importe& valor, int ancho, int maxSepa
         entera.insert(p, u'.');
     QString texto = (negativo ? QStringLiteral("-") : QStringLiteral(" ")) + entera;
     if (decimales > 0) texto += u',' + fraccion;
-    return texto.size() > ancho ? texto.right(ancho) : texto.rightJustified(ancho, u' ');
+    // A figure cut to fit would print a wrong amount in a legal book: fill the column instead.
+    return texto.size() > ancho ? QString(ancho, u'*') : texto.rightJustified(ancho, u' ');
 }
 
 QString SinAcentos(const QString& texto) {

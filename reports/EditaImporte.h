@@ -4,7 +4,8 @@
 
 // An amount as listings print it, whatever the regional settings: "-" or a blank as sign, "."
 // between groups of thousands, "," before the decimals, right-aligned in `ancho` characters
-// (0 = 16; a longer text loses its left end). Halves go away from zero. At most
+// (0 = 16; a text that does not fit
+// fills the column with "*" rather than lose its sign or leading digits). Halves go away from zero. At most
 // `maxSeparadores` separators counting from the right (0 = 3, negative = none). A value that
 // rounds to zero gives blanks unless `muestraCero`.
 QString EditaImporte(int decimales, const Importe& valor, int ancho, int maxSeparadores, bool muestraCero);

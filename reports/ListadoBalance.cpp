@@ -70,13 +70,13 @@ bool ListadoMovimientos::Balance() {
             c.numero.leftJustified(12) >= resultado.leftJustified(12)) {
             // The income statement begins on a page of its own, once.
             resultados_ = true;
-            if (!CierraGrupos(1)) return false;
-            abiertos_.clear();
+            if (!grupos_.Cierra(1)) return false;
+            grupos_.Olvida();
             titulo_ =
                 QStringLiteral(" Estado de Resultados ") + NombreValuacion(v, p_.MonedaExtranjera) + u' ';
             if (t_.HuboHoja && !NuevaPagina()) return false;
         }
-        if (!CambiaGrupos(c.numero)) return false;
+        if (!grupos_.Cambia(c.numero)) return false;
         for (Valores& a : acumulado_)
             a += x;
         if (nivel_ != 1) continue;
@@ -92,5 +92,5 @@ bool ListadoMovimientos::Balance() {
             return false;
         }
     }
-    return CierraGrupos(1);
+    return grupos_.Cierra(1);
 }

@@ -55,8 +55,8 @@ void ListadoMovimientos::Prepara() {
     if (o_.tipo == TipoListado::Balance) o_.extranjera = o_.valuacion == 4 || o_.valuacion == 5;
     if (o_.tipo == TipoListado::Ajuste) o_.extranjera = false;
     decimales_ = o_.extranjera ? 2 : p_.DecimalesImporte;
-    largos_ = LargosNivel(lado_.Estructura(p_));
-    niveles_ = qMax(1, static_cast<int>(largos_.size()));
+    const QList<int> largos = LargosNivel(lado_.Estructura(p_));
+    niveles_ = qMax(1, static_cast<int>(largos.size()));
     const int maximo = o_.tipo == TipoListado::Diario || o_.tipo == TipoListado::Mayor ? 2 : niveles_;
     nivel_ = o_.tipo == TipoListado::Gestion ? 1 : qBound(1, o_.nivel, maximo);
     acumulado_.assign(static_cast<std::size_t>(niveles_ + 1), Valores{});
@@ -68,7 +68,13 @@ void ListadoMovimientos::Prepara() {
         return;
     }
     const QChar primero = o_.cuentaDesde.isEmpty() ? QChar(u' ') : o_.cuentaDesde[0];
-    titulos_ = LeeTitulosNivel(lado_.prefijoTitulos, primero, cn_);
+    grupos_ = GruposNivel(largos, nivel_, LeeTitulosNivel(lado_.prefijoTitulos, primero, cn_));
+    grupos_.abre = [this](int i, const QString& prefijo, const QString& titulo) {
+        return LineaGrupoAbre(i, prefijo, titulo);
+    };
+    grupos_.cierra = [this](int i, const QString& prefijo, const QString* titulo) {
+        return LineaGrupoCierra(i, prefijo, titulo);
+    };
     LeeCuentasListadas();
 }
 
@@ -223,44 +229,17 @@ ListadoMovimientos::Valores ListadoMovimientos::ValoresCuenta(const CuentaPlan& 
     return v;
 }
 
-bool ListadoMovimientos::CambiaGrupos(const QString& cuenta) {
-    QStringList nuevos;
-    for (int i = 1; i < niveles_; ++i)
-        nuevos << cuenta.leftJustified(12).left(largos_[i - 1]);
-    if (abiertos_.size() == nuevos.size())
-        for (int i = niveles_ - 1; i >= 1; --i)
-            if (abiertos_[i - 1] != nuevos[i - 1] && !LineaGrupoCierra(i)) return false;
-    const bool primero = abiertos_.size() != nuevos.size();
-    const QStringList anteriores = abiertos_;
-    abiertos_ = nuevos;
-    for (int i = 1; i < niveles_; ++i)
-        if ((primero || anteriores[i - 1] != nuevos[i - 1]) && !LineaGrupoAbre(i, nuevos[i - 1]))
-            return false;
-    return true;
-}
-
-bool ListadoMovimientos::CierraGrupos(int desdeNivel) {
-    if (abiertos_.isEmpty()) return true;
-    for (int i = niveles_ - 1; i >= desdeNivel; --i)
-        if (!LineaGrupoCierra(i)) return false;
-    return true;
-}
-
-bool ListadoMovimientos::LineaGrupoAbre(int i, const QString& prefijo) {
-    const auto titulo = titulos_.constFind(prefijo.leftJustified(12, u' ', true));
-    if (titulo == titulos_.cend() || i > niveles_ - nivel_) return true;
-    Celdas({u'$' + prefijo, u'$' + *titulo});
+bool ListadoMovimientos::LineaGrupoAbre(int i, const QString& prefijo, const QString& titulo) {
+    Celdas({u'$' + prefijo, u'$' + titulo});
     if (o_.formatoPresentacion && o_.tipo == TipoListado::Balance)
-        return Linea(QString(qMin(2 * (i - 1), 4), u' ') + *titulo);
-    return Linea(prefijo.leftJustified(3 * i + 10) + titulo->left(30));
+        return Linea(QString(qMin(2 * (i - 1), 4), u' ') + titulo);
+    return Linea(prefijo.leftJustified(3 * i + 10) + titulo.left(30));
 }
 
-bool ListadoMovimientos::LineaGrupoCierra(int i) {
-    const QString prefijo = abiertos_[i - 1];
+bool ListadoMovimientos::LineaGrupoCierra(int i, const QString& prefijo, const QString* titulo) {
     const Valores v = acumulado_[static_cast<std::size_t>(i)];
     acumulado_[static_cast<std::size_t>(i)] = Valores{};
-    const auto titulo = titulos_.constFind(prefijo.leftJustified(12, u' ', true));
-    if (titulo == titulos_.cend() || i > niveles_ - nivel_ + 1) return true;
+    if (!titulo) return true;
     if (o_.tipo == TipoListado::Balance) {
         Celdas({u'$' + prefijo, u'$' + *titulo, CeldaMonto(v.A), CeldaMonto(v.B)});
         if (o_.formatoPresentacion)

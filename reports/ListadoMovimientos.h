@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Importe.h"
 #include "data/ParametrosGenerales.h"
+#include "reports/GruposNivel.h"
 #include "reports/LecturaMovimientos.h"
 #include "reports/OpcionesListado.h"
 #include "reports/RutinasImpresion.h"
@@ -68,10 +69,8 @@ private:
     Valores ValoresCuenta(const CuentaPlan& c) const;
 
     // Level groups (kinds 3 to 5).
-    bool CambiaGrupos(const QString& cuenta);
-    bool CierraGrupos(int desdeNivel);
-    bool LineaGrupoAbre(int i, const QString& prefijo);
-    bool LineaGrupoCierra(int i);
+    bool LineaGrupoAbre(int i, const QString& prefijo, const QString& titulo);
+    bool LineaGrupoCierra(int i, const QString& prefijo, const QString* titulo);
     bool LineaCuenta(const QString& numero, const QString& nombre, const Valores& v);
     bool LineaTotales(const Valores& v);
 
@@ -93,16 +92,14 @@ private:
 
     PlanCuentas plan_;
     QSet<QString> comprobantes_;
-    QHash<QString, QString> titulos_;
     FiltroRenglones filtro_;
     QHash<QString, SumasCuenta> sumas_;
     std::vector<CuentaListada> cuentas_;
 
-    // Levels: L(1)..L(n-1) of the groups, n, the chosen level and the open prefixes.
-    QList<int> largos_;
+    // Levels: n, the chosen level and the groups.
     int niveles_ = 1;
     int nivel_ = 1;
-    QStringList abiertos_;
+    GruposNivel grupos_{{}, 1, {}};
     std::vector<Valores> acumulado_;
     bool resultados_ = false; // the income statement has begun
 };

@@ -51,12 +51,12 @@ bool ListadoMovimientos::Saldos() {
         } else if (sinMovimiento) {
             continue;
         }
-        if (conNiveles && !CambiaGrupos(l.numero)) return false;
+        if (conNiveles && !grupos_.Cambia(l.numero)) return false;
         if (nivel_ == 1 && !LineaCuenta(l.numero, l.cuenta->nombre, v)) return false;
         for (Valores& a : acumulado_)
             a += v;
         total += v;
     }
-    if (conNiveles && !CierraGrupos(1)) return false;
+    if (conNiveles && !grupos_.Cierra(1)) return false;
     return !t_.HuboHoja || LineaTotales(total);
 }

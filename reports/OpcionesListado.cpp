@@ -88,24 +88,27 @@ QString NombreValuacion(int valuacion, const QString& monedaExtranjera) {
     }
 }
 
-RangoCuentas::RangoCuentas(const OpcionesListado& o) {
-    for (const QString& c : o.cuentasElegidas)
+RangoCuentas::RangoCuentas(const OpcionesListado& o)
+    : RangoCuentas(o.cuentaDesde, o.cuentaHasta, o.cuentasElegidas) {}
+
+RangoCuentas::RangoCuentas(const QString& desdeTexto, const QString& hastaTexto, const QStringList& lista,
+                           bool conMascara) {
+    for (const QString& c : lista)
         if (!c.trimmed().isEmpty()) elegidas << c.trimmed().leftJustified(12, u' ', true);
     if (!elegidas.isEmpty()) {
         desde = *std::min_element(elegidas.begin(), elegidas.end());
         hasta = *std::max_element(elegidas.begin(), elegidas.end());
         return;
     }
-    const QString d = o.cuentaDesde.leftJustified(12, u' ', true);
-    if (d.startsWith(u'/')) {
+    const QString d = desdeTexto.leftJustified(12, u' ', true);
+    if (conMascara && d.startsWith(u'/')) {
         mascara = d;
         desde = QString(12, u' ');
         hasta = QString(12, u'z');
         return;
     }
     desde = d;
-    hasta =
-        o.cuentaHasta.trimmed().isEmpty() ? QString(12, u'z') : o.cuentaHasta.leftJustified(12, u' ', true);
+    hasta = hastaTexto.trimmed().isEmpty() ? QString(12, u'z') : hastaTexto.leftJustified(12, u' ', true);
 }
 
 bool RangoCuentas::Admite(const QString& cuenta) const {

@@ -69,6 +69,10 @@ struct RangoCuentas {
     QString mascara; // empty: no mask
     QStringList elegidas;
     explicit RangoCuentas(const OpcionesListado& o);
+    // The same for any code of 12: "Desde", "Hasta" and the picked list; `mascara` false takes a
+    // "/" as an ordinary character.
+    RangoCuentas(const QString& desde, const QString& hasta, const QStringList& elegidas,
+                 bool mascara = true);
     // Within the bounds, the mask and the picked list.
     bool Admite(const QString& cuenta) const;
 };

@@ -15,6 +15,7 @@
 #include "data/Interaccion.h"
 #include "reports/forms/FRMImpresoras.h"
 #include "reports/forms/FRMListMov.h"
+#include "reports/forms/FRMListSubd.h"
 #include "security/forms/FRMPassword.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -141,6 +142,9 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
     });
     // Books and budget: the mode the menu handed over tells them apart.
     RegistraFormulario(QStringLiteral("FRMListMov"), [](QWidget* padre) { return new FRMListMov(padre); });
+    RegistraFormulario(QStringLiteral("FRMListSubd"), [](QWidget* padre) { return new FRMListSubd(padre); });
+    RegistraFormulario(QStringLiteral("FRMListCostos"),
+                       [](QWidget* padre) { return new FRMListCostos(padre); });
     RegistraFormulario(QStringLiteral("FRMNotas"), [this](QWidget* padre) {
         QStringList usuarios = UsuariosDelArchivo ? UsuariosDelArchivo() : QStringList();
         auto* f = new FRMNotas(usuarios, padre);

@@ -133,5 +133,49 @@ TEST_P(ComandoListado, ErroresDeUsoYRechazos) {
     EXPECT_TRUE(f.readAll().contains("FECHA: 010425   ASIENTO: 000001"));
 }
 
+TEST_P(ComandoListado, LibroDeIvaYCentrosDeCostoConLasMismasSalidas) {
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO SUBDIARI (NUMERO, NOMBRE, CODIMP, CUIT) VALUES "
+                                          "('V100', 'CLIENTE MODELO', 'RI', '30-71234567-1')"),
+                           cn()));
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("INSERT INTO CCOSTOS (CCOSTO, NOMBRE, SALDOML, SALDOME, SALDOMLP, SALDOMEP) "
+                       "VALUES ('101', 'FABRICA', 0, 0, 0, 0)"),
+        cn()));
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("UPDATE ASIENTOI SET SUBDIARIO = 'V100', NETOGRAVADO = 1000, IVA = 234.5, "
+                       "FECEMISION = FECHA, CCOSTO = '101' WHERE ASIENTO = '000001' AND RNG = '0001'"),
+        cn()));
+    const QString xlsx = dir.filePath(QStringLiteral("iva.xlsx"));
+    ASSERT_EQ(
+        Ejecuta({QStringLiteral("iva-ventas"), QStringLiteral("--desde"), QStringLiteral("01/04/2025"),
+                 QStringLiteral("--hasta"), QStringLiteral("30/04/2025"), QStringLiteral("--salida"), xlsx}),
+        0);
+    const auto filas = FilasHoja(xlsx);
+    const auto linea = std::find_if(filas.begin(), filas.end(),
+                                    [](const auto& f) { return f.value("B") == "s:CLIENTE MODELO"; });
+    ASSERT_NE(linea, filas.end());
+    EXPECT_EQ(linea->value("I"), QStringLiteral("n:1234.5"));
+    EXPECT_EQ(linea->value("J"), QStringLiteral("n:1000"));
+    const auto general = std::find_if(filas.begin(), filas.end(),
+                                      [](const auto& f) { return f.value("A") == "s:TOTAL GENERAL:"; });
+    ASSERT_NE(general, filas.end());
+    EXPECT_EQ(general->value("I"), QStringLiteral("n:1234.5"));
+
+    const QString txt = dir.filePath(QStringLiteral("cc.txt"));
+    ASSERT_EQ(Ejecuta({QStringLiteral("ccostos-sumas-saldos"), QStringLiteral("--desde"),
+                       QStringLiteral("01/04/2025"), QStringLiteral("--codigo-desde"), QStringLiteral("/0"),
+                       QStringLiteral("--salida"), txt}),
+              0);
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        f.readAll().contains("101          FABRICA                               0,00       1.234,50"));
+    // The VAT books have no budget side; a wrong name or kind is a usage error.
+    for (const char* tipo : {"iva-ventas", "ccostos-balance"})
+        EXPECT_EQ(Ejecuta({QString::fromLatin1(tipo), QStringLiteral("--presupuesto"),
+                           QStringLiteral("--salida"), dir.filePath(QStringLiteral("y.txt"))}),
+                  2);
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoListado);
 } // namespace

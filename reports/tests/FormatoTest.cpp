@@ -32,7 +32,9 @@ TEST(EditaImporte, CasosDeListado) {
         {0, "1234567890", 16, 1, true,
          QString(5, u' ') + "1234567.890"},         // one separator: the left stays whole
         {0, "1234567", 10, -1, true, "   1234567"}, // negative: no separators
-        {2, "-1234567.89", 8, 0, true, "4.567,89"}, // too long: cut from the left
+        {2, "-1234567.89", 8, 0, true, "********"}, // too long: the column is filled, never cut
+        {2, "-150000", 10, 1, true, "**********"},  // the sign alone would not fit
+        {2, "-15000", 10, 1, true, "-15.000,00"},   // just fits
         {4, "12.3456", 10, 0, true, "   12,3456"},
     };
     for (const Caso& c : casos)

@@ -1,0 +1,158 @@
+#include "reports/ListadoSubdiarios.h"
+#include "data/Conexion.h"
+#include "data/Parametros.h"
+#include "reports/EditaImporte.h"
+
+namespace {
+constexpr int kAncho = 131;
+
+QString FechaTexto(Fecha f) {
+    return f > 0 ? FechaADate(f).toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+}
+
+// "Hasta" of a range padded with "z": a prefix takes in every code that begins with it.
+QString HastaZ(const QString& hasta, int largo) {
+    return hasta.trimmed().isEmpty() ? QString(largo, u'z')
+                                     : hasta.trimmed().leftJustified(largo, u'z', true);
+}
+} // namespace
+
+ListadoSubdiarios::Saldos& ListadoSubdiarios::Saldos::operator+=(const Saldos& o) {
+    P += o.P;
+    D += o.D;
+    C += o.C;
+    B += o.B;
+    H += o.H;
+    Dif += o.Dif;
+    return *this;
+}
+
+ListadoSubdiarios::ListadoSubdiarios(const OpcionesSubdiarios& opciones,
+                                     const ParametrosGenerales& parametros, Conexion& cn,
+                                     RutinasImpresion& motor, TrabajoImpresion& t)
+    : o_(opciones), p_(parametros), cn_(cn), motor_(motor), t_(t), d_(DimensionDeModo(opciones.modo)),
+      codigos_(opciones.codigoDesde, HastaZ(opciones.codigoHasta, 12),
+               opciones.tipo == TipoSubdiario::Mayor ? opciones.codigosElegidos : QStringList(),
+               !d_.Subdiarios()),
+      maestro_(cn, d_) {}
+
+bool ListadoSubdiarios::Ejecuta() {
+    decimales_ = o_.extranjera ? 2 : p_.DecimalesImporte;
+    largoSeccion_ = d_.LargoSeccion(p_);
+    if (o_.tipo == TipoSubdiario::Cuentas || o_.tipo == TipoSubdiario::Comprobantes)
+        plan_.Lee(d_.Cuentas(), QString(12, u' '), QString(12, u'z'), cn_);
+    if (!motor_.AbreListado(t_)) return false;
+    bool terminado = false;
+    switch (o_.tipo) {
+    case TipoSubdiario::Fecha:
+        terminado = PorFecha();
+        break;
+    case TipoSubdiario::Mayor:
+    case TipoSubdiario::SumasSaldos:
+        terminado = PorCodigo();
+        break;
+    case TipoSubdiario::Comprobantes:
+    case TipoSubdiario::Cuentas:
+        terminado = Resumen();
+        break;
+    case TipoSubdiario::IvaVentas:
+    case TipoSubdiario::IvaCompras:
+        terminado = d_.Subdiarios() && Iva();
+        break;
+    }
+    if (interrumpido_) t_.Cancelado = true;
+    motor_.CierraListado(t_);
+    return terminado && !interrumpido_ && !t_.Cancelado;
+}
+
+Importe ListadoSubdiarios::ImporteRenglon(const RenglonSubdiario& r) const {
+    return o_.extranjera ? RedondeoDecimales(r.extranjero, 2) : RedondeoImporte(r.local, p_.FactorDecimales);
+}
+
+bool ListadoSubdiarios::Admite(const RenglonSubdiario& r) const {
+    // The statement's range is checked again here: a mask cannot be said in SQL.
+    return !r.clave.isEmpty() && codigos_.Admite(r.clave);
+}
+
+QString ListadoSubdiarios::TituloSeccion(const QString& prefijo) {
+    if (d_.Subdiarios())
+        return prefijo.startsWith(u'V') ? QStringLiteral("Subdiario de Ventas")
+                                        : QStringLiteral("Subdiario de Compras");
+    return QStringLiteral("CODIGO ") + prefijo + QStringLiteral(" - ") +
+           LeeFuncion(d_.agrupaciones + prefijo, cn_).left(25).trimmed();
+}
+
+bool ListadoSubdiarios::EmpiezaSeccion(const QString& prefijo) {
+    tituloSeccion_ = o_.tipo >= TipoSubdiario::IvaVentas ? QString() : TituloSeccion(prefijo);
+    // Every section begins on a page of its own.
+    return !t_.HuboHoja || NuevaPagina();
+}
+
+void ListadoSubdiarios::CeldasTotal(const QStringList& celdas) {
+    if (t_.ExportarTotales == 1) celdas_ = celdas;
+}
+
+bool ListadoSubdiarios::NuevaPagina() {
+    if (!motor_.SaltaHoja(t_)) return false;
+    Encabezado();
+    return !t_.Fin();
+}
+
+bool ListadoSubdiarios::Linea(const QString& texto) {
+    if (interrumpe && interrumpe()) {
+        interrumpido_ = true;
+        return false;
+    }
+    if (t_.Fin()) return false;
+    if (RutinasImpresion::HojaLlena(t_, 6) && !NuevaPagina()) return false;
+    for (int i = 0; i < celdas_.size(); ++i)
+        if (!celdas_[i].isEmpty()) t_.Celda(i + 1, celdas_[i]);
+    celdas_.clear();
+    motor_.Imprime(t_, texto);
+    return !t_.Fin();
+}
+
+void ListadoSubdiarios::Encabezado() {
+    const QString raya(kAncho, u'-');
+    motor_.Imprime(t_, Campo(p_.NombreEmpresa, 115) + QStringLiteral("Pag.N.: ") +
+                           QStringLiteral("%1").arg(t_.Hoja, 6, 10, QChar(u' ')));
+    const QString fecha = o_.fechaListado.isEmpty() ? t_.FechaListado : o_.fechaListado;
+    motor_.Imprime(t_, Campo(QStringLiteral("Fecha : ") + fecha, 53) + QStringLiteral("Periodo: ") +
+                           FechaTexto(o_.desde) + QStringLiteral(" - ") + FechaTexto(o_.hasta));
+    motor_.Imprime(t_, o_.extranjera ? QStringLiteral("En ") + p_.MonedaExtranjera : QString());
+    motor_.Imprime(t_, Centrado(tituloSeccion_));
+    motor_.Imprime(t_, Centrado(SinAcentos(Titulo())));
+    motor_.Imprime(t_, raya);
+    // Spreadsheet headings once, at the top: repeated per page they would fall among the data.
+    if (!columnasEnCeldas_) {
+        for (int i = 0; i < celdasColumnas_.size(); ++i)
+            t_.Celda(i + 1, u'$' + celdasColumnas_[i]);
+        columnasEnCeldas_ = true;
+    }
+    motor_.Imprime(t_, columnas_);
+    if (!columnas2_.isEmpty()) motor_.Imprime(t_, columnas2_);
+    motor_.Imprime(t_, raya);
+    motor_.Imprime(t_, {});
+}
+
+QString ListadoSubdiarios::Centrado(const QString& texto) const {
+    if (texto.isEmpty()) return {};
+    const int blancos = static_cast<int>(0.5 + (kAncho - static_cast<int>(texto.size())) / 2.0);
+    return QString(qMax(0, blancos), u' ') + texto;
+}
+
+QString ListadoSubdiarios::Monto(const Importe& valor, int ancho, bool muestraCero) const {
+    return EditaImporte(decimales_, valor, ancho, 0, muestraCero);
+}
+
+QString ListadoSubdiarios::CeldaMonto(const Importe& valor) const {
+    return u'#' + RedondeoDecimales(valor, decimales_).Texto(decimales_);
+}
+
+QString ListadoSubdiarios::Dia(Fecha f) {
+    return f > 0 ? FechaADate(f).toString(QStringLiteral("ddMMyy")) : QString(6, u' ');
+}
+
+QString ListadoSubdiarios::CeldaDia(Fecha f) {
+    return f > 0 ? u'$' + FechaADate(f).toString(QStringLiteral("dd/MM/yy")) : QString();
+}
