@@ -46,6 +46,9 @@ const ComandoCli kComandos[] = {
     {"repite", ComandoRepiteUso,
      OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRepite,
      "presupuesto si"},
+    {"cierre", ComandoCierreUso,
+     OPCIONES_EMPRESA_CLI " hasta apertura asiento comprobante-cierre comprobante-apertura modo",
+     ComandoCierre, "presupuesto si"},
     {"usuarios", ComandoUsuariosUso, "empresa directorio espera", ComandoUsuarios},
     {"usuario", ComandoUsuarioUso, "empresa directorio espera nivel", ComandoUsuario},
 };
