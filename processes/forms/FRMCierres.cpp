@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,9 +29,9 @@ Fecha FechaDeCampo(const CampoFecha& c) {
     return d.isValid() ? DateAFecha(d) : 0;
 }
 
-// Options 2 and 7 wait for the closing.
+// Option 7 waits for the translation.
 bool OpcionDisponible(int opcion) {
-    return opcion != 2 && opcion != 7;
+    return opcion != 7;
 }
 } // namespace
 
@@ -65,6 +66,17 @@ FRMCierres::FRMCierres(QWidget* parent)
     TXTFecGen = Nombrado(new CampoFecha(this), "TXTFecGen");
     TXTAstoI = Linea(this, "TXTAstoI", 6);
     TXTAstoI->installEventFilter(this);
+    TXTCtaD = Linea(this, "TXTCtaD", 6);
+    TXTCtaD->installEventFilter(this);
+    TXTCCCont = Linea(this, "TXTCCCont", 2);
+    TXTFechaAp = Nombrado(new CampoFecha(this), "TXTFechaAp");
+    TXTFechaAp->installEventFilter(this);
+    TXTNCCont = Linea(this, "TXTNCCont", 2);
+    COMAjInf = Nombrado(new QComboBox(this), "COMAjInf");
+    COMAjInf->addItem(QStringLiteral("Genera Asiento Ajuste por Inflación"), QStringLiteral("S"));
+    COMAjInf->addItem(QStringLiteral("No Genera Asiento Aj. por Inflación"), QStringLiteral("N"));
+    COMAjInf->addItem(QStringLiteral("Genera Sólo Asiento Aj. por Inflación"), QStringLiteral("I"));
+    COMAjInf->setCurrentIndex(1);
     LBLProceso = Nombrado(new QLabel(this), "LBLProceso");
     LBLFecha = Nombrado(new QLabel(this), "LBLFecha");
     LBLAsiento = Nombrado(new QLabel(this), "LBLAsiento");
@@ -95,6 +107,19 @@ FRMCierres::FRMCierres(QWidget* parent)
     auto* g = new QFormLayout(generados);
     g->addRow(Etiqueta(this, QStringLiteral("LBLFecGen"), QStringLiteral("F&echa"), TXTFecGen), TXTFecGen);
     g->addRow(Etiqueta(this, QStringLiteral("LBLAstoI"), QStringLiteral("A&siento"), TXTAstoI), TXTAstoI);
+    auto* cierre = Nombrado(new QGroupBox(QStringLiteral("Cierre"), this), "FRACierre");
+    auto* c = new QGridLayout(cierre);
+    c->addWidget(Etiqueta(this, QStringLiteral("LBLCtaD"), QStringLiteral("&Nro.Asto Cierre"), TXTCtaD), 0,
+                 0);
+    c->addWidget(TXTCtaD, 0, 1);
+    c->addWidget(Etiqueta(this, QStringLiteral("LBLCCCont"), QStringLiteral("Cód."), TXTCCCont), 0, 2);
+    c->addWidget(TXTCCCont, 0, 3);
+    c->addWidget(Etiqueta(this, QStringLiteral("LBLFechaAp"), QStringLiteral("&Fecha Asto. Ap."), TXTFechaAp),
+                 1, 0);
+    c->addWidget(TXTFechaAp, 1, 1);
+    c->addWidget(Etiqueta(this, QStringLiteral("LBLNCCont"), QStringLiteral("Cód."), TXTNCCont), 1, 2);
+    c->addWidget(TXTNCCont, 1, 3);
+    c->addWidget(COMAjInf, 2, 0, 1, 4);
     auto* avance = Nombrado(new QGroupBox(QStringLiteral("Proceso"), this), "FRAProceso");
     auto* p = new QFormLayout(avance);
     p->addRow(QStringLiteral("Proceso"), LBLProceso);
@@ -105,6 +130,7 @@ FRMCierres::FRMCierres(QWidget* parent)
     derecha->addLayout(datos);
     derecha->addWidget(asientos);
     derecha->addWidget(generados);
+    derecha->addWidget(cierre);
     derecha->addWidget(avance);
     auto* columnas = new QHBoxLayout;
     columnas->addWidget(OPTListado);
@@ -142,7 +168,8 @@ FRMCierres::FRMCierres(QWidget* parent)
 void FRMCierres::CamposHabilita() {
     const int opcion = OPTListado->Valor() + 1;
     const bool genera = opcion == 5 || opcion == 6;
-    TXTFechaD->setEnabled(opcion != 1);
+    const bool cierra = opcion == 2;
+    TXTFechaD->setEnabled(opcion >= 3 && opcion <= 6);
     TXTFechaH->setEnabled(true);
     TXTArchivo->setEnabled(opcion == 3 || opcion == 4);
     CMDExaminar->setEnabled(opcion == 3);
@@ -152,6 +179,11 @@ void FRMCierres::CamposHabilita() {
     TXTNroH->setEnabled(opcion == 4 || genera);
     TXTFecGen->setEnabled(genera);
     TXTAstoI->setEnabled(genera);
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTCtaD, TXTCCCont, TXTFechaAp, TXTNCCont})
+        w->setEnabled(cierra);
+    // The budget has no inflation adjustment.
+    if (lado_.presupuesto) COMAjInf->setCurrentIndex(1);
+    COMAjInf->setEnabled(cierra && !lado_.presupuesto);
 }
 
 void FRMCierres::DobleClicFecha(CampoFecha& campo) {
@@ -165,15 +197,21 @@ void FRMCierres::DobleClicFecha(CampoFecha& campo) {
 }
 
 bool FRMCierres::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == TXTAstoI && TXTAstoI->isEnabled()) {
+    // A first entry number: entering it empty gives the company's prefix followed by zeros; a
+    // double click the next free number at its date.
+    for (auto [campo, fecha] : {std::pair{TXTAstoI, TXTFecGen}, std::pair{TXTCtaD, TXTFechaH}}) {
+        if (objeto != campo || !campo->isEnabled()) continue;
         const QString prefijo = Sesion().Parametros.PrefijoAsiento.trimmed();
-        // Entering it empty: the company's prefix followed by zeros.
-        if (evento->type() == QEvent::FocusIn && TXTAstoI->text().trimmed().isEmpty() && !prefijo.isEmpty())
-            TXTAstoI->setText(prefijo.leftJustified(6, u'0', true));
-        if (evento->type() == QEvent::MouseButtonDblClick && TXTFecGen->ValorFecha().isValid())
-            TXTAstoI->setText(ProximoAsiento(Sesion().ConexionPrincipal(),
-                                             DateAFecha(TXTFecGen->ValorFecha()), lado_.familia->cabecera));
+        if (evento->type() == QEvent::FocusIn && campo->text().trimmed().isEmpty() && !prefijo.isEmpty())
+            campo->setText(prefijo.leftJustified(6, u'0', true));
+        if (evento->type() == QEvent::MouseButtonDblClick && fecha->ValorFecha().isValid())
+            campo->setText(ProximoAsiento(Sesion().ConexionPrincipal(), DateAFecha(fecha->ValorFecha()),
+                                          lado_.familia->cabecera));
     }
+    // The opening date entered empty: the day after Hasta.
+    if (objeto == TXTFechaAp && evento->type() == QEvent::FocusIn && TXTFechaAp->isEnabled() &&
+        !TXTFechaAp->ValorFecha().isValid() && TXTFechaH->ValorFecha().isValid())
+        TXTFechaAp->FijaFecha(TXTFechaH->ValorFecha().addDays(1));
     return Formulario::eventFilter(objeto, evento);
 }
 
@@ -183,8 +221,8 @@ void FRMCierres::LimpiaAvance() {
 }
 
 void FRMCierres::Enfoca(int campo) {
-    QWidget* const controles[] = {nullptr,  TXTFechaD,   TXTFechaH, TXTFecGen,
-                                  TXTAstoI, CMDCancelar, TXTArchivo};
+    QWidget* const controles[] = {nullptr,  TXTFechaD,   TXTFechaH,  TXTFecGen,
+                                  TXTAstoI, CMDCancelar, TXTArchivo, TXTCtaD};
     if (controles[campo]) controles[campo]->setFocus();
 }
 
@@ -199,7 +237,7 @@ void FRMCierres::Aceptar() {
         port.Mensaje(QStringLiteral("Opción No habilitada para el usuario."), Icono::Exclamacion, titulo);
         return;
     }
-    for (CampoFecha* campo : {TXTFechaD, TXTFechaH, TXTFecGen})
+    for (CampoFecha* campo : {TXTFechaD, TXTFechaH, TXTFecGen, TXTFechaAp})
         if (campo->isEnabled() && campo->Contenido() != QString(8, u'_') && !campo->ValorFecha().isValid()) {
             port.Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
             campo->setFocus();
@@ -216,12 +254,18 @@ void FRMCierres::Aceptar() {
     d.archivo = TXTArchivo->text();
     d.formato = COMFormato->currentData().toString().at(0).toLatin1();
     d.renumera = CHKRenumera->isChecked();
+    d.nroCierre = TXTCtaD->text();
+    d.codigoCierre = TXTCCCont->text();
+    d.codigoApertura = TXTNCCont->text();
+    d.fechaApertura = FechaDeCampo(*TXTFechaAp);
+    d.modoAjuste = COMAjInf->currentData().toString().at(0);
     if (const RespuestaCierres r = PreparaCierres(cn, lado_, d); !r.Valida()) {
         port.Mensaje(r.mensaje, r.icono, titulo);
         Enfoca(static_cast<int>(r.foco));
         return;
     }
     if (TXTArchivo->isEnabled()) TXTArchivo->setText(d.archivo);
+    if (TXTCtaD->isEnabled()) TXTCtaD->setText(d.nroCierre);
     if (TXTAstoI->isEnabled()) {
         TXTAstoI->setText(d.asientoInicial);
         TXTNroD->setText(d.nroDesde);

@@ -29,6 +29,12 @@ public:
     QLineEdit* TXTNroH;
     CampoFecha* TXTFecGen;
     QLineEdit* TXTAstoI;
+    // The year-end closing.
+    QLineEdit* TXTCtaD;
+    QLineEdit* TXTCCCont;
+    CampoFecha* TXTFechaAp;
+    QLineEdit* TXTNCCont;
+    QComboBox* COMAjInf;
     QLabel* LBLProceso;
     QLabel* LBLFecha;
     QLabel* LBLAsiento;
