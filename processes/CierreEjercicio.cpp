@@ -15,13 +15,18 @@
 #include "processes/SaldosAgrupados.h"
 #include <deque>
 
+QString NumeroConPrefijo(const QString& prefijo, const QString& tipeado) {
+    const QString p = prefijo.trimmed().left(6);
+    const qsizetype resto = 6 - p.size();
+    return p + (QString(resto, u'0') + tipeado.trimmed()).right(resto);
+}
+
 NumerosCierre NumerosDeCierre(const QString& prefijo, const QString& tipeado, QChar modo) {
     const QString p = prefijo.trimmed().left(6);
     const qsizetype resto = 6 - p.size();
     NumerosCierre n;
-    const QString N = p + (QString(resto, u'0') + tipeado.trimmed()).right(resto);
-    n.ajuste = N;
-    n.refundicion = N;
+    n.ajuste = NumeroConPrefijo(prefijo, tipeado);
+    n.refundicion = n.ajuste;
     if (modo == u'S') Sequence(n.refundicion);
     n.cierre = n.refundicion;
     Sequence(n.cierre);

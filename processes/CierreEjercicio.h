@@ -28,6 +28,8 @@ struct NumerosCierre {
     QString apertura;    // P
     QString reversion;   // P + 1 (mode S)
 };
+// The prefix followed by the typed number right-aligned with zeros to six characters in all.
+QString NumeroConPrefijo(const QString& prefijo, const QString& tipeado);
 NumerosCierre NumerosDeCierre(const QString& prefijo, const QString& tipeado, QChar modo);
 
 // Account numbers compare as text blank-padded to 12 characters, as the result range does.

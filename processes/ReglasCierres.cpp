@@ -45,6 +45,12 @@ RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCier
         if (lado.presupuesto) d.modoAjuste = u'N';
         d.nroCierre = NumerosDeCierre(Sesion().Parametros.PrefijoAsiento, d.nroCierre, d.modoAjuste).ajuste;
     }
+    if (d.opcion == 7) {
+        if (d.nroCierre.trimmed().isEmpty() || d.codigoCierre.trimmed().isEmpty() || d.cotizacion1 <= 0 ||
+            d.cotizacion2 <= 0)
+            return Falla(QStringLiteral("Datos Incompletos"), CampoCierres::NroCierre);
+        d.nroCierre = NumeroConPrefijo(Sesion().Parametros.PrefijoAsiento, d.nroCierre);
+    }
     if (d.opcion == 5 || d.opcion == 6) {
         if (d.fechaGen <= d.hasta)
             return Falla(QStringLiteral("Fecha Generación menor o igual a Fecha Hasta"),
@@ -89,6 +95,18 @@ PedidoImportacion PedidoDeImportacion(Conexion& cn, const LadoCierres& lado, con
         pedido.politica.periodoHasta = periodoHasta;
     }
     return pedido;
+}
+
+PedidoTraslacion PedidoDeTraslacion(const DatosCierres& d) {
+    PedidoTraslacion p;
+    p.hasta = d.hasta;
+    p.asiento = d.nroCierre;
+    p.codigo = d.codigoCierre;
+    p.cotizacion1 = d.cotizacion1;
+    p.cotizacion2 = d.cotizacion2;
+    p.nivel = d.nivel;
+    p.genera = d.generaTraslacion;
+    return p;
 }
 
 PedidoExportacion PedidoDeExportacion(const LadoCierres& lado, const DatosCierres& d) {

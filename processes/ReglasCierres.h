@@ -4,6 +4,7 @@
 #include "processes/ExportaAsientos.h"
 #include "processes/ImportaAsientos.h"
 #include "processes/LadoCierres.h"
+#include "processes/Traslacion.h"
 #include <QString>
 
 class Conexion;
@@ -30,6 +31,12 @@ struct DatosCierres {
     QString codigoApertura;
     Fecha fechaApertura = 0;
     QChar modoAjuste = u'N';
+    // Option 7 also takes "Nro.Asto Cierre" and the first code: the rates, the currency restated
+    // ("L", "E", "A") and whether the entries are written.
+    double cotizacion1 = 0;
+    double cotizacion2 = 0;
+    QChar nivel = u'L';
+    bool generaTraslacion = true;
 };
 
 struct RespuestaCierres {
@@ -57,6 +64,8 @@ RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCier
 // only the entry period too when the entries' date control is off (lock 6).
 PedidoImportacion PedidoDeImportacion(Conexion& cn, const LadoCierres& lado, const DatosCierres& d);
 PedidoExportacion PedidoDeExportacion(const LadoCierres& lado, const DatosCierres& d);
-// The process of an option (1 to 6) with prepared data.
+// The translation of prepared data.
+PedidoTraslacion PedidoDeTraslacion(const DatosCierres& d);
+// The process of an option (1 to 6) with prepared data; the translation also needs a listing.
 FinProceso EjecutaCierres(Conexion& cn, const LadoCierres& lado, const DatosCierres& d,
                           ControlProceso& control);
