@@ -11,7 +11,7 @@
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/UnidadAsiento.h"
-#include "processes/AsientosGenerados.h"
+#include "processes/AsientosArmados.h"
 #include "processes/SaldosAgrupados.h"
 #include <deque>
 
@@ -57,12 +57,12 @@ bool ExisteCuentaEn(Conexion& cn, const LadoCierres& lado, const QString& cuenta
 }
 
 struct Cierre {
-    AsientoGenerado ajuste, cierre, refundicion, apertura, reversion;
-    std::deque<AsientoGenerado> grupos; // closing and opening of each group, in that order
+    AsientoArmado ajuste, cierre, refundicion, apertura, reversion;
+    std::deque<AsientoArmado> grupos; // closing and opening of each group, in that order
 };
 
-AsientoGenerado Encabezado(const QString& texto, Fecha fecha, const QString& codigo, const QString& asiento) {
-    AsientoGenerado a;
+AsientoArmado Encabezado(const QString& texto, Fecha fecha, const QString& codigo, const QString& asiento) {
+    AsientoArmado a;
     a.texto = texto;
     a.fecha = fecha;
     a.codigo = codigo.trimmed();
@@ -93,10 +93,10 @@ void Grupos(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, bool n
                 Icono::Exclamacion, kTitulo);
             continue;
         }
-        AsientoGenerado cierre = Encabezado(QStringLiteral("ASIENTO DE CIERRE ") + nombre + grupo, p.hasta,
-                                            p.codigoCierre, numero);
-        AsientoGenerado apertura = Encabezado(QStringLiteral("ASIENTO DE APERTURA ") + nombre + grupo,
-                                              p.apertura, p.codigoApertura, u'(' + numero.mid(1));
+        AsientoArmado cierre = Encabezado(QStringLiteral("ASIENTO DE CIERRE ") + nombre + grupo, p.hasta,
+                                          p.codigoCierre, numero);
+        AsientoArmado apertura = Encabezado(QStringLiteral("ASIENTO DE APERTURA ") + nombre + grupo,
+                                            p.apertura, p.codigoApertura, u'(' + numero.mid(1));
         cierre.siempre = apertura.siempre = false;
         QString sql = QStringLiteral("SELECT CCOSTO FROM ") + tabla + QStringLiteral(" WHERE CCOSTO") +
                       PrefijoLikeSQL(grupo, cn.Config()) + QStringLiteral(" ORDER BY CCOSTO");
@@ -162,7 +162,7 @@ bool Arma(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, ControlP
             continue;
         }
         const bool resultado = EsCuentaResultado(cuenta, resultado1, resultado2);
-        AsientoGenerado& cierre = resultado ? c.refundicion : c.cierre;
+        AsientoArmado& cierre = resultado ? c.refundicion : c.cierre;
         if (!ca.isEmpty()) {
             cierre.Agrega(ca, -adj, {});
             cierre.Agrega(cuenta, -B, -BF);
@@ -196,21 +196,20 @@ bool Arma(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, ControlP
 }
 
 // The entries to write, in the order they are written.
-std::vector<const AsientoGenerado*> AGrabar(const Cierre& c, QChar modo) {
-    std::vector<const AsientoGenerado*> a;
+std::vector<const AsientoArmado*> AGrabar(const Cierre& c, QChar modo) {
+    std::vector<const AsientoArmado*> a;
     if (modo != u'N') a.push_back(&c.ajuste);
     if (modo == u'I') return a;
     a.insert(a.end(), {&c.cierre, &c.refundicion, &c.apertura});
     if (modo == u'S') a.push_back(&c.reversion);
-    for (const AsientoGenerado& g : c.grupos)
+    for (const AsientoArmado& g : c.grupos)
         a.push_back(&g);
     return a;
 }
 
 // Every number the run writes, at its date; the first that exists is told.
-bool NumerosLibres(Conexion& cn, const LadoCierres& lado,
-                   const std::vector<const AsientoGenerado*>& asientos) {
-    for (const AsientoGenerado* a : asientos) {
+bool NumerosLibres(Conexion& cn, const LadoCierres& lado, const std::vector<const AsientoArmado*>& asientos) {
+    for (const AsientoArmado* a : asientos) {
         if (!a->siempre && a->renglones.empty()) continue;
         Recordset rs;
         if (ExisteAsiento(cn, a->fecha, a->asiento, lado.familia->cabecera, rs)) {
@@ -253,7 +252,7 @@ FinProceso CierreEjercicio(Conexion& cn, const LadoCierres& lado, const PedidoCi
         if (!Arma(cn, lado, p, control, c)) return false;
         const auto asientos = AGrabar(c, modo);
         rechazado = !NumerosLibres(cn, lado, asientos) || !CabenLosRenglones(asientos, kTitulo);
-        return !rechazado && GrabaAsientos(cn, lado, asientos);
+        return !rechazado && GrabaAsientosArmados(cn, lado, asientos);
     });
     if (ok) return FinProceso::Terminado;
     if (!rechazado)

@@ -114,7 +114,7 @@ bool Calcula(Conexion& cn, const LadoCierres& lado, const PedidoTraslacion& p, c
     for (bool extranjera : {false, true}) {
         const auto& sumas = extranjera ? sumaExtr : sumaLocal;
         const auto& fila = extranjera ? b.extranjera : b.local;
-        AsientoGenerado& a = extranjera ? r.extranjero : r.local;
+        AsientoArmado& a = extranjera ? r.extranjero : r.local;
         for (size_t i = 0; i < 7; ++i) {
             if (sumas[i].EsCero()) continue;
             r.totales.push_back({fila[i], sumas[i], extranjera});
@@ -143,13 +143,13 @@ bool AseguraCodigo(Conexion& cn, const QString& menu, const QString& codigo) {
     return ABMCCosto(rs, r, menu, cn);
 }
 
-bool Graba(Conexion& cn, const LadoCierres& lado, const std::vector<const AsientoGenerado*>& asientos) {
-    for (const AsientoGenerado* a : asientos)
+bool Graba(Conexion& cn, const LadoCierres& lado, const std::vector<const AsientoArmado*>& asientos) {
+    for (const AsientoArmado* a : asientos)
         for (const RegistroAsiento& r : a->renglones)
             if (!AseguraCodigo(cn, QStringLiteral("CC"), r.CCOSTO) ||
                 !AseguraCodigo(cn, QStringLiteral("AN"), r.ANEGOC))
                 return false;
-    return GrabaAsientos(cn, lado, asientos);
+    return GrabaAsientosArmados(cn, lado, asientos);
 }
 
 } // namespace
@@ -186,6 +186,11 @@ bool GrabaCuentasBalanceo(Conexion& cn, bool presupuesto, const CuentasBalanceo&
 
 FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslacion& p,
                       RutinasImpresion& motor, TrabajoImpresion& t, ControlProceso& control) {
+    // The rates divide: the form's checks refuse them, and so does the process.
+    if (p.cotizacion1 <= 0 || p.cotizacion2 <= 0) {
+        Rechaza(QStringLiteral("Datos Incompletos"));
+        return FinProceso::Interrumpido;
+    }
     const FamiliaAsiento& f = *lado.familia;
     const std::vector<CuentaTraslacion> cuentas = LeeCuentas(cn, f);
     std::map<QString, size_t> indice;
@@ -204,7 +209,7 @@ FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslac
     r.extranjero.texto = r.local.texto + QStringLiteral(" MON.EXTR.");
     r.local.asiento = numero;
     r.extranjero.asiento = siguiente;
-    for (AsientoGenerado* a : {&r.local, &r.extranjero}) {
+    for (AsientoArmado* a : {&r.local, &r.extranjero}) {
         a->fecha = p.hasta;
         a->codigo = p.codigo.trimmed();
         // An entry without differences is not written.
@@ -216,8 +221,8 @@ FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslac
         return FinProceso::Interrumpido;
     }
     if (p.genera) {
-        const std::vector<const AsientoGenerado*> asientos{&r.local, &r.extranjero};
-        for (const AsientoGenerado* a : asientos) {
+        const std::vector<const AsientoArmado*> asientos{&r.local, &r.extranjero};
+        for (const AsientoArmado* a : asientos) {
             Recordset rs;
             if (!a->renglones.empty() && ExisteAsiento(cn, a->fecha, a->asiento, f.cabecera, rs)) {
                 Rechaza(QStringLiteral("Fecha-Asiento ") +

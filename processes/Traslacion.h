@@ -1,7 +1,7 @@
 #pragma once
 #include "data/Fecha.h"
 #include "data/Importe.h"
-#include "processes/AsientosGenerados.h"
+#include "processes/AsientosArmados.h"
 #include "processes/LadoCierres.h"
 #include <QString>
 #include <array>
@@ -58,8 +58,8 @@ struct TotalBalanceo {
 struct ResultadoTraslacion {
     std::vector<DiferenciaCambio> cuentas;
     std::vector<TotalBalanceo> totales;
-    AsientoGenerado local;      // "ASIENTO DE TRASLACION"
-    AsientoGenerado extranjero; // "ASIENTO DE TRASLACION MON.EXTR."
+    AsientoArmado local;      // "ASIENTO DE TRASLACION"
+    AsientoArmado extranjero; // "ASIENTO DE TRASLACION MON.EXTR."
 };
 
 // "Listado de Diferencias de Cambio al 31/12/2007 (Cotiz.= 3.5 / 3.6)".

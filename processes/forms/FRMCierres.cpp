@@ -91,8 +91,10 @@ FRMCierres::FRMCierres(QWidget* parent)
     OPTNivel->FijaValor(0);
     TXTCotiz1 = Linea(this, "TXTCotiz1", 16);
     TXTCotiz2 = Linea(this, "TXTCotiz2", 16);
-    for (QLineEdit* campo : {TXTCotiz1, TXTCotiz2})
+    for (QLineEdit* campo : {TXTCotiz1, TXTCotiz2}) {
         campo->installEventFilter(this);
+        campo->setMinimumWidth(90);
+    }
     CMDCuentas = Boton(this, QStringLiteral("CMDCuentas"), QStringLiteral("&Ingresar"));
     LBLProceso = Nombrado(new QLabel(this), "LBLProceso");
     LBLFecha = Nombrado(new QLabel(this), "LBLFecha");
@@ -148,8 +150,6 @@ FRMCierres::FRMCierres(QWidget* parent)
         Etiqueta(this, QStringLiteral("LBLCuentas"), QStringLiteral("Cuentas de Balanceo"), CMDCuentas), 1,
         2);
     tr->addWidget(CMDCuentas, 1, 3);
-    tr->setColumnStretch(3, 1);
-    tr->setColumnStretch(4, 1);
     auto* avance = Nombrado(new QGroupBox(QStringLiteral("Proceso"), this), "FRAProceso");
     auto* p = new QFormLayout(avance);
     p->addRow(QStringLiteral("Proceso"), LBLProceso);

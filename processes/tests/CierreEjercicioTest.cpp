@@ -6,7 +6,7 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "entries/Saldos.h"
-#include "processes/AsientosGenerados.h"
+#include "processes/AsientosArmados.h"
 #include "processes/ReglasCierres.h"
 #include "processes/tests/PruebaCierres.h"
 
@@ -72,7 +72,7 @@ TEST_F(CierreSinBase, RangoDeResultados) {
 // The 10,000th line is refused and the set is refused with a message, instead of an entry cut
 // short that would not balance.
 TEST_F(CierreSinBase, NoPasaDe9999Renglones) {
-    AsientoGenerado a;
+    AsientoArmado a;
     a.asiento = QStringLiteral("A00008");
     for (int i = 0; i < kMaxRenglones; ++i)
         ASSERT_TRUE(a.Agrega(QStringLiteral("1"), Monto("1"), {}));

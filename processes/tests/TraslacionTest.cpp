@@ -169,6 +169,9 @@ TEST_P(Traslacion, Rechazos) {
     EXPECT_EQ(Corre(u'L', 12, 15), FinProceso::Interrumpido);
     EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Fecha-Asiento 12/31/2024-000040 Ya Existe")});
     EXPECT_EQ(Cabeceras(), 2);
+    port.registros.clear();
+    EXPECT_EQ(Corre(u'L', 12, 0), FinProceso::Interrumpido);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Datos Incompletos")});
 }
 
 // The balancing rows keep the rest of their FUNCION.

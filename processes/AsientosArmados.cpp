@@ -1,4 +1,4 @@
-#include "processes/AsientosGenerados.h"
+#include "processes/AsientosArmados.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
@@ -24,8 +24,8 @@ std::optional<RegistroAsiento> RenglonDeImportes(const Importe& local, const Imp
     return r;
 }
 
-bool AsientoGenerado::Agrega(const QString& cuenta, const Importe& local, const Importe& extranjero,
-                             const QString& ccosto, const QString& anegoc) {
+bool AsientoArmado::Agrega(const QString& cuenta, const Importe& local, const Importe& extranjero,
+                           const QString& ccosto, const QString& anegoc) {
     std::optional<RegistroAsiento> r = RenglonDeImportes(local, extranjero);
     if (!r) return !desborda_;
     if (renglones.size() >= kMaxRenglones) {
@@ -39,8 +39,8 @@ bool AsientoGenerado::Agrega(const QString& cuenta, const Importe& local, const 
     return !desborda_;
 }
 
-bool CabenLosRenglones(const std::vector<const AsientoGenerado*>& asientos, const QString& titulo) {
-    for (const AsientoGenerado* a : asientos)
+bool CabenLosRenglones(const std::vector<const AsientoArmado*>& asientos, const QString& titulo) {
+    for (const AsientoArmado* a : asientos)
         if (a->Desborda()) {
             Sesion().Port().Mensaje(QStringLiteral("El Asiento ") + a->asiento +
                                         QStringLiteral(" Supera los 9999 Renglones"),
@@ -56,8 +56,7 @@ QString Clave(Fecha fecha, const QString& asiento) {
     return FechaClave(fecha) + asiento.trimmed();
 }
 
-bool Graba(Conexion& cn, const LadoCierres& lado, const AsientoGenerado& a,
-           Contabilizacion& contabilizacion) {
+bool Graba(Conexion& cn, const LadoCierres& lado, const AsientoArmado& a, Contabilizacion& contabilizacion) {
     const FamiliaAsiento& f = *lado.familia;
     const Fecha ahora = Ahora();
     const QString numero = a.asiento + QStringLiteral("00");
@@ -96,10 +95,10 @@ bool Graba(Conexion& cn, const LadoCierres& lado, const AsientoGenerado& a,
 
 } // namespace
 
-bool GrabaAsientos(Conexion& cn, const LadoCierres& lado,
-                   const std::vector<const AsientoGenerado*>& asientos) {
+bool GrabaAsientosArmados(Conexion& cn, const LadoCierres& lado,
+                          const std::vector<const AsientoArmado*>& asientos) {
     Contabilizacion contabilizacion;
-    for (const AsientoGenerado* a : asientos)
+    for (const AsientoArmado* a : asientos)
         if ((a->siempre || !a->renglones.empty()) && !Graba(cn, lado, *a, contabilizacion)) return false;
     return contabilizacion.Aplica(cn);
 }

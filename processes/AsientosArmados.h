@@ -20,7 +20,7 @@ inline constexpr int kMaxRenglones = 9999;
 // foreign amount negative when its sign differs from L's; the rate their ratio.
 std::optional<RegistroAsiento> RenglonDeImportes(const Importe& local, const Importe& extranjero);
 
-struct AsientoGenerado {
+struct AsientoArmado {
     QString texto;
     Fecha fecha = 0;
     QString codigo;
@@ -40,9 +40,9 @@ private:
 
 // Refuses, with a message, a set in which an entry passed kMaxRenglones lines: such an entry
 // would not balance.
-bool CabenLosRenglones(const std::vector<const AsientoGenerado*>& asientos, const QString& titulo);
+bool CabenLosRenglones(const std::vector<const AsientoArmado*>& asientos, const QString& titulo);
 
 // Writes the headers (those with lines, or `siempre`) and their lines, audited under the side's
 // menu, and posts the lines. Runs inside the caller's transaction.
-bool GrabaAsientos(Conexion& cn, const LadoCierres& lado,
-                   const std::vector<const AsientoGenerado*>& asientos);
+bool GrabaAsientosArmados(Conexion& cn, const LadoCierres& lado,
+                          const std::vector<const AsientoArmado*>& asientos);
