@@ -360,6 +360,37 @@ TEST_P(CierreEjercicio, ModoISoloAjuste) {
     SinDiferencias();
 }
 
+// The budget closes its own tables with its own result accounts, never with an adjustment.
+TEST_P(CierreEjercicio, Presupuesto) {
+    ParametrosGenerales& p = Sesion().Parametros;
+    p.CtaResultado1P = QStringLiteral("4");
+    p.CtaResultadoNoAsigP = QStringLiteral("3001");
+    for (const char* c : {"1001", "3001", "4001"})
+        CreaCuenta(QStringLiteral("CUENTAP"), QString::fromLatin1(c));
+    CreaCabecera(QStringLiteral("AP"), Dia(2024, 3, 1), QStringLiteral("000001"));
+    Renglon(QStringLiteral("AP"), Dia(2024, 3, 1), QStringLiteral("000001"), QStringLiteral("0001"),
+            QStringLiteral("1001"), QStringLiteral("D"), "70");
+    Renglon(QStringLiteral("AP"), Dia(2024, 3, 1), QStringLiteral("000001"), QStringLiteral("0002"),
+            QStringLiteral("4001"), QStringLiteral("H"), "70");
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("UPDATE CUENTAP SET SALAJUSACT = 99 WHERE NROCUENTA = '1001'"), cn()));
+    ASSERT_EQ(::CierreEjercicio(
+                  cn(), LadoDeCierres(QStringLiteral("CJ")),
+                  {hasta, apertura, QStringLiteral("7"), QStringLiteral("01"), QStringLiteral("02"), u'S'},
+                  control),
+              FinProceso::Terminado);
+    EXPECT_EQ(Campo(QStringLiteral("ASIENTPC"), hasta, "A00007", "TEXTO"),
+              QStringLiteral("REFUNDICION DE RESULTADOS"));
+    EXPECT_EQ(Campo(QStringLiteral("ASIENTPC"), hasta, "A00008", "TEXTO"),
+              QStringLiteral("ASIENTO DE CIERRE"));
+    EXPECT_EQ(Campo(QStringLiteral("ASIENTPC"), apertura, "A00002", "ASIENTO"), QStringLiteral("<ninguna>"));
+    EXPECT_EQ(Cabeceras(), 0);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAP"), QStringLiteral("3001")).first, Monto("-70"));
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAP"), QStringLiteral("4001")).first, Monto("0"));
+    EXPECT_EQ(Auditorias(QStringLiteral("IP"), QStringLiteral("N")), 3 + 6);
+    SinDiferencias();
+}
+
 // The form's checks of option 2, then the number rewritten as N.
 TEST_P(CierreEjercicio, ChequeosDeLaOpcion) {
     DatosCierres d;
