@@ -142,9 +142,9 @@ TEST_P(FRMCierresTest, Traslacion) {
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     AlAbrir<FRMCtasTras>([this](FRMCtasTras& c) {
         EXPECT_EQ(c.windowTitle(), QStringLiteral("Cuentas de Balanceo - Traslación"));
-        c.TXTLocal[0]->setText(QStringLiteral("1"));
+        c.TXTLocal[0]->setText(QStringLiteral("2"));
         QTest::mouseDClick(c.TXTLocal[1], Qt::LeftButton);
-        EXPECT_EQ(c.TXTLocal[1]->text(), QStringLiteral("1"));
+        EXPECT_EQ(c.TXTLocal[1]->text(), QStringLiteral("2"));
         c.TXTExtranjera[0]->setText(QStringLiteral("9"));
         port.respuestas = {false};
         QTest::mouseClick(c.CMDAceptar, Qt::LeftButton);
@@ -158,7 +158,7 @@ TEST_P(FRMCierresTest, Traslacion) {
     CuentasBalanceo b;
     ASSERT_TRUE(LeeCuentasBalanceo(cn(), false, b));
     EXPECT_EQ(QStringList({b.local[0], b.local[1], b.local[2], b.extranjera[0]}),
-              QStringList({"1", "1", "", "2"}));
+              QStringList({"2", "2", "", "2"}));
 
     port.registros.clear();
     f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
