@@ -20,6 +20,13 @@ const char ComandoRevierteUso[] =
     "      cada asiento marcado para revertir. Sin --si no genera nada.\n";
 const char ComandoRepiteUso[] = "  qmt6-cli repite (las opciones de revierte)\n"
                                 "      Genera la copia de cada asiento marcado para repetir.\n";
+const char ComandoCierreUso[] =
+    "  qmt6-cli cierre (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] --hasta DD/MM/AAAA\n"
+    "                  --apertura DD/MM/AAAA --asiento N --comprobante-cierre XX\n"
+    "                  --comprobante-apertura XX [--modo S|N|I] [--presupuesto] [--si]\n"
+    "      Genera los asientos de cierre del ejercicio a --hasta y los de apertura a --apertura,\n"
+    "      numerados desde --asiento; --modo S también el ajuste por inflación y su reversión,\n"
+    "      I sólo el ajuste, N (el valor por omisión) ninguno de los dos. Sin --si no genera nada.\n";
 
 namespace {
 
@@ -44,6 +51,15 @@ int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
     d.nroDesde = a.Opcion("asiento-desde");
     d.nroHasta = a.Opcion("asiento-hasta");
     d.asientoInicial = a.Opcion("asiento");
+    if (d.opcion == 2) {
+        const QString modo = a.Opcion("modo").trimmed().toUpper();
+        if (!modo.isEmpty() && modo != u"S" && modo != u"N" && modo != u"I") return SalidaUso;
+        if (!LeeFecha(a.Opcion("apertura"), d.fechaApertura)) return SalidaUso;
+        d.modoAjuste = modo.isEmpty() ? u'N' : modo.at(0);
+        d.nroCierre = d.asientoInicial;
+        d.codigoCierre = a.Opcion("comprobante-cierre");
+        d.codigoApertura = a.Opcion("comprobante-apertura");
+    }
     if (const int estado = AbreEmpresaCli(a)) return estado;
     ContextoSesion& s = Sesion();
     Conexion& cn = s.ConexionPrincipal();
@@ -55,7 +71,7 @@ int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
         return SalidaRechazo;
     }
     // The form's double click on "A&siento": the next free number at the date.
-    if (d.asientoInicial.trimmed().isEmpty() && d.fechaGen)
+    if (d.opcion != 2 && d.asientoInicial.trimmed().isEmpty() && d.fechaGen)
         d.asientoInicial = ProximoAsiento(cn, d.fechaGen, lado.familia->cabecera);
     if (const RespuestaCierres r = PreparaCierres(cn, lado, d); !r.Valida()) {
         ErrorCli(titulo + QStringLiteral(": ") + r.mensaje);
@@ -90,4 +106,8 @@ int ComandoRevierte(const ArgumentosCli& a, QTextStream&) {
 
 int ComandoRepite(const ArgumentosCli& a, QTextStream&) {
     return Ejecuta(a, Opcion(6));
+}
+
+int ComandoCierre(const ArgumentosCli& a, QTextStream&) {
+    return Ejecuta(a, Opcion(2));
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "cli/ArgumentosCli.h"
 
-// depura, revierte, repite: the batch processes of the entries, with the form's checks; --si
+// depura, revierte, repite, cierre: the batch processes of the entries, with the form's checks; --si
 // answers the questions the form would ask.
 extern const char ComandoDepuraUso[];
 int ComandoDepura(const ArgumentosCli& a, QTextStream& salida);
@@ -9,3 +9,5 @@ extern const char ComandoRevierteUso[];
 int ComandoRevierte(const ArgumentosCli& a, QTextStream& salida);
 extern const char ComandoRepiteUso[];
 int ComandoRepite(const ArgumentosCli& a, QTextStream& salida);
+extern const char ComandoCierreUso[];
+int ComandoCierre(const ArgumentosCli& a, QTextStream& salida);

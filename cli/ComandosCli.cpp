@@ -50,6 +50,9 @@ const ComandoCli kComandos[] = {
      OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRepite,
      "presupuesto si"},
     {"migra", ComandoMigraUso, OPCIONES_EMPRESA_CLI " destino", ComandoMigra, "reemplaza compara"},
+    {"cierre", ComandoCierreUso,
+     OPCIONES_EMPRESA_CLI " hasta apertura asiento comprobante-cierre comprobante-apertura modo",
+     ComandoCierre, "presupuesto si"},
     {"usuarios", ComandoUsuariosUso, "empresa directorio espera", ComandoUsuarios},
     {"usuario", ComandoUsuarioUso, "empresa directorio espera nivel", ComandoUsuario},
 };

@@ -3,6 +3,7 @@
 #include "data/Recordset.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
+#include "processes/CierreEjercicio.h"
 #include "processes/DepuraAsientos.h"
 #include "processes/RevierteAsientos.h"
 #include "security/Bloqueos.h"
@@ -36,6 +37,20 @@ RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCier
     if (!d.hasta && d.opcion == 3) d.hasta = DateAFecha(QDate(2099, 12, 31));
     if (d.hasta && d.desde > d.hasta)
         return Falla(QStringLiteral("Fecha Desde Mayor a Hasta"), CampoCierres::FechaD);
+    if (d.opcion == 2) {
+        if (d.fechaApertura <= d.hasta || d.nroCierre.trimmed().isEmpty() ||
+            d.codigoCierre.trimmed().isEmpty() || d.codigoApertura.trimmed().isEmpty())
+            return Falla(QStringLiteral("Datos Incompletos"), CampoCierres::NroCierre);
+        // The budget has no inflation adjustment.
+        if (lado.presupuesto) d.modoAjuste = u'N';
+        d.nroCierre = NumerosDeCierre(Sesion().Parametros.PrefijoAsiento, d.nroCierre, d.modoAjuste).ajuste;
+    }
+    if (d.opcion == 7) {
+        if (d.nroCierre.trimmed().isEmpty() || d.codigoCierre.trimmed().isEmpty() || d.cotizacion1 <= 0 ||
+            d.cotizacion2 <= 0)
+            return Falla(QStringLiteral("Datos Incompletos"), CampoCierres::NroCierre);
+        d.nroCierre = NumeroConPrefijo(Sesion().Parametros.PrefijoAsiento, d.nroCierre);
+    }
     if (d.opcion == 5 || d.opcion == 6) {
         if (d.fechaGen <= d.hasta)
             return Falla(QStringLiteral("Fecha Generación menor o igual a Fecha Hasta"),
@@ -82,6 +97,18 @@ PedidoImportacion PedidoDeImportacion(Conexion& cn, const LadoCierres& lado, con
     return pedido;
 }
 
+PedidoTraslacion PedidoDeTraslacion(const DatosCierres& d) {
+    PedidoTraslacion p;
+    p.hasta = d.hasta;
+    p.asiento = d.nroCierre;
+    p.codigo = d.codigoCierre;
+    p.cotizacion1 = d.cotizacion1;
+    p.cotizacion2 = d.cotizacion2;
+    p.nivel = d.nivel;
+    p.genera = d.generaTraslacion;
+    return p;
+}
+
 PedidoExportacion PedidoDeExportacion(const LadoCierres& lado, const DatosCierres& d) {
     PedidoExportacion pedido;
     pedido.tipo = lado.presupuesto ? QStringLiteral("AP") : QStringLiteral("AS");
@@ -95,6 +122,10 @@ PedidoExportacion PedidoDeExportacion(const LadoCierres& lado, const DatosCierre
 
 FinProceso EjecutaCierres(Conexion& cn, const LadoCierres& lado, const DatosCierres& d,
                           ControlProceso& control) {
+    if (d.opcion == 2)
+        return CierreEjercicio(
+            cn, lado, {d.hasta, d.fechaApertura, d.nroCierre, d.codigoCierre, d.codigoApertura, d.modoAjuste},
+            control);
     if (d.opcion == 1) return DepuraAsientos(cn, lado, d.hasta, control);
     if (d.opcion == 3) {
         PedidoImportacion pedido = PedidoDeImportacion(cn, lado, d);

@@ -4,6 +4,7 @@
 #include "processes/ExportaAsientos.h"
 #include "processes/ImportaAsientos.h"
 #include "processes/LadoCierres.h"
+#include "processes/Traslacion.h"
 #include <QString>
 
 class Conexion;
@@ -11,7 +12,7 @@ class Conexion;
 // The checks of "&Aceptar" without the form: the form hands over what the person typed and
 // shows what comes back; the command line applies the same ones.
 
-enum class CampoCierres { Ninguno, FechaD, FechaH, FecGen, AstoI, Cancelar, Archivo };
+enum class CampoCierres { Ninguno, FechaD, FechaH, FecGen, AstoI, Cancelar, Archivo, NroCierre };
 
 struct DatosCierres {
     int opcion = 1;
@@ -24,6 +25,18 @@ struct DatosCierres {
     QString archivo;       // options 3 and 4
     char formato = '6';    // option 3: '6', '5', 'H', '3' ('2' is refused)
     bool renumera = false; // option 3
+    // Option 2: "Nro.Asto Cierre", the two voucher codes, "Fecha Asto. Ap.", the adjustment mode.
+    QString nroCierre;
+    QString codigoCierre;
+    QString codigoApertura;
+    Fecha fechaApertura = 0;
+    QChar modoAjuste = u'N';
+    // Option 7 also takes "Nro.Asto Cierre" and the first code: the rates, the currency restated
+    // ("L", "E", "A") and whether the entries are written.
+    double cotizacion1 = 0;
+    double cotizacion2 = 0;
+    QChar nivel = u'L';
+    bool generaTraslacion = true;
 };
 
 struct RespuestaCierres {
@@ -51,6 +64,8 @@ RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCier
 // only the entry period too when the entries' date control is off (lock 6).
 PedidoImportacion PedidoDeImportacion(Conexion& cn, const LadoCierres& lado, const DatosCierres& d);
 PedidoExportacion PedidoDeExportacion(const LadoCierres& lado, const DatosCierres& d);
-// The process of an option (1, 3, 4, 5 or 6) with prepared data.
+// The translation of prepared data.
+PedidoTraslacion PedidoDeTraslacion(const DatosCierres& d);
+// The process of an option (1 to 6) with prepared data; the translation also needs a listing.
 FinProceso EjecutaCierres(Conexion& cn, const LadoCierres& lado, const DatosCierres& d,
                           ControlProceso& control);

@@ -124,6 +124,44 @@ TEST_P(ComandoProcesos, DepuraRevierteRepite) {
     EXPECT_EQ(Cuenta(QStringLiteral("ASIENTOC")), 2);
 }
 
+// cierre: the form's checks and the process's refusals exit 1 and leave nothing; a run closes
+// the year's results into the unassigned-results account and opens the next year.
+TEST_P(ComandoProcesos, Cierre) {
+    const QStringList base{QStringLiteral("cierre"),     QStringLiteral("--hasta"),
+                           QStringLiteral("31/12/2024"), QStringLiteral("--asiento"),
+                           QStringLiteral("7"),          QStringLiteral("--comprobante-cierre"),
+                           QStringLiteral("01"),         QStringLiteral("--comprobante-apertura"),
+                           QStringLiteral("02")};
+    const QStringList apertura{QStringLiteral("--apertura"), QStringLiteral("01/01/2025")};
+    const QString si = QStringLiteral("--si");
+    EXPECT_EQ(Ejecuta(base + QStringList{si}), 1); // no opening date: "Datos Incompletos"
+    EXPECT_EQ(Ejecuta(base + apertura + QStringList{QStringLiteral("--modo"), QStringLiteral("X"), si}), 2);
+    EXPECT_EQ(
+        Ejecuta(base + apertura + QStringList{QStringLiteral("--apertura"), QStringLiteral("1/13/2025")}), 2);
+    EXPECT_EQ(Ejecuta(base + apertura + QStringList{si}), 1); // the unassigned-results account is missing
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("INSERT INTO CUENTAS (NROCUENTA, SALDOLOCAL, SALDOEXTR) VALUES ('320101001', 0, 0)"),
+        cn()));
+    EXPECT_EQ(Ejecuta(base + apertura), 1); // not confirmed
+    EXPECT_EQ(Cuenta(QStringLiteral("ASIENTOC")), 2);
+
+    EXPECT_EQ(Ejecuta(base + apertura + QStringList{si}), 0);
+    EXPECT_EQ(Cabecera("ASIENTO = '000007'", "TEXTO"), QStringLiteral("REFUNDICION DE RESULTADOS"));
+    EXPECT_EQ(Cabecera("ASIENTO = '000008'", "TEXTO"), QStringLiteral("ASIENTO DE CIERRE"));
+    EXPECT_EQ(Cabecera("ASIENTO = '000001' AND CODIGO = '02'", "TEXTO"),
+              QStringLiteral("ASIENTO DE APERTURA"));
+    EXPECT_EQ(
+        Cuenta(QStringLiteral("ASIENTOI WHERE ASIENTO = '000007' AND CUENTA = '410101001' AND DH = 'D' AND "
+                              "IMPLOCAL = 3000")),
+        1);
+    EXPECT_EQ(Cuenta(QStringLiteral("ASIENTOI WHERE ASIENTO = '000001' AND CODIGO = '02' AND CUENTA = "
+                                    "'320101001' AND DH = 'H' AND IMPLOCAL = 3000")),
+              1);
+    // The same closing again: its numbers are taken.
+    EXPECT_EQ(Ejecuta(base + apertura + QStringList{si}), 1);
+    EXPECT_EQ(Cuenta(QStringLiteral("ASIENTOC")), 5);
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoProcesos);
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "processes/forms/FRMCierres.h"
+#include "accounts/Cotizaciones.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/forms/ElegirCodigos.h"
-#include "processes/ReglasCierres.h"
+#include "processes/forms/FRMCtasTras.h"
+#include "reports/RutinasImpresion.h"
+#include "reports/forms/AnfitrionGui.h"
+#include "reports/forms/FRMSalida.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
@@ -14,10 +18,12 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -28,9 +34,9 @@ Fecha FechaDeCampo(const CampoFecha& c) {
     return d.isValid() ? DateAFecha(d) : 0;
 }
 
-// Options 2 and 7 wait for the closing.
-bool OpcionDisponible(int opcion) {
-    return opcion != 2 && opcion != 7;
+// A rate as typed, with "." or "," before the decimals; 0 when it is not a number.
+double Tasa(const QLineEdit& campo) {
+    return campo.text().trimmed().replace(u',', u'.').toDouble();
 }
 } // namespace
 
@@ -46,8 +52,6 @@ FRMCierres::FRMCierres(QWidget* parent)
          QStringLiteral("Reversión de Asientos"), QStringLiteral("Repetición de Asientos"),
          QStringLiteral("Generación de Traslación ")},
         this);
-    for (int i = 0; i < OPTListado->Cantidad(); ++i)
-        OPTListado->Opcion(i)->setEnabled(OpcionDisponible(i + 1));
     TXTFechaD = Nombrado(new CampoFecha(this), "TXTFechaD");
     TXTFechaH = Nombrado(new CampoFecha(this), "TXTFechaH");
     TXTArchivo = Linea(this, "TXTArchivo", 255);
@@ -65,6 +69,33 @@ FRMCierres::FRMCierres(QWidget* parent)
     TXTFecGen = Nombrado(new CampoFecha(this), "TXTFecGen");
     TXTAstoI = Linea(this, "TXTAstoI", 6);
     TXTAstoI->installEventFilter(this);
+    TXTCtaD = Linea(this, "TXTCtaD", 6);
+    TXTCtaD->installEventFilter(this);
+    TXTCCCont = Linea(this, "TXTCCCont", 2);
+    TXTFechaAp = Nombrado(new CampoFecha(this), "TXTFechaAp");
+    TXTFechaAp->installEventFilter(this);
+    TXTNCCont = Linea(this, "TXTNCCont", 2);
+    COMAjInf = Nombrado(new QComboBox(this), "COMAjInf");
+    COMAjInf->addItem(QStringLiteral("Genera Asiento Ajuste por Inflación"), QStringLiteral("S"));
+    COMAjInf->addItem(QStringLiteral("No Genera Asiento Aj. por Inflación"), QStringLiteral("N"));
+    COMAjInf->addItem(QStringLiteral("Genera Sólo Asiento Aj. por Inflación"), QStringLiteral("I"));
+    COMAjInf->setCurrentIndex(1);
+    OPTSalida =
+        new GrupoOpciones(QStringLiteral("OPTSalida"),
+                          {QStringLiteral("Genera Asiento"), QStringLiteral("No Genera Asiento")}, this);
+    OPTNivel = new GrupoOpciones(
+        QStringLiteral("OPTNivel"),
+        {QStringLiteral("Local"), QStringLiteral("Extranjera"), QStringLiteral("Ambas")}, this);
+    OPTNivel->setTitle(QStringLiteral("&Traslación"));
+    OPTSalida->FijaValor(0);
+    OPTNivel->FijaValor(0);
+    TXTCotiz1 = Linea(this, "TXTCotiz1", 16);
+    TXTCotiz2 = Linea(this, "TXTCotiz2", 16);
+    for (QLineEdit* campo : {TXTCotiz1, TXTCotiz2}) {
+        campo->installEventFilter(this);
+        campo->setMinimumWidth(90);
+    }
+    CMDCuentas = Boton(this, QStringLiteral("CMDCuentas"), QStringLiteral("&Ingresar"));
     LBLProceso = Nombrado(new QLabel(this), "LBLProceso");
     LBLFecha = Nombrado(new QLabel(this), "LBLFecha");
     LBLAsiento = Nombrado(new QLabel(this), "LBLAsiento");
@@ -95,6 +126,30 @@ FRMCierres::FRMCierres(QWidget* parent)
     auto* g = new QFormLayout(generados);
     g->addRow(Etiqueta(this, QStringLiteral("LBLFecGen"), QStringLiteral("F&echa"), TXTFecGen), TXTFecGen);
     g->addRow(Etiqueta(this, QStringLiteral("LBLAstoI"), QStringLiteral("A&siento"), TXTAstoI), TXTAstoI);
+    auto* cierre = Nombrado(new QGroupBox(QStringLiteral("Cierre"), this), "FRACierre");
+    auto* c = new QGridLayout(cierre);
+    c->addWidget(Etiqueta(this, QStringLiteral("LBLCtaD"), QStringLiteral("&Nro.Asto Cierre"), TXTCtaD), 0,
+                 0);
+    c->addWidget(TXTCtaD, 0, 1);
+    c->addWidget(Etiqueta(this, QStringLiteral("LBLCCCont"), QStringLiteral("Cód."), TXTCCCont), 0, 2);
+    c->addWidget(TXTCCCont, 0, 3);
+    c->addWidget(Etiqueta(this, QStringLiteral("LBLFechaAp"), QStringLiteral("&Fecha Asto. Ap."), TXTFechaAp),
+                 1, 0);
+    c->addWidget(TXTFechaAp, 1, 1);
+    c->addWidget(Etiqueta(this, QStringLiteral("LBLNCCont"), QStringLiteral("Cód."), TXTNCCont), 1, 2);
+    c->addWidget(TXTNCCont, 1, 3);
+    c->addWidget(COMAjInf, 2, 0, 1, 4);
+    auto* traslacion = Nombrado(new QGroupBox(QStringLiteral("Traslación"), this), "FRATraslacion");
+    auto* tr = new QGridLayout(traslacion);
+    tr->addWidget(OPTSalida, 0, 0, 2, 1);
+    tr->addWidget(OPTNivel, 0, 1, 2, 1);
+    tr->addWidget(Etiqueta(this, QStringLiteral("LBLCotiz"), QStringLiteral("Coti&zación"), TXTCotiz1), 0, 2);
+    tr->addWidget(TXTCotiz1, 0, 3);
+    tr->addWidget(TXTCotiz2, 0, 4);
+    tr->addWidget(
+        Etiqueta(this, QStringLiteral("LBLCuentas"), QStringLiteral("Cuentas de Balanceo"), CMDCuentas), 1,
+        2);
+    tr->addWidget(CMDCuentas, 1, 3);
     auto* avance = Nombrado(new QGroupBox(QStringLiteral("Proceso"), this), "FRAProceso");
     auto* p = new QFormLayout(avance);
     p->addRow(QStringLiteral("Proceso"), LBLProceso);
@@ -105,6 +160,8 @@ FRMCierres::FRMCierres(QWidget* parent)
     derecha->addLayout(datos);
     derecha->addWidget(asientos);
     derecha->addWidget(generados);
+    derecha->addWidget(cierre);
+    derecha->addWidget(traslacion);
     derecha->addWidget(avance);
     auto* columnas = new QHBoxLayout;
     columnas->addWidget(OPTListado);
@@ -128,6 +185,10 @@ FRMCierres::FRMCierres(QWidget* parent)
                                                              Sesion().DirectorioEmpresa);
         if (!elegido.isEmpty()) TXTArchivo->setText(elegido);
     });
+    connect(CMDCuentas, &QPushButton::clicked, this, [this] {
+        FRMCtasTras cuentas(lado_.presupuesto, this);
+        cuentas.exec();
+    });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMCierres::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMCierres::Cancelar);
     control_.leyenda = [this](const QString& texto) { LBLProceso->setText(texto); };
@@ -142,7 +203,8 @@ FRMCierres::FRMCierres(QWidget* parent)
 void FRMCierres::CamposHabilita() {
     const int opcion = OPTListado->Valor() + 1;
     const bool genera = opcion == 5 || opcion == 6;
-    TXTFechaD->setEnabled(opcion != 1);
+    const bool cierra = opcion == 2, traslada = opcion == 7;
+    TXTFechaD->setEnabled(opcion >= 3 && opcion <= 6);
     TXTFechaH->setEnabled(true);
     TXTArchivo->setEnabled(opcion == 3 || opcion == 4);
     CMDExaminar->setEnabled(opcion == 3);
@@ -152,6 +214,15 @@ void FRMCierres::CamposHabilita() {
     TXTNroH->setEnabled(opcion == 4 || genera);
     TXTFecGen->setEnabled(genera);
     TXTAstoI->setEnabled(genera);
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTCtaD, TXTCCCont})
+        w->setEnabled(cierra || traslada);
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTFechaAp, TXTNCCont})
+        w->setEnabled(cierra);
+    for (QWidget* w : std::initializer_list<QWidget*>{OPTSalida, OPTNivel, TXTCotiz1, TXTCotiz2, CMDCuentas})
+        w->setEnabled(traslada);
+    // The budget has no inflation adjustment.
+    if (lado_.presupuesto) COMAjInf->setCurrentIndex(1);
+    COMAjInf->setEnabled(cierra && !lado_.presupuesto);
 }
 
 void FRMCierres::DobleClicFecha(CampoFecha& campo) {
@@ -165,15 +236,29 @@ void FRMCierres::DobleClicFecha(CampoFecha& campo) {
 }
 
 bool FRMCierres::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == TXTAstoI && TXTAstoI->isEnabled()) {
+    // A first entry number: entering it empty gives the company's prefix followed by zeros; a
+    // double click the next free number at its date.
+    for (auto [campo, fecha] : {std::pair{TXTAstoI, TXTFecGen}, std::pair{TXTCtaD, TXTFechaH}}) {
+        if (objeto != campo || !campo->isEnabled()) continue;
         const QString prefijo = Sesion().Parametros.PrefijoAsiento.trimmed();
-        // Entering it empty: the company's prefix followed by zeros.
-        if (evento->type() == QEvent::FocusIn && TXTAstoI->text().trimmed().isEmpty() && !prefijo.isEmpty())
-            TXTAstoI->setText(prefijo.leftJustified(6, u'0', true));
-        if (evento->type() == QEvent::MouseButtonDblClick && TXTFecGen->ValorFecha().isValid())
-            TXTAstoI->setText(ProximoAsiento(Sesion().ConexionPrincipal(),
-                                             DateAFecha(TXTFecGen->ValorFecha()), lado_.familia->cabecera));
+        if (evento->type() == QEvent::FocusIn && campo->text().trimmed().isEmpty() && !prefijo.isEmpty())
+            campo->setText(prefijo.leftJustified(6, u'0', true));
+        if (evento->type() == QEvent::MouseButtonDblClick && fecha->ValorFecha().isValid())
+            campo->setText(ProximoAsiento(Sesion().ConexionPrincipal(), DateAFecha(fecha->ValorFecha()),
+                                          lado_.familia->cabecera));
     }
+    // The rates of the "Hasta" date.
+    if ((objeto == TXTCotiz1 || objeto == TXTCotiz2) && evento->type() == QEvent::MouseButtonDblClick &&
+        TXTCotiz1->isEnabled() && TXTFechaH->ValorFecha().isValid()) {
+        const Cotizacion c = LeeCotizacion(TXTFechaH->ValorFecha().toString(QStringLiteral("yyyyMMdd")),
+                                           Sesion().ConexionPrincipal());
+        TXTCotiz1->setText(QString::number(c.tasa1, 'f', 4));
+        TXTCotiz2->setText(QString::number(c.tasa2, 'f', 4));
+    }
+    // The opening date entered empty: the day after Hasta.
+    if (objeto == TXTFechaAp && evento->type() == QEvent::FocusIn && TXTFechaAp->isEnabled() &&
+        !TXTFechaAp->ValorFecha().isValid() && TXTFechaH->ValorFecha().isValid())
+        TXTFechaAp->FijaFecha(TXTFechaH->ValorFecha().addDays(1));
     return Formulario::eventFilter(objeto, evento);
 }
 
@@ -183,8 +268,8 @@ void FRMCierres::LimpiaAvance() {
 }
 
 void FRMCierres::Enfoca(int campo) {
-    QWidget* const controles[] = {nullptr,  TXTFechaD,   TXTFechaH, TXTFecGen,
-                                  TXTAstoI, CMDCancelar, TXTArchivo};
+    QWidget* const controles[] = {nullptr,  TXTFechaD,   TXTFechaH,  TXTFecGen,
+                                  TXTAstoI, CMDCancelar, TXTArchivo, TXTCtaD};
     if (controles[campo]) controles[campo]->setFocus();
 }
 
@@ -199,7 +284,7 @@ void FRMCierres::Aceptar() {
         port.Mensaje(QStringLiteral("Opción No habilitada para el usuario."), Icono::Exclamacion, titulo);
         return;
     }
-    for (CampoFecha* campo : {TXTFechaD, TXTFechaH, TXTFecGen})
+    for (CampoFecha* campo : {TXTFechaD, TXTFechaH, TXTFecGen, TXTFechaAp})
         if (campo->isEnabled() && campo->Contenido() != QString(8, u'_') && !campo->ValorFecha().isValid()) {
             port.Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
             campo->setFocus();
@@ -216,12 +301,22 @@ void FRMCierres::Aceptar() {
     d.archivo = TXTArchivo->text();
     d.formato = COMFormato->currentData().toString().at(0).toLatin1();
     d.renumera = CHKRenumera->isChecked();
+    d.nroCierre = TXTCtaD->text();
+    d.codigoCierre = TXTCCCont->text();
+    d.codigoApertura = TXTNCCont->text();
+    d.fechaApertura = FechaDeCampo(*TXTFechaAp);
+    d.modoAjuste = COMAjInf->currentData().toString().at(0);
+    d.cotizacion1 = Tasa(*TXTCotiz1);
+    d.cotizacion2 = Tasa(*TXTCotiz2);
+    d.nivel = QStringLiteral("LEA").at(OPTNivel->Valor());
+    d.generaTraslacion = OPTSalida->Valor() == 0;
     if (const RespuestaCierres r = PreparaCierres(cn, lado_, d); !r.Valida()) {
         port.Mensaje(r.mensaje, r.icono, titulo);
         Enfoca(static_cast<int>(r.foco));
         return;
     }
     if (TXTArchivo->isEnabled()) TXTArchivo->setText(d.archivo);
+    if (TXTCtaD->isEnabled()) TXTCtaD->setText(d.nroCierre);
     if (TXTAstoI->isEnabled()) {
         TXTAstoI->setText(d.asientoInicial);
         TXTNroD->setText(d.nroDesde);
@@ -231,13 +326,29 @@ void FRMCierres::Aceptar() {
         CMDCancelar->setFocus();
         return;
     }
+    if (opcion == 7) {
+        FRMSalida salida(plantilla_, QStringLiteral("PIW"), cn, QPrinterInfo::availablePrinterNames(), true,
+                         this);
+        salida.exec();
+        if (!salida.Aceptado()) return;
+    }
     Bloquea(true);
     LBLProceso->setText(QStringLiteral("En Ejecución"));
-    const bool terminado = EjecutaCierres(cn, lado_, d, control_) == FinProceso::Terminado;
+    const bool terminado =
+        (opcion == 7 ? Traslada(d) : EjecutaCierres(cn, lado_, d, control_)) == FinProceso::Terminado;
     LBLProceso->setText(terminado ? QStringLiteral("Terminado") : QStringLiteral("Interrumpido"));
     port.Mensaje(terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
                  Icono::Exclamacion, titulo);
     Bloquea(false);
+}
+
+FinProceso FRMCierres::Traslada(const DatosCierres& d) {
+    PedidoTraslacion p = PedidoDeTraslacion(d);
+    p.fechaListado = plantilla_.FechaListado;
+    TrabajoImpresion t = plantilla_;
+    AnfitrionGui anfitrion(this);
+    RutinasImpresion motor(EntornoDeSesion(&anfitrion));
+    return Traslacion(Sesion().ConexionPrincipal(), lado_, p, motor, t, control_);
 }
 
 void FRMCierres::Bloquea(bool bloqueado) {

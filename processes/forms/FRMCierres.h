@@ -1,5 +1,7 @@
 #pragma once
 #include "processes/LadoCierres.h"
+#include "processes/ReglasCierres.h"
+#include "reports/TrabajoImpresion.h"
 #include "ui/forms/Formulario.h"
 
 class CampoFecha;
@@ -29,6 +31,18 @@ public:
     QLineEdit* TXTNroH;
     CampoFecha* TXTFecGen;
     QLineEdit* TXTAstoI;
+    // The year-end closing.
+    QLineEdit* TXTCtaD;
+    QLineEdit* TXTCCCont;
+    CampoFecha* TXTFechaAp;
+    QLineEdit* TXTNCCont;
+    QComboBox* COMAjInf;
+    // The translation.
+    GrupoOpciones* OPTSalida;
+    GrupoOpciones* OPTNivel;
+    QLineEdit* TXTCotiz1;
+    QLineEdit* TXTCotiz2;
+    QPushButton* CMDCuentas;
     QLabel* LBLProceso;
     QLabel* LBLFecha;
     QLabel* LBLAsiento;
@@ -49,7 +63,10 @@ private:
     void Bloquea(bool bloqueado);
     void LimpiaAvance();
     void Enfoca(int campo);
+    // Option 7: the output dialog, then the listing and the entries.
+    FinProceso Traslada(const DatosCierres& d);
     LadoCierres lado_;
     ControlProceso control_;
+    TrabajoImpresion plantilla_;
     bool procesando_ = false;
 };

@@ -2,12 +2,17 @@
 #include "data/ContextoSesion.h"
 #include "data/Parametros.h"
 #include "entries/forms/FRMConsMov.h"
+#include "processes/Traslacion.h"
+#include "processes/forms/FRMCtasTras.h"
 #include "processes/tests/PruebaCierres.h"
+#include "reports/forms/FRMSalida.h"
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoFecha.h"
+#include "ui/forms/CampoTexto.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -44,8 +49,7 @@ protected:
     std::unique_ptr<FRMCierres> f;
 };
 
-// The caption follows the mode; the closing's options cannot be chosen here, and each option
-// enables its own fields.
+// The caption follows the mode; each option enables its own fields.
 TEST_P(FRMCierresTest, ModosYHabilitacion) {
     Abre(QStringLiteral("CJ"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Cierres de Presupuesto"));
@@ -53,7 +57,7 @@ TEST_P(FRMCierresTest, ModosYHabilitacion) {
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Cierres"));
     EXPECT_EQ(f->OPTListado->Opcion(0)->text(), QStringLiteral("&Depuración de Asientos"));
     for (int opcion = 1; opcion <= 7; ++opcion)
-        EXPECT_EQ(f->OPTListado->Opcion(opcion - 1)->isEnabled(), opcion != 2 && opcion != 7) << opcion;
+        EXPECT_TRUE(f->OPTListado->Opcion(opcion - 1)->isEnabled()) << opcion;
     EXPECT_FALSE(f->TXTFechaD->isEnabled());
     EXPECT_TRUE(f->TXTFechaH->isEnabled());
     EXPECT_FALSE(f->TXTFecGen->isEnabled());
@@ -70,6 +74,108 @@ TEST_P(FRMCierresTest, ModosYHabilitacion) {
     // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/cierres.png).
     if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
         f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/cierres.png");
+}
+
+// Option 2: its fields alone enabled, the entry number and the opening date proposed, the
+// form's checks, then the closing and the opening written.
+TEST_P(FRMCierresTest, CierreDelEjercicio) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("3"));
+    ParametrosGenerales& p = Sesion().Parametros;
+    p.CtaResultado1 = QStringLiteral("2");
+    p.CtaResultadoNoAsig = QStringLiteral("3");
+    p.PrefijoAsiento = QStringLiteral("B  ");
+    Abre(QStringLiteral("CJ"));
+    Elige(2);
+    EXPECT_FALSE(f->COMAjInf->isEnabled());
+    EXPECT_EQ(f->COMAjInf->currentData().toString(), QStringLiteral("N"));
+    Abre(QStringLiteral("CI"));
+    Elige(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{f->TXTCtaD, f->TXTCCCont, f->TXTFechaAp, f->TXTNCCont,
+                                                      f->COMAjInf, f->TXTFechaH})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{f->TXTFechaD, f->TXTFecGen, f->TXTAstoI, f->TXTNroD})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(f->COMAjInf->currentText(), QStringLiteral("No Genera Asiento Aj. por Inflación"));
+    f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
+    f->TXTCtaD->setFocus();
+    EXPECT_EQ(f->TXTCtaD->text(), QStringLiteral("B00000"));
+    f->TXTFechaAp->setFocus();
+    EXPECT_EQ(f->TXTFechaAp->ValorFecha(), QDate(2025, 1, 1));
+    QTest::mouseDClick(f->TXTCtaD, Qt::LeftButton);
+    EXPECT_EQ(f->TXTCtaD->text(), QStringLiteral("B00001"));
+    QTest::keyClicks(f->TXTCCCont, "01");
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Datos Incompletos")});
+    EXPECT_EQ(f->focusWidget(), f->TXTCtaD);
+    QTest::keyClicks(f->TXTNCCont, "02");
+    f->TXTCtaD->setText(QStringLiteral("7"));
+    port.registros.clear();
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(),
+              (QStringList{QStringLiteral("Está Seguro?"), QStringLiteral("Proceso Terminado")}));
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Generar Asientos"));
+    EXPECT_EQ(f->TXTCtaD->text(), QStringLiteral("B00007"));
+    EXPECT_EQ(f->LBLProceso->text(), QStringLiteral("Terminado"));
+    EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), Dia(2024, 12, 31), "B00008", "TEXTO"),
+              QStringLiteral("ASIENTO DE CIERRE"));
+    EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), Dia(2025, 1, 1), "B00001", "TEXTO"),
+              QStringLiteral("ASIENTO DE APERTURA"));
+    // 2 keeps only the entry of February 2025.
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("2")).first, Monto("-10.25"));
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("3")).first, Monto("-30.75"));
+    SinDiferencias();
+    // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/cierre-ejercicio.png).
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
+        f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/cierre-ejercicio.png");
+}
+
+// Option 7: its fields; "&Ingresar" edits the balancing accounts (a double click copies the row
+// above, a missing account is refused); the checks; cancelling the output dialog runs nothing.
+TEST_P(FRMCierresTest, Traslacion) {
+    Abre(QStringLiteral("CI"));
+    Elige(7);
+    for (QWidget* w : std::initializer_list<QWidget*>{f->TXTCtaD, f->TXTCCCont, f->TXTCotiz1, f->TXTCotiz2,
+                                                      f->CMDCuentas, f->OPTSalida, f->OPTNivel})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{f->TXTFechaAp, f->TXTNCCont, f->COMAjInf, f->TXTFechaD})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    AlAbrir<FRMCtasTras>([this](FRMCtasTras& c) {
+        EXPECT_EQ(c.windowTitle(), QStringLiteral("Cuentas de Balanceo - Traslación"));
+        c.TXTLocal[0]->setText(QStringLiteral("2"));
+        QTest::mouseDClick(c.TXTLocal[1], Qt::LeftButton);
+        EXPECT_EQ(c.TXTLocal[1]->text(), QStringLiteral("2"));
+        c.TXTExtranjera[0]->setText(QStringLiteral("9"));
+        port.respuestas = {false};
+        QTest::mouseClick(c.CMDAceptar, Qt::LeftButton);
+        EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("La Cuenta 9 No Existe")});
+        EXPECT_TRUE(c.isVisible());
+        c.TXTExtranjera[0]->setText(QStringLiteral("2"));
+        QTest::mouseClick(c.CMDAceptar, Qt::LeftButton);
+        EXPECT_FALSE(c.isVisible());
+    });
+    QTest::mouseClick(f->CMDCuentas, Qt::LeftButton);
+    CuentasBalanceo b;
+    ASSERT_TRUE(LeeCuentasBalanceo(cn(), false, b));
+    EXPECT_EQ(QStringList({b.local[0], b.local[1], b.local[2], b.extranjera[0]}),
+              QStringList({"2", "2", "", "2"}));
+
+    port.registros.clear();
+    f->TXTFechaH->FijaFecha(QDate(2024, 12, 31));
+    QTest::keyClicks(f->TXTCtaD, "40");
+    QTest::keyClicks(f->TXTCCCont, "07");
+    QTest::keyClicks(f->TXTCotiz1, "12,5");
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Datos Incompletos")});
+    QTest::keyClicks(f->TXTCotiz2, "13");
+    port.registros.clear();
+    port.respuestas = {true};
+    AlAbrir<FRMSalida>([](FRMSalida& s) { QTest::mouseClick(s.CMDCancelar, Qt::LeftButton); });
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Está Seguro?")});
+    EXPECT_EQ(f->TXTCtaD->text(), QStringLiteral("000040"));
+    EXPECT_EQ(f->LBLProceso->text(), QString());
+    EXPECT_EQ(Cabezas(), 3);
 }
 
 // A dated purge through the form: the confirmation, the process's question, the status.
