@@ -92,6 +92,16 @@ Diferencias DiferenciasAsiento(Conexion& cn, const FamiliaAsiento& f, Fecha fech
     return d;
 }
 
+QString ProximoRenglon(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, const QString& asiento) {
+    Recordset rs;
+    QString sql =
+        QStringLiteral("SELECT MAX(RNG) AS M FROM ") + f.renglones + CondicionAsiento(fecha, asiento, cn);
+    QString rng =
+        AbreRecordset(rs, sql, cn) && !rs.Eof() ? rs.Texto(QStringLiteral("M")).trimmed() : QString();
+    if (rng.isEmpty()) return QStringLiteral("0001");
+    return Sequence(rng);
+}
+
 QString ControlNumeracion(Conexion& cn, const FamiliaAsiento& f, const QString& comando,
                           const ClaveAsiento& origen, const ClaveAsiento& nueva) {
     const bool mismaClave = static_cast<qint64>(origen.fecha) == static_cast<qint64>(nueva.fecha) &&

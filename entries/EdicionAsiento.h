@@ -32,6 +32,9 @@ QString ValidaSubdiario(Conexion& cn, const CuentaRenglon& c, const QString& cod
 // to 2.
 Diferencias DiferenciasAsiento(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, const QString& asiento);
 
+// The suggested number of a new line: the highest RNG + 1, "0001" for the first.
+QString ProximoRenglon(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, const QString& asiento);
+
 // "&Continuar" of the header, steps 3 and 4: the refusal text or empty. The source entry is no
 // obstacle to its own move ("5") under the same number.
 QString ControlNumeracion(Conexion& cn, const FamiliaAsiento& f, const QString& comando,
