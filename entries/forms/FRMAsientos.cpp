@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -426,6 +427,8 @@ void FRMAsientos::showEvent(QShowEvent* evento) {
     Formulario::showEvent(evento);
     if (cargado_) return;
     cargado_ = true;
+    // The window's own close box leaves the form open: it closes through "&Cerrar" or Escape.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
     CargaCombo(*CMBCodigo, QStringLiteral("01"), 2, 25);
     CargaCombo(*CMBCodigoRng, QStringLiteral("01"), 2, 25);
     CargaCombo(*CMBTexto, QStringLiteral("73"), 3, 50);
@@ -1204,7 +1207,16 @@ void FRMAsientos::DobleClic(QWidget* control) {
         TXTNumero->setText(numeroAnterior_);
 }
 
+void FRMAsientos::done(int resultado) {
+    cerrando_ = true;
+    Formulario::done(resultado);
+}
+
 bool FRMAsientos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Close && objeto == parentWidget() && !cerrando_) {
+        evento->ignore();
+        return true;
+    }
     if (evento->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(evento);
         if (k->key() == Qt::Key_F8 && (objeto == TXTImporte || objeto == TXTImporteExtr)) {

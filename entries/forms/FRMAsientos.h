@@ -110,6 +110,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
     void Enter(QWidget* control) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void done(int resultado) override;
 
 private:
     void ConstruyeLista();
@@ -166,4 +167,5 @@ private:
     QString claseComprobante_, ajusteComprobante_;
     int copias_ = 0;
     bool cargado_ = false;
+    bool cerrando_ = false;
 };

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -333,7 +335,34 @@ TEST_P(FormAsientos, LosBloqueosValenParaLasTeclas) {
     a.Tabla->Vista()->setFocus();
     Pulsa(Qt::Key_Insert);
     EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
-    EXPECT_EQ(port.registros.size(), 1u);
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Inhabilitación del usuario"));
+    // The record pop-up (F6) offers it disabled.
+    QStringList habilitados;
+    AlAbrirMenu({}, &habilitados);
+    Pulsa(Qt::Key_F6);
+    EXPECT_FALSE(habilitados.contains(QStringLiteral("N")));
+    EXPECT_TRUE(habilitados.contains(QStringLiteral("M")));
+    EXPECT_FALSE(habilitados.contains(QStringLiteral("12"))); // books: no "Autorizar"
+}
+
+// In the main window's area the window's close box leaves the form open; Escape closes it.
+TEST_P(FormAsientos, LaCajaDeCierreNoCierraElFormulario) {
+    QMdiArea area;
+    Sesion().ModoFormulario = QStringLiteral("AT");
+    auto* a = new FRMAsientos;
+    QMdiSubWindow* sub = area.addSubWindow(a);
+    area.show();
+    sub->show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("Asientos Pendientes"));
+    EXPECT_FALSE(sub->close());
+    QApplication::processEvents();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    a->Tabla->Vista()->setFocus();
+    QTest::keyClick(a->Tabla->Vista(), Qt::Key_Escape);
+    QTRY_COMPARE(area.subWindowList().size(), 0);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormAsientos);
