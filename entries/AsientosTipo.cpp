@@ -6,117 +6,153 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
-#include "entries/EdicionAsiento.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/Numeracion.h"
-#include "entries/OperacionesAsiento.h"
-#include "entries/UnidadAsiento.h"
+#include "ui/ValoresNumericos.h"
 
 namespace {
 
-const QString kClaveTipo = QStringLiteral("CG061");
-
-void Advierte(const QString& texto) {
-    Sesion().Port().Mensaje(texto, Icono::Exclamacion, Sesion().TituloSistema);
+// Headers show their code, lines code and line number; then the record without its padding.
+QString Muestra(const FilaTabla& f, bool cabecera) {
+    QString texto = f.funcion;
+    while (texto.endsWith(u' '))
+        texto.chop(1);
+    return f.clave.mid(5, cabecera ? 2 : 5) + u' ' + texto;
 }
 
-// The account's needs warned about and its unused codes dropped; false when it does not exist.
-bool AjustaACuenta(Conexion& cn, const FamiliaAsiento& f, RegistroAsiento& r) {
-    CuentaRenglon c;
-    const QString refusal = ValidaCuenta(cn, f, r.CUENTA, c);
-    if (!refusal.isEmpty()) {
-        Sesion().Port().Mensaje(refusal + QStringLiteral(": ") + r.CUENTA.trimmed(), Icono::Informacion,
-                                Sesion().TituloSistema);
-        return false;
-    }
-    r.CUENTA = c.numero;
-    if (!c.NecesitaCCosto())
-        r.CCOSTO.clear();
-    else if (r.CCOSTO.trimmed().isEmpty())
-        Advierte(QStringLiteral("Falta Centro de Costo."));
-    if (!c.NecesitaANegocio())
-        r.ANEGOC.clear();
-    else if (r.ANEGOC.trimmed().isEmpty())
-        Advierte(QStringLiteral("Falta Area de Negocio."));
-    if (c.subdiario.isEmpty()) r.SUBDIARIO.clear();
-    return true;
-}
-
-bool Escribe(Conexion& cn, const FamiliaAsiento& f, RegistroAsiento& r, RegistroAsiento& base) {
-    if (!AjustaACuenta(cn, f, r) || !GrabaRenglonAsiento(cn, r, f.tipo, false)) return false;
-    Sequence(base.RNG);
-    return true;
+std::vector<FilaTabla> Filas(const QString& prefijo, bool cabeceras, Conexion& cn) {
+    std::vector<FilaTabla> filas = LeeFilasTabla(
+        prefijo, [cabeceras](const FilaTabla& f) { return Muestra(f, cabeceras); }, cn);
+    std::erase_if(filas, [cabeceras](const FilaTabla& f) {
+        return f.clave.size() != 10 || (LineaDeClave(f.clave) == kLineaCabecera) != cabeceras;
+    });
+    return filas;
 }
 
 } // namespace
 
-std::optional<AsientoTipo> LeeAsientoTipo(Conexion& cn, const QString& codigo, bool libros) {
-    AsientoTipo t;
-    t.codigo = codigo.trimmed().rightJustified(2, u'0').right(2);
-    Recordset rs;
-    QString sql = QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC WHERE CLAVE") +
-                  PrefijoLikeSQL(kClaveTipo + t.codigo, cn.Config()) + QStringLiteral(" ORDER BY CLAVE");
-    if (!AbreRecordset(rs, sql, cn)) return std::nullopt;
-    bool cabecera = false;
-    for (; !rs.Eof(); rs.Siguiente()) {
-        const QString clave = rs.Texto(QStringLiteral("CLAVE")).trimmed();
-        const QString funcion = rs.Texto(QStringLiteral("FUNCION")).leftJustified(100);
-        if (clave.size() != 10) continue;
-        if (clave.mid(7) == u"000") {
-            cabecera = true;
-            t.texto = TomaCampo(funcion, 1, 50).trimmed();
-            t.presupuesto = TomaCampo(funcion, 52, 1) == u"S";
-            continue;
-        }
-        RenglonTipo r;
-        r.cuenta = TomaCampo(funcion, libros ? 1 : 41, 12).trimmed();
-        r.dh = TomaCampo(funcion, 13, 1).trimmed();
-        r.porcentaje = TomaCampo(funcion, 15, 10).trimmed().toDouble();
-        r.ccosto = TomaCampo(funcion, libros ? 27 : 61, 12).trimmed();
-        r.anegoc = TomaCampo(funcion, libros ? 76 : 89, 12).trimmed();
-        t.renglones.push_back(r);
+double PorcentajeTipo(const RenglonTipo& r) {
+    return ValorInvariante(r.Porcentaje);
+}
+
+std::vector<FilaTabla> CabecerasTipo(Conexion& cn) {
+    return Filas(kPrefijoTipo, true, cn);
+}
+
+std::vector<FilaTabla> RenglonesTipo(const QString& codigo, Conexion& cn) {
+    return Filas(kPrefijoTipo + CodigoTipo(codigo), false, cn);
+}
+
+std::vector<RenglonTipo> LeeRenglonesTipo(const QString& codigo, Conexion& cn) {
+    std::vector<RenglonTipo> r;
+    for (const FilaTabla& f : RenglonesTipo(codigo, cn))
+        r.push_back(LeeRegistro(kRenglonTipo, f.funcion));
+    return r;
+}
+
+Grabacion GrabaCabeceraTipo(const QString& codigo, const CabeceraTipo& c, const QString& titulo,
+                            Conexion& cn) {
+    return GrabaFilaTabla(ClaveTipo(codigo, kLineaCabecera), EscrituraRegistro(kCabeceraTipo, c), titulo, cn);
+}
+
+Grabacion GrabaRenglonTipo(const QString& codigo, const QString& linea, const RenglonTipo& r,
+                           const QString& titulo, Conexion& cn) {
+    return GrabaFilaTabla(ClaveTipo(codigo, linea), EscrituraRegistro(kRenglonTipo, r), titulo, cn);
+}
+
+bool EliminaTipo(const QString& codigo, const QString& linea, const QString& titulo, Conexion& cn) {
+    if (codigo.trimmed().isEmpty()) return false;
+    const QString prefijo =
+        linea.trimmed().isEmpty() ? kPrefijoTipo + CodigoTipo(codigo) : ClaveTipo(codigo, linea);
+    if (!Sesion().Port().Pregunta(QStringLiteral("Confirma la eliminación ?"), titulo, false)) return false;
+    return GrabaTabla(QStringLiteral("L"), prefijo, {}, cn);
+}
+
+bool ExisteTipo(const QString& codigo, Conexion& cn) {
+    return !LeeFilasTabla(
+                kPrefijoTipo + CodigoTipo(codigo), [](const FilaTabla&) { return QString(); }, cn)
+                .empty();
+}
+
+bool TieneRenglones(const QString& codigo, Conexion& cn) {
+    return !RenglonesTipo(codigo, cn).empty();
+}
+
+Copia CopiaTipo(const QString& origen, const QString& nuevo, const QString& titulo, Conexion& cn) {
+    const QString de = CodigoTipo(origen), a = CodigoTipo(nuevo);
+    if (nuevo.trimmed().isEmpty() || a == QStringLiteral("00") || a == de) return Copia::Nada;
+    if (ExisteTipo(a, cn)) {
+        Sesion().Port().Mensaje(QStringLiteral("El Asiento Tipo ") + a + QStringLiteral(" ya existe."),
+                                Icono::Exclamacion, titulo);
+        return Copia::Existe;
     }
-    if (!cabecera) return std::nullopt;
-    return t;
+    const std::vector<FilaTabla> filas = LeeFilasTabla(
+        kPrefijoTipo + de, [](const FilaTabla&) { return QString(); }, cn);
+    // One transaction: a failure halfway must not leave a template with half its lines.
+    const bool ok = UnidadDeTrabajo(cn, [&] {
+        for (const FilaTabla& f : filas)
+            if (GrabaFuncion(kPrefijoTipo + a + f.clave.mid(7), f.funcion, cn).isEmpty()) return false;
+        return true;
+    });
+    return ok ? Copia::Hecha : Copia::Fallida;
 }
 
-bool AplicaAsientoTipo(Conexion& cn, const FamiliaAsiento& f, const AsientoTipo& tipo,
-                       RegistroAsiento& base) {
-    const RegistroAsiento inicio = base;
-    const bool ok = EnTransaccion(cn, [&] {
-        base = inicio;
-        for (const RenglonTipo& t : tipo.renglones) {
-            // Every line scales the amounts as typed, not those of the line before.
-            RegistroAsiento r = inicio;
-            r.RNG = base.RNG;
-            r.CUENTA = t.cuenta;
-            r.CCOSTO = t.ccosto;
-            r.ANEGOC = t.anegoc;
-            if (!t.dh.isEmpty()) r.DH = t.dh;
-            if (t.porcentaje != 0) {
-                r.IMPLOCAL = RedondeoImporte(inicio.IMPLOCAL.Por(t.porcentaje / 100.0L));
-                r.IMPEXTR = inicio.IMPEXTR.Por(t.porcentaje / 100.0L, 2);
+bool CopiaRenglonesDeAsiento(const QString& codigo, bool presupuesto, Fecha fecha, const QString& asiento,
+                             Conexion& cn) {
+    const ConfiguracionBD& c = cn.Config();
+    QString sql = QStringLiteral("SELECT * FROM ") +
+                  (presupuesto ? QStringLiteral("ASIENTPI") : QStringLiteral("ASIENTOI")) +
+                  QStringLiteral(" WHERE FECHA = ") + FechaSQL(fecha, c) + QStringLiteral(" AND ") +
+                  IgualSQL(QStringLiteral("ASIENTO"), asiento, c) +
+                  QStringLiteral(" AND RNG <= '0999' ORDER BY FECHA, ASIENTO, RNG");
+    struct Linea {
+        QString clave, funcion;
+    };
+    std::vector<Linea> lineas;
+    Recordset rs;
+    if (!AbreRecordset(rs, sql, cn)) return false;
+    for (; !rs.Eof(); rs.Siguiente()) {
+        QString f(kLargoFuncion, u' ');
+        PoneCampo(f, 13, 1, rs.Texto(QStringLiteral("DH")));
+        PoneCampo(f, 26, 1, QStringLiteral("N"));
+        PoneCampo(f, presupuesto ? 41 : 1, 12, rs.Texto(QStringLiteral("CUENTA")));
+        PoneCampo(f, presupuesto ? 61 : 27, 12, rs.Texto(QStringLiteral("CCOSTO")));
+        PoneCampo(f, presupuesto ? 89 : 76, 12, rs.Texto(QStringLiteral("ANEGOC")));
+        lineas.push_back({ClaveTipo(codigo, rs.Texto(QStringLiteral("RNG")).trimmed().right(3)), f});
+    }
+    rs.Cierra();
+    return UnidadDeTrabajo(cn, [&] {
+        for (const Linea& l : lineas)
+            if (!GrabaTabla(QStringLiteral("I"), l.clave, l.funcion, cn)) return false;
+        return true;
+    });
+}
+
+QStringList GeneraRenglones(const QString& codigo, const RenglonTipo& base, bool presupuesto,
+                            const QString& cuentas, const QString& titulo, Conexion& cn) {
+    const std::vector<FilaTabla> existentes = LeeFilasTabla(
+        kPrefijoTipo + CodigoTipo(codigo), [](const FilaTabla&) { return QString(); }, cn);
+    QString linea = existentes.empty() ? kLineaCabecera : LineaDeClave(existentes.back().clave);
+    QStringList escritas;
+    const bool ok = UnidadDeTrabajo(cn, [&] {
+        escritas.clear();
+        QString l = linea;
+        for (qsizetype i = 0; i < cuentas.size(); i += 12) {
+            const QString cuenta = cuentas.mid(i, 12).trimmed();
+            if (cuenta.isEmpty()) break;
+            RenglonTipo r = base;
+            (presupuesto ? r.CuentaP : r.Cuenta) = cuenta;
+            // Past "999" the counter would come back to the header's "000".
+            if (Sequence(l) == kLineaCabecera) {
+                Sesion().Port().Mensaje(QStringLiteral("No quedan números de Renglón libres."),
+                                        Icono::Exclamacion, titulo);
+                return false;
             }
-            if (!Escribe(cn, f, r, base)) return false;
+            if (GrabaRenglonTipo(codigo, l, r, titulo, cn) != Grabacion::Insertada) return false;
+            escritas << l;
         }
         return true;
     });
-    if (!ok) base = inicio;
-    return ok;
-}
-
-bool GeneraAsientoInstantaneo(Conexion& cn, const FamiliaAsiento& f, const QStringList& cuentas,
-                              RegistroAsiento& base) {
-    const RegistroAsiento inicio = base;
-    const bool ok = EnTransaccion(cn, [&] {
-        base = inicio;
-        for (const QString& cuenta : cuentas) {
-            RegistroAsiento r = inicio;
-            r.RNG = base.RNG;
-            r.CUENTA = cuenta.trimmed();
-            if (!Escribe(cn, f, r, base)) return false;
-        }
-        return true;
-    });
-    if (!ok) base = inicio;
-    return ok;
+    if (!ok) escritas.clear();
+    return escritas;
 }

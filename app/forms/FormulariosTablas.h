@@ -2,5 +2,6 @@
 
 class MDIMenuPrincipal;
 
-// The parameter-table forms of the Opciones menu: voucher codes and groupings, rates and indices.
+// The parameter-table forms of the Opciones menu: voucher codes and groupings, template entries,
+// rates and indices.
 void RegistraFormulariosTablas(MDIMenuPrincipal& ventana);

@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/Ini.h"
+#include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
@@ -29,6 +30,10 @@ TEST_F(EmpresaModelo, SeCreaUsableYSinUsuarios) {
     const ParametrosGenerales p = CargaDatosGenerales(*Sesion().conexion);
     EXPECT_EQ(p.DecimalesImporte, 2);
     EXPECT_TRUE(p.GeneraAuditoria);
+    // A new user has template entries ready.
+    EXPECT_TRUE(LeeTabla(QStringLiteral("CG06101000"), *Sesion().conexion).startsWith(u"VENTA CONTADO "));
+    EXPECT_TRUE(
+        LeeTabla(QStringLiteral("CG06101002"), *Sesion().conexion).startsWith(u"410101001   H 82.6446281"));
     Recordset rs;
     QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM AUDITC");
     ASSERT_TRUE(AbreRecordset(rs, sql, *Sesion().conexion));

@@ -7,13 +7,15 @@
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
 #include "entries/ABMAsiento.h"
-#include "entries/AsientosTipo.h"
+#include "entries/DetalleImpuestos.h"
 #include "entries/FechasAsiento.h"
+#include "entries/GeneraAsientos.h"
 #include "entries/ListadoAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/OperacionesAsiento.h"
 #include "entries/forms/ColumnaImporte.h"
 #include "entries/forms/ElegirCodigos.h"
+#include "entries/forms/FRMImportes.h"
 #include "reports/RutinasImpresion.h"
 #include "reports/forms/AnfitrionGui.h"
 #include "reports/forms/FRMSalida.h"
@@ -1034,7 +1036,7 @@ void FRMAsientos::HabilitaSubdiario() {
         !comandoRenglon_.isEmpty() && !cuenta_.subdiario.isEmpty() && (clase == u"F" || clase == u"P");
     for (QWidget* w : {static_cast<QWidget*>(TXTSubdiario), static_cast<QWidget*>(TXTFecEmision)})
         w->setEnabled(habilita);
-    CMDImportes->setEnabled(habilita && PideImportes);
+    CMDImportes->setEnabled(habilita);
 }
 
 RegistroAsiento FRMAsientos::RenglonDelPanel() const {
@@ -1133,9 +1135,9 @@ void FRMAsientos::AsientosTipo() {
     const QString codigo = Sesion().ModoFormulario.trimmed().left(2);
     Sesion().ModoFormulario.clear();
     if (codigo.isEmpty()) return;
-    const std::optional<AsientoTipo> tipo = LeeAsientoTipo(cn, codigo, familia_.libros);
+    const std::optional<ModeloAsiento> tipo = LeeModeloAsiento(cn, codigo);
     if (!tipo || !Pregunta(QStringLiteral("Está Seguro?"), QStringLiteral("Genera Asiento Tipo"))) return;
-    TXTTexto->setText(tipo->texto.left(50));
+    TXTTexto->setText(tipo->cabecera.Texto.trimmed().left(50));
     RegistroAsiento base = RenglonDelPanel();
     if (AplicaAsientoTipo(cn, familia_, *tipo, base)) CancelaRenglon();
 }
@@ -1155,9 +1157,13 @@ void FRMAsientos::AsientosInst() {
 }
 
 void FRMAsientos::Importes() {
-    if (!PideImportes) return;
-    const RegistroAsiento r = RenglonDelPanel();
-    if (const std::optional<RegistroAsiento> detalle = PideImportes(this, r)) impuestos_ = *detalle;
+    // The dialog splits the line's local amount as typed now; the split goes in with the line.
+    RegistroAsiento r = impuestos_;
+    r.IMPLOCAL = ImporteDe(TXTImporte, Sesion().Parametros.DecimalesImporte);
+    LeeComprobante(CodigoCombo(*CMBCodigoRng), Sesion().ConexionPrincipal());
+    if (const std::optional<DetalleImpuestos> d =
+            FRMImportes::Edita(DetalleDeRenglon(r, Sesion().ComprobanteClase), this))
+        AplicaDetalle(*d, impuestos_);
 }
 
 void FRMAsientos::RecalculaImporte(QWidget* control) {

@@ -4,8 +4,6 @@
 #include "entries/ReglasAsiento.h"
 #include "ui/forms/Formulario.h"
 #include <QString>
-#include <functional>
-#include <optional>
 
 class CampoFecha;
 class CampoNumero;
@@ -85,12 +83,6 @@ public:
     QPushButton* CMDAsientosInst;
     QMenu* PopUpAsientos;
     QMenu* PopUpRenglones;
-
-    // The tax detail of a line (the "&Importes" dialog): the line with its tax amounts and VAT
-    // rate filled in, nothing when cancelled. Without it "&Importes" stays disabled.
-    static inline std::function<std::optional<RegistroAsiento>(QWidget* padre,
-                                                               const RegistroAsiento& renglon)>
-        PideImportes;
 
     const FamiliaAsiento& Familia() const { return familia_; }
     const QString& ComandoAsiento() const { return comando_; }

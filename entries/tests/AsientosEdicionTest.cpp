@@ -4,8 +4,8 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
-#include "entries/AsientosTipo.h"
 #include "entries/EdicionAsiento.h"
+#include "entries/GeneraAsientos.h"
 #include "entries/ListadoAsiento.h"
 #include "entries/UnidadAsiento.h"
 #include "entries/tests/PruebaAsientos.h"
@@ -212,10 +212,10 @@ TEST_P(AsientosEdicion, AsientoTipoConPorcentajes) {
     // A "_" in another code must not reach template 01.
     ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG0610_001"), linea1, cn()));
 
-    EXPECT_FALSE(LeeAsientoTipo(cn(), QStringLiteral("7"), true).has_value());
-    const auto tipo = LeeAsientoTipo(cn(), QStringLiteral("1"), true);
+    EXPECT_FALSE(LeeModeloAsiento(cn(), QStringLiteral("7")).has_value());
+    const auto tipo = LeeModeloAsiento(cn(), QStringLiteral("1"));
     ASSERT_TRUE(tipo.has_value());
-    EXPECT_EQ(tipo->texto, QStringLiteral("COMPRA INSUMOS"));
+    EXPECT_EQ(tipo->cabecera.Texto.trimmed(), QStringLiteral("COMPRA INSUMOS"));
     ASSERT_EQ(tipo->renglones.size(), 2u);
 
     const QString n = QStringLiteral("000010");
@@ -255,7 +255,7 @@ TEST_P(AsientosEdicion, AsientoTipoFallidoNoDejaNada) {
     base.RNG = QStringLiteral("0001");
     base.DH = QStringLiteral("D");
     base.IMPLOCAL = Monto("10");
-    EXPECT_FALSE(AplicaAsientoTipo(cn(), libros, *LeeAsientoTipo(cn(), QStringLiteral("02"), true), base));
+    EXPECT_FALSE(AplicaAsientoTipo(cn(), libros, *LeeModeloAsiento(cn(), QStringLiteral("02")), base));
     EXPECT_EQ(base.RNG, QStringLiteral("0001"));
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 0);
     EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("4101")).first, Importe());

@@ -30,6 +30,7 @@ TEST_F(FormulariosTablasTest, OpcionesAbreLasTablasDeParametros) {
         const char* titulo;
     } casos[] = {
         {4, "FRMCompCostos", "Códigos de Comprobante/Centros de Costo/Areas de Negocio"},
+        {7, "FRMAstosTipo", "Asientos Tipo"},
         {8, "FRMCotizacion", "Contabilidad"},
         {23, "FRMCotizacionAF", "Cotizaciones/Indices de Ajuste"},
     };

@@ -5,6 +5,7 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "entries/forms/FRMConsultaCtas.h"
+#include "entries/forms/FRMImportes.h"
 #include "entries/tests/PruebaAsientos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
@@ -323,6 +324,70 @@ TEST_P(FormAsientos, AsientoTipoDesdeElTeclado) {
     Pulsa(Qt::Key_Return);
     EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC WHERE TEXTO = 'COMPRA INSUMOS'")), 1);
+    SinDiferencias();
+}
+
+// A line with its tax detail: voucher class "F", an account with subledger accounts; the
+// "&Importes" dialog splits the 121 typed; a line without a subledger account keeps none.
+TEST_P(FormAsientos, RenglonConDetalleDeImpuestos) {
+    Sesion().Parametros.TasaIva = 21;
+    QString factura = QStringLiteral("FACTURA C").leftJustified(100);
+    PoneCampo(factura, 31, 1, QStringLiteral("F"));
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG011FC"), factura, cn()));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1301"));
+    Sql("UPDATE CUENTAS SET NOMCUENTA = 'DEUDORES', SUBDIARIO = 'V' WHERE NROCUENTA = '1301'");
+    Sql("INSERT INTO SUBDIARI (NUMERO, NOMBRE) VALUES ('V001', 'CLIENTE UNO')");
+    FRMAsientos& a = Abre();
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    Pulsa(Qt::Key_Return);
+    Escribe(QStringLiteral("1301"));
+    Pulsa(Qt::Key_Return);
+    Lado(false);
+    EnterHasta("TXTImporte");
+    Escribe(QStringLiteral("121"));
+    EnterHasta("CMBCodigoRng");
+    EXPECT_FALSE(a.TXTSubdiario->isEnabled()); // voucher "FA" has no class
+    Pulsa(Qt::Key_Down);
+    EXPECT_EQ(a.CMBCodigoRng->currentData().toString(), QStringLiteral("FC"));
+    EnterHasta("TXTSubdiario");
+    Escribe(QStringLiteral("V001"));
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(a.LBLSubdiario->text(), QStringLiteral("CLIENTE UNO"));
+    ASSERT_EQ(Foco(), QStringLiteral("TXTFecEmision"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30122024"));
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("CMDImportes"));
+    AlAbrir<FRMImportes>([](FRMImportes& d) {
+        EXPECT_EQ(d.TXTTotal->ValorImporte(), Monto("121"));
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.CMDSugerir->setFocus();
+        QTest::keyClick(d.CMDSugerir, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.CMDAceptar);
+        QTest::keyClick(d.CMDAceptar, Qt::Key_Return);
+    });
+    Pulsa(Qt::Key_Return);
+    Reactiva();
+    ASSERT_EQ(Foco(), QStringLiteral("CMDImportes"));
+    Pulsa(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), QStringLiteral("CMDAceptarRng"));
+    Pulsa(Qt::Key_Return);
+    Linea("4101", "", true, "121", "VENTA");
+    Recordset rs;
+    QString sql = QStringLiteral(
+        "SELECT RNG, SUBDIARIO, NETOGRAVADO, IVA, TASAIVA, FECEMISION FROM ASIENTOI ORDER BY RNG");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.Texto(QStringLiteral("SUBDIARIO")), QStringLiteral("V001"));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("NETOGRAVADO")), Monto("100"));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("IVA")), Monto("21"));
+    EXPECT_DOUBLE_EQ(rs.Numero(QStringLiteral("TASAIVA")), 21);
+    EXPECT_EQ(rs.FechaDe(QStringLiteral("FECEMISION")), Dia(2024, 12, 30));
+    rs.Siguiente();
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_TRUE(rs.EsNulo(QStringLiteral("NETOGRAVADO")));
+    EXPECT_TRUE(rs.EsNulo(QStringLiteral("IVA")));
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("0.00"));
     SinDiferencias();
 }
 
