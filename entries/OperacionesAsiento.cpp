@@ -171,11 +171,16 @@ bool MueveAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& desde, 
     const bool mismaFecha = static_cast<qint64>(desde.fecha) == static_cast<qint64>(hacia.fecha);
     return EnTransaccion(cn, [&] {
         Recordset rs;
-        if (!(mismaFecha && desde.asiento.trimmed() == hacia.asiento.trimmed()) &&
-            ExisteAsiento(cn, hacia.fecha, hacia.asiento, f->cabecera, rs)) {
-            Sesion().Port().Mensaje(kYaExiste, Icono::Exclamacion, Sesion().TituloSistema);
-            return false;
-        }
+        // Under ControlKVT the number alone is looked up: the entry itself is no obstacle to its
+        // own move to another date.
+        if (ExisteAsiento(cn, hacia.fecha, hacia.asiento, f->cabecera, rs))
+            for (; !rs.Eof(); rs.Siguiente())
+                if (static_cast<qint64>(rs.FechaDe(QStringLiteral("FECHA"))) !=
+                        static_cast<qint64>(desde.fecha) ||
+                    rs.Texto(QStringLiteral("ASIENTO")).trimmed() != desde.asiento.trimmed()) {
+                    Sesion().Port().Mensaje(kYaExiste, Icono::Exclamacion, Sesion().TituloSistema);
+                    return false;
+                }
         const QString nuevo = QStringLiteral(" SET FECHA = ") + FechaSQL(hacia.fecha, c) +
                               QStringLiteral(" , ASIENTO = ") + TextoSQL(hacia.asiento.trimmed().left(6), c);
         const QString viejo = QStringLiteral(" WHERE ASIENTO = ") + CadenaSQL(desde.asiento.trimmed(), c) +

@@ -4,6 +4,7 @@
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
+#include "entries/forms/FRMAsientos.h"
 #include "processes/forms/FRMCierres.h"
 #include "security/forms/FRMContrasenia.h"
 #include "ui/forms/InteraccionGui.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMCCostos(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMSubdiarios"),
                                        [](QWidget* padre) { return new FRMSubdiarios(padre); });
+    // Books, budget and pending entries: the kind the menu hands over tells them apart.
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMAsientos"),
+                                       [](QWidget* padre) { return new FRMAsientos(padre); });
     // Books and budget: the mode the menu hands over tells them apart.
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierres"),
                                        [](QWidget* padre) { return new FRMCierres(padre); });

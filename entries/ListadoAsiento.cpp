@@ -1,0 +1,126 @@
+#include "entries/ListadoAsiento.h"
+#include "data/Conexion.h"
+#include "data/Dialecto.h"
+#include "data/Ejecucion.h"
+#include "data/Recordset.h"
+#include "entries/ABMAsiento.h"
+#include "reports/EditaImporte.h"
+#include "reports/RutinasImpresion.h"
+#include "reports/TrabajoImpresion.h"
+
+namespace {
+
+constexpr int kAncho = 131;
+// Lines kept free at the foot of a page for the carry-forward.
+constexpr int kReserva = 7;
+
+QString Corto(Fecha f) {
+    return FechaADate(f).toString(QStringLiteral("dd/MM/yy"));
+}
+
+QString Campo(const QString& texto, int largo) {
+    return texto.trimmed().left(largo).leftJustified(largo);
+}
+
+class Hoja {
+public:
+    Hoja(RutinasImpresion& motor, TrabajoImpresion& t, const QString& empresa, const QDate& fecha,
+         int decimales)
+        : motor_(motor), t_(t), empresa_(empresa), fecha_(fecha), decimales_(decimales) {}
+
+    bool Encabezado() {
+        if (!motor_.SaltaHoja(t_)) return false;
+        motor_.Imprime(t_, Campo(empresa_, 105) + QStringLiteral("Fecha: ") +
+                               fecha_.toString(QStringLiteral("dd/MM/yy")));
+        motor_.Imprime(t_, (QString(54, u' ') + QStringLiteral("LISTADO DEL ASIENTO")).leftJustified(105) +
+                               QStringLiteral("Pagina:") + QString::number(t_.Hoja));
+        motor_.Imprime(t_, QString(kAncho, u'-'));
+        motor_.Imprime(t_, QStringLiteral("NRO.CUENTA   DESCRIPCION                    C.DE COSTO   CC SUC. "
+                                          "N.COMPR. D/H            IMPORTE    IMPORTE M.EXTR. CONCEPTO  "));
+        motor_.Imprime(t_, QString(kAncho, u'-'));
+        motor_.Imprime(t_, {});
+        return true;
+    }
+    // A line of the entry; a page that runs out first gets the carry-forward.
+    bool Linea(const QString& texto, bool conTransporte) {
+        if (RutinasImpresion::HojaLlena(t_, kReserva)) {
+            if (conTransporte && t_.HojaAbierta) Suma(QStringLiteral("TRANSPORTE"));
+            if (!Encabezado()) return false;
+        }
+        motor_.Imprime(t_, texto);
+        return !t_.Cancelado;
+    }
+    void Suma(const QString& rotulo) {
+        motor_.Imprime(t_, QString(78, u' ') + QStringLiteral("================== =================="));
+        motor_.Imprime(t_, rotulo.leftJustified(78) + EditaImporte(decimales_, local, 18, 0, true) + u' ' +
+                               EditaImporte(2, extranjero, 18, 0, true));
+    }
+    Importe local, extranjero;
+
+private:
+    RutinasImpresion& motor_;
+    TrabajoImpresion& t_;
+    QString empresa_;
+    QDate fecha_;
+    int decimales_;
+};
+
+} // namespace
+
+std::optional<AsientoListado> LeeAsientoListado(Conexion& cn, const FamiliaAsiento& f, Fecha fecha,
+                                                const QString& asiento) {
+    AsientoListado a;
+    a.cabecera.FECHA = fecha;
+    a.cabecera.ASIENTO = asiento;
+    Recordset rs;
+    if (!ABMCabeceraAsiento(cn, rs, QStringLiteral("R"), a.cabecera, f.cabecera)) return std::nullopt;
+    LeeCabeceraAsiento(rs, a.cabecera);
+    QString sql =
+        QStringLiteral("SELECT I.*, C.NOMCUENTA FROM ") + f.renglones + QStringLiteral(" I LEFT JOIN ") +
+        f.cuentas + QStringLiteral(" C ON I.CUENTA = C.NROCUENTA WHERE I.FECHA = ") +
+        FechaSQLDesde(fecha, cn.Config()) + QStringLiteral(" AND I.ASIENTO = ") +
+        CadenaSQL(asiento.trimmed(), cn.Config()) + QStringLiteral(" ORDER BY I.FECHA, I.ASIENTO, I.RNG");
+    Recordset lineas;
+    if (!AbreRecordset(lineas, sql, cn)) return std::nullopt;
+    for (; !lineas.Eof(); lineas.Siguiente()) {
+        RenglonListado r;
+        LeeRenglonAsiento(lineas, r.renglon);
+        r.nombreCuenta = lineas.Texto(QStringLiteral("NOMCUENTA"));
+        a.renglones.push_back(r);
+    }
+    return a;
+}
+
+QString LineaListadoAsiento(const RenglonListado& l, int decimales) {
+    const RegistroAsiento& r = l.renglon;
+    return Campo(r.CUENTA, 12) + u' ' + Campo(l.nombreCuenta, 30) + u' ' + Campo(r.CCOSTO, 12) + u' ' +
+           Campo(r.CODIGO, 2) + u' ' + Campo(r.CASA, 4) + u' ' + Campo(r.NUMERO, 8) + QStringLiteral("  ") +
+           Campo(r.DH, 1) + QStringLiteral("  ") + EditaImporte(decimales, r.IMPLOCAL, 18, 0, true) + u' ' +
+           EditaImporte(2, r.IMPEXTR, 18, 0, true) + u' ' + Campo(r.CONCEPTO, 15);
+}
+
+bool ImprimeAsientos(RutinasImpresion& motor, TrabajoImpresion& t,
+                     const std::vector<AsientoListado>& asientos, const QString& empresa,
+                     const QDate& fechaListado, int decimales) {
+    if (!motor.AbreListado(t)) return false;
+    Hoja h(motor, t, empresa, fechaListado, decimales);
+    bool ok = true;
+    for (const AsientoListado& a : asientos) {
+        h.local = h.extranjero = Importe();
+        const RegistroAsiento& c = a.cabecera;
+        ok = h.Linea(Corto(c.FECHA) + u' ' + c.ASIENTO.trimmed() + u' ' + c.TEXTO.trimmed(), false) &&
+             h.Linea({}, false);
+        for (const RenglonListado& l : a.renglones) {
+            if (!ok) break;
+            ok = h.Linea(LineaListadoAsiento(l, decimales), true);
+            const bool debe = l.renglon.DH == u"D";
+            h.local += debe ? l.renglon.IMPLOCAL : -l.renglon.IMPLOCAL;
+            h.extranjero += debe ? l.renglon.IMPEXTR : -l.renglon.IMPEXTR;
+        }
+        if (!ok) break;
+        h.Suma(QStringLiteral("TOTAL ASIENTO"));
+        motor.Imprime(t, {});
+    }
+    motor.CierraListado(t);
+    return ok && !t.Cancelado;
+}

@@ -1,0 +1,435 @@
+#include "entries/forms/FRMAsientos.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Parametros.h"
+#include "data/Recordset.h"
+#include "entries/forms/FRMConsultaCtas.h"
+#include "entries/forms/FRMImportes.h"
+#include "entries/tests/PruebaAsientos.h"
+#include "ui/forms/CampoFecha.h"
+#include "ui/forms/CampoNumero.h"
+#include "ui/forms/FRMConsulta.h"
+#include "ui/forms/Grilla.h"
+#include "ui/tests/support/RespuestaModal.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// The editor on a company with accounts 1101 (cost centre under "01"), 4101 and 5101, cost
+// centre 0102, voucher "FA" and template 01; the entry period is 2024, so a new entry is
+// dated 31/12/2024.
+class FormAsientos : public PruebaAsientos {
+protected:
+    void SetUp() override {
+        PruebaAsientos::SetUp();
+        ContextoSesion& s = Sesion();
+        s.UsuarioActual = QStringLiteral("CONTADOR900000000");
+        s.SeparadorDecimal = QStringLiteral(",");
+        s.SeparadorMiles = QStringLiteral(".");
+        s.Parametros.IngresoDesde = Dia(2024, 1, 1);
+        s.Parametros.IngresoHasta = Dia(2024, 12, 31);
+        s.Parametros.PrefijoAsiento = QStringLiteral("A");
+        for (const char* c : {"1101", "4101", "5101"})
+            CreaCuenta(QStringLiteral("CUENTAS"), QString::fromLatin1(c));
+        Sql("UPDATE CUENTAS SET NOMCUENTA = 'CAJA', IMPUTABLE = 'S', GENCCOSTO = 'S', CCOSTO = '01' "
+            "WHERE NROCUENTA = '1101'");
+        Sql("UPDATE CUENTAS SET NOMCUENTA = 'VENTAS' WHERE NROCUENTA = '4101'");
+        CreaCCosto(QStringLiteral("0102"));
+        ASSERT_TRUE(
+            GrabaTabla(QStringLiteral("I"), QStringLiteral("CG011FA"), QStringLiteral("FACTURA"), cn()));
+        ASSERT_TRUE(
+            GrabaTabla(QStringLiteral("I"), QStringLiteral("CG731001"), QStringLiteral("VENTAS"), cn()));
+    }
+    void TearDown() override {
+        f.reset();
+        PruebaAsientos::TearDown();
+    }
+    void Sql(const char* sql) { ASSERT_TRUE(EjecutaSQL(QString::fromLatin1(sql), cn())); }
+    FRMAsientos& Abre(const char* modo = "AS") {
+        Sesion().ModoFormulario = QLatin1String(modo);
+        f = std::make_unique<FRMAsientos>();
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        return *f;
+    }
+    void Pulsa(Qt::Key tecla, Qt::KeyboardModifiers mod = {}) {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, tecla, mod);
+        QApplication::processEvents();
+    }
+    // Back to the form once a modal window closed (the offscreen platform does not reactivate it).
+    void Reactiva() {
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    }
+    void Escribe(const QString& texto) {
+        if (auto* l = qobject_cast<QLineEdit*>(QApplication::focusWidget())) l->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), texto);
+    }
+    // The focused control; a grid's table answers with the grid's name.
+    QString Foco() const {
+        QWidget* w = QApplication::focusWidget();
+        if (w && qobject_cast<Grilla*>(w->parentWidget())) w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    }
+    // Enter until the focus reaches `nombre`; fails after 25 presses.
+    void EnterHasta(const char* nombre) {
+        QStringList camino;
+        for (int i = 0; i < 25 && Foco() != QLatin1String(nombre); ++i) {
+            Pulsa(Qt::Key_Return);
+            camino << Foco();
+        }
+        SCOPED_TRACE(camino.join(u' ').toStdString());
+        ASSERT_EQ(Foco(), QLatin1String(nombre));
+    }
+    // Header of a new entry with Insert on the list: date proposed, number suggested, Casa 1,
+    // voucher number 123, then "&Continuar".
+    void NuevoAsiento() {
+        f->Tabla->Vista()->setFocus();
+        Pulsa(Qt::Key_Insert);
+        ASSERT_EQ(f->TABAsientos->currentIndex(), 1);
+        ASSERT_EQ(Foco(), QStringLiteral("TXTFecha"));
+        EXPECT_EQ(f->TXTFecha->ValorFecha(), QDate(2024, 12, 31));
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(Foco(), QStringLiteral("TXTAsiento"));
+        EXPECT_EQ(f->TXTAsiento->text(), QStringLiteral("A00001"));
+        Escribe(QStringLiteral("57"));
+        Pulsa(Qt::Key_Return);
+        EXPECT_EQ(f->TXTAsiento->text(), QStringLiteral("A00057"));
+        EnterHasta("TXTCasa");
+        Escribe(QStringLiteral("1"));
+        Pulsa(Qt::Key_Return);
+        Escribe(QStringLiteral("123"));
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(Foco(), QStringLiteral("CMDContinuar"));
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
+        EXPECT_EQ(f->TXTCasa->text(), QStringLiteral("0001"));
+        EXPECT_EQ(f->TXTNumero->text(), QStringLiteral("00000123"));
+    }
+    // The side keeps the last line's: the arrows change it.
+    void Lado(bool haber) {
+        ASSERT_TRUE(Foco() == u"OPTDebe" || Foco() == u"OPTHaber") << Foco().toStdString();
+        if (haber && Foco() == u"OPTDebe") Pulsa(Qt::Key_Right);
+        if (!haber && Foco() == u"OPTHaber") Pulsa(Qt::Key_Left);
+        EXPECT_EQ(f->OPTHaber->isChecked(), haber);
+    }
+    // A line from the line number on: account, cost centre when asked, side, amount, concept.
+    void Linea(const char* cuenta, const char* ccosto, bool haber, const char* importe,
+               const char* concepto) {
+        ASSERT_EQ(Foco(), QStringLiteral("TXTRng"));
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(Foco(), QStringLiteral("TXTCuenta"));
+        if (*cuenta) Escribe(QString::fromLatin1(cuenta));
+        Pulsa(Qt::Key_Return);
+        if (*ccosto) {
+            ASSERT_EQ(Foco(), QStringLiteral("TXTCCosto"));
+            Escribe(QString::fromLatin1(ccosto));
+            Pulsa(Qt::Key_Return);
+        }
+        Lado(haber);
+        EnterHasta("TXTImporte");
+        Escribe(QString::fromLatin1(importe));
+        EnterHasta("TXTConcepto");
+        Escribe(QString::fromLatin1(concepto));
+        EnterHasta("CMDAceptarRng");
+        Pulsa(Qt::Key_Return);
+    }
+    QStringList Lineas(const QString& asiento) {
+        QStringList r;
+        Recordset rs;
+        QString sql =
+            QStringLiteral(
+                "SELECT RNG, CUENTA, CCOSTO, DH, IMPLOCAL, CONCEPTO FROM ASIENTOI WHERE ASIENTO = '") +
+            asiento + QStringLiteral("' ORDER BY RNG");
+        for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente())
+            r << QStringList{rs.Texto(QStringLiteral("RNG")),
+                             rs.Texto(QStringLiteral("CUENTA")),
+                             rs.Texto(QStringLiteral("CCOSTO")),
+                             rs.Texto(QStringLiteral("DH")),
+                             rs.ImporteDe(QStringLiteral("IMPLOCAL")).Texto(2),
+                             rs.Texto(QStringLiteral("CONCEPTO"))}
+                     .join(u'|');
+        return r;
+    }
+    std::unique_ptr<FRMAsientos> f;
+};
+
+// The whole day of an entry from the keyboard: header, three lines (one account from its
+// picker), save, reopen, change a line, delete; the stored balances follow the lines.
+TEST_P(FormAsientos, AsientoCompletoDesdeElTeclado) {
+    FRMAsientos& a = Abre();
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Asientos"));
+    NuevoAsiento();
+    EXPECT_EQ(a.LBLEstado->text(), QStringLiteral("NUEVO"));
+    Pulsa(Qt::Key_Insert);
+    ASSERT_EQ(a.TABAsientos->currentIndex(), 2);
+    EXPECT_EQ(a.TXTRng->text(), QStringLiteral("0001"));
+    Linea("1101", "0102", false, "121", "COBRO");
+    EXPECT_EQ(a.TXTRng->text(), QStringLiteral("0002"));
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("121.00"));
+    // The account of the second line comes from the picker (F6), chosen with the keyboard.
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTCuenta"));
+    AlAbrir<FRMConsultaCtas>([](FRMConsultaCtas& c) {
+        const GrillaModelo& m = *c.Tabla->Modelo();
+        c.Tabla->Vista()->setFocus();
+        for (int i = 0; i < 5 && m.Texto(c.Tabla->FilaActual(), 0).trimmed() != u"4101"; ++i)
+            QTest::keyClick(c.Tabla->Vista(), Qt::Key_Down);
+        QTest::keyClick(c.Tabla->Vista(), Qt::Key_Return);
+    });
+    Pulsa(Qt::Key_F6);
+    Reactiva();
+    EXPECT_EQ(a.TXTCuenta->text(), QStringLiteral("4101"));
+    Pulsa(Qt::Key_Return);
+    Lado(true);
+    EnterHasta("TXTImporte");
+    Escribe(QStringLiteral("100"));
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+    Linea("5101", "", true, "21", "IVA");
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(
+        Lineas(QStringLiteral("A00057")),
+        (QStringList{"0001|1101|0102|D|121.00|COBRO", "0002|4101||H|100.00|", "0003|5101||H|21.00|IVA"}));
+    SinDiferencias();
+
+    // Escape leaves the empty fourth line; Tab reaches the closing fields, Enter walks them.
+    Pulsa(Qt::Key_Escape);
+    ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
+    Pulsa(Qt::Key_T, Qt::AltModifier);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTTexto"));
+    Escribe(QStringLiteral("VENTA CONTADO"));
+    // QMT6_CAPTURAS=dir leaves a picture of the entry there (docs/asientos.png).
+    if (const QString dir = qEnvironmentVariable("QMT6_CAPTURAS"); !dir.isEmpty()) {
+        a.resize(1000, 600);
+        EXPECT_TRUE(a.grab().save(QDir(dir).filePath(QStringLiteral("asientos.png"))));
+    }
+    EnterHasta("CMDAceptar");
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(a.TABAsientos->currentIndex(), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC WHERE ASIENTO = 'A00057' AND TEXTO = "
+                                    "'VENTA CONTADO' AND REVERSION = 'N'")),
+              1);
+    EXPECT_EQ(Auditorias(QStringLiteral("AS"), QStringLiteral("N")), 4); // three lines and the header
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1101")).first, Monto("121"));
+
+    // Reopen with Enter, change the second line's concept and its amount with the third's.
+    ASSERT_EQ(Foco(), QStringLiteral("Tabla"));
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(a.LBLEstado->text(), QStringLiteral("MODIFICAR"));
+    ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
+    a.TablaRenglones->Vista()->setFocus();
+    Pulsa(Qt::Key_Down);
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(a.TABAsientos->currentIndex(), 2);
+    EXPECT_EQ(a.TXTCuenta->text(), QStringLiteral("4101"));
+    // While the line is open its amount is out of the differences: F5 proposes it back.
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("100.00"));
+    EnterHasta("TXTImporte");
+    Escribe(QStringLiteral("90"));
+    EnterHasta("TXTConcepto");
+    Escribe(QStringLiteral("MERCADERIA"));
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(a.TABAsientos->currentIndex(), 1);
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("10.00"));
+    // Unbalanced: neither Aceptar nor Cancelar (Escape) leave the entry.
+    port.registros.clear();
+    Pulsa(Qt::Key_Escape);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("El Asiento No Balancea")});
+    ASSERT_EQ(a.TABAsientos->currentIndex(), 1);
+    // Back to 100 with the double-click shortcut of the amount (F5).
+    ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
+    Pulsa(Qt::Key_Down);
+    Pulsa(Qt::Key_Return);
+    EnterHasta("TXTImporte");
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTImporte->Valor(), 100.0);
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(Lineas(QStringLiteral("A00057"))[1], QStringLiteral("0002|4101||H|100.00|MERCADERIA"));
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("0.00"));
+    SinDiferencias();
+    Pulsa(Qt::Key_Escape);
+    ASSERT_EQ(a.TABAsientos->currentIndex(), 0);
+
+    // Delete from the list, after the question.
+    port.respuestas.push_back(true);
+    a.Tabla->Vista()->setFocus();
+    Pulsa(Qt::Key_Delete);
+    EXPECT_EQ(port.Textos().last(), QStringLiteral("Está seguro que desea eliminar todo el Asiento?"));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 0);
+    EXPECT_EQ(a.Tabla->Modelo()->rowCount(), 0);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1101")).first, Importe());
+    SinDiferencias();
+}
+
+// A template entry: amounts typed once, lines from template 01 with its percentages.
+TEST_P(FormAsientos, AsientoTipoDesdeElTeclado) {
+    QString linea1(100, u' '), linea2(100, u' ');
+    PoneCampo(linea1, 1, 12, QStringLiteral("1101"));
+    PoneCampo(linea1, 13, 1, QStringLiteral("D"));
+    PoneCampo(linea1, 15, 10, QStringLiteral("25"));
+    PoneCampo(linea1, 27, 12, QStringLiteral("0102"));
+    PoneCampo(linea2, 1, 12, QStringLiteral("4101"));
+    PoneCampo(linea2, 13, 1, QStringLiteral("H"));
+    PoneCampo(linea2, 15, 10, QStringLiteral("25"));
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG06101000"),
+                           QStringLiteral("COMPRA INSUMOS"), cn()));
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG06101001"), linea1, cn()));
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG06101002"), linea2, cn()));
+    FRMAsientos& a = Abre();
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTCuenta"));
+    // No account: the template brings them; Tab passes over the empty field.
+    for (int i = 0; i < 10 && Foco() != u"TXTImporte"; ++i)
+        Pulsa(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTImporte"));
+    Escribe(QStringLiteral("1000"));
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Tab);
+    Pulsa(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), QStringLiteral("CMDAsientosTipo"));
+    AlAbrir<FRMConsulta>([](FRMConsulta& c) {
+        c.Tabla->Vista()->setFocus();
+        QTest::keyClick(c.Tabla->Vista(), Qt::Key_Return);
+    });
+    port.respuestas.push_back(true);
+    Pulsa(Qt::Key_Return);
+    Reactiva();
+    EXPECT_EQ(Lineas(QStringLiteral("A00057")),
+              (QStringList{"0001|1101|0102|D|250.00|", "0002|4101||H|250.00|"}));
+    EXPECT_EQ(a.TXTTexto->text(), QStringLiteral("COMPRA INSUMOS"));
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("0.00"));
+    ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
+    Pulsa(Qt::Key_T, Qt::AltModifier);
+    EnterHasta("CMDAceptar");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC WHERE TEXTO = 'COMPRA INSUMOS'")), 1);
+    SinDiferencias();
+}
+
+// A line with its tax detail: voucher class "F", an account with subledger accounts; the
+// "&Importes" dialog splits the 121 typed; a line without a subledger account keeps none.
+TEST_P(FormAsientos, RenglonConDetalleDeImpuestos) {
+    Sesion().Parametros.TasaIva = 21;
+    QString factura = QStringLiteral("FACTURA C").leftJustified(100);
+    PoneCampo(factura, 31, 1, QStringLiteral("F"));
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG011FC"), factura, cn()));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1301"));
+    Sql("UPDATE CUENTAS SET NOMCUENTA = 'DEUDORES', SUBDIARIO = 'V' WHERE NROCUENTA = '1301'");
+    Sql("INSERT INTO SUBDIARI (NUMERO, NOMBRE) VALUES ('V001', 'CLIENTE UNO')");
+    FRMAsientos& a = Abre();
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    Pulsa(Qt::Key_Return);
+    Escribe(QStringLiteral("1301"));
+    Pulsa(Qt::Key_Return);
+    Lado(false);
+    EnterHasta("TXTImporte");
+    Escribe(QStringLiteral("121"));
+    EnterHasta("CMBCodigoRng");
+    EXPECT_FALSE(a.TXTSubdiario->isEnabled()); // voucher "FA" has no class
+    Pulsa(Qt::Key_Down);
+    EXPECT_EQ(a.CMBCodigoRng->currentData().toString(), QStringLiteral("FC"));
+    EnterHasta("TXTSubdiario");
+    Escribe(QStringLiteral("V001"));
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(a.LBLSubdiario->text(), QStringLiteral("CLIENTE UNO"));
+    ASSERT_EQ(Foco(), QStringLiteral("TXTFecEmision"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30122024"));
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("CMDImportes"));
+    AlAbrir<FRMImportes>([](FRMImportes& d) {
+        EXPECT_EQ(d.TXTTotal->ValorImporte(), Monto("121"));
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.CMDSugerir->setFocus();
+        QTest::keyClick(d.CMDSugerir, Qt::Key_Return);
+        EXPECT_EQ(d.focusWidget(), d.CMDAceptar);
+        QTest::keyClick(d.CMDAceptar, Qt::Key_Return);
+    });
+    Pulsa(Qt::Key_Return);
+    Reactiva();
+    ASSERT_EQ(Foco(), QStringLiteral("CMDImportes"));
+    Pulsa(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), QStringLiteral("CMDAceptarRng"));
+    Pulsa(Qt::Key_Return);
+    Linea("4101", "", true, "121", "VENTA");
+    Recordset rs;
+    QString sql = QStringLiteral(
+        "SELECT RNG, SUBDIARIO, NETOGRAVADO, IVA, TASAIVA, FECEMISION FROM ASIENTOI ORDER BY RNG");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.Texto(QStringLiteral("SUBDIARIO")), QStringLiteral("V001"));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("NETOGRAVADO")), Monto("100"));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("IVA")), Monto("21"));
+    EXPECT_DOUBLE_EQ(rs.Numero(QStringLiteral("TASAIVA")), 21);
+    EXPECT_EQ(rs.FechaDe(QStringLiteral("FECEMISION")), Dia(2024, 12, 30));
+    rs.Siguiente();
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_TRUE(rs.EsNulo(QStringLiteral("NETOGRAVADO")));
+    EXPECT_TRUE(rs.EsNulo(QStringLiteral("IVA")));
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("0.00"));
+    SinDiferencias();
+}
+
+// The operation locks hold for the keys too: lock 1 refuses Insert as it disables "Nuevo".
+TEST_P(FormAsientos, LosBloqueosValenParaLasTeclas) {
+    QString bloqueos(20, u'N');
+    bloqueos[0] = u'S';
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG051CONTADORAS"), bloqueos, cn()));
+    FRMAsientos& a = Abre();
+    a.Tabla->Vista()->setFocus();
+    Pulsa(Qt::Key_Insert);
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Inhabilitación del usuario"));
+    // The record pop-up (F6) offers it disabled.
+    QStringList habilitados;
+    AlAbrirMenu({}, &habilitados);
+    Pulsa(Qt::Key_F6);
+    EXPECT_FALSE(habilitados.contains(QStringLiteral("N")));
+    EXPECT_TRUE(habilitados.contains(QStringLiteral("M")));
+    EXPECT_FALSE(habilitados.contains(QStringLiteral("12"))); // books: no "Autorizar"
+}
+
+// In the main window's area the window's close box leaves the form open; Escape closes it.
+TEST_P(FormAsientos, LaCajaDeCierreNoCierraElFormulario) {
+    QMdiArea area;
+    Sesion().ModoFormulario = QStringLiteral("AT");
+    auto* a = new FRMAsientos;
+    QMdiSubWindow* sub = area.addSubWindow(a);
+    area.show();
+    sub->show();
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("Asientos Pendientes"));
+    EXPECT_FALSE(sub->close());
+    QApplication::processEvents();
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    a->Tabla->Vista()->setFocus();
+    QTest::keyClick(a->Tabla->Vista(), Qt::Key_Escape);
+    QTRY_COMPARE(area.subWindowList().size(), 0);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FormAsientos);
+
+} // namespace
