@@ -1,5 +1,6 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoAjuste.h"
 #include "cli/ComandoCCostos.h"
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCotizaciones.h"
@@ -46,6 +47,8 @@ const ComandoCli kComandos[] = {
     {"repite", ComandoRepiteUso,
      OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRepite,
      "presupuesto si"},
+    {"ajuste-inflacion", ComandoAjusteUso, OPCIONES_EMPRESA_CLI " desde hasta indice salida", ComandoAjuste,
+     "monetarias"},
     {"usuarios", ComandoUsuariosUso, "empresa directorio espera", ComandoUsuarios},
     {"usuario", ComandoUsuarioUso, "empresa directorio espera nivel", ComandoUsuario},
 };
