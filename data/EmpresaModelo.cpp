@@ -33,7 +33,8 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
         Conexion cn(QStringLiteral("Modelo"));
         ok = CreaArchivoBase(c) && AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 &&
              CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
-             GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn) && GrabaSubdiariosModelo(cn);
+             GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn) && GrabaSubdiariosModelo(cn) &&
+             GrabaAjusteModelo(cn, QDate::currentDate().year());
     }
     if (!ok) {
         QFile::remove(archivo);
