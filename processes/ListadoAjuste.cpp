@@ -44,7 +44,7 @@ bool ListadoAjuste::Abre() {
 }
 
 bool ListadoAjuste::Detenido() const {
-    return t_.Fin();
+    return t_.Cancelado;
 }
 
 QString ListadoAjuste::Monto(const Importe& v) const {

@@ -36,7 +36,8 @@ public:
     void General(const Importe& historico, const Importe& ajustado);
     // `completo` false (an interrupted run) discards the job, as does a listing without pages.
     void Cierra(bool completo);
-    // The person stopped the output (preview cancelled, page limit).
+    // The person stopped the output (preview cancelled): the run stops too. Past the last page asked
+    // for, the lines are dropped and the run goes on.
     bool Detenido() const;
 
 private:

@@ -162,6 +162,10 @@ void FRMAjuste::DobleClicFecha(CampoFecha& campo) {
     campo.FijaFecha(FechaADate(&campo == TXTFechaAnt ? p.IngresoDesde : p.IngresoHasta));
 }
 
+void FRMAjuste::Enter(QWidget* control) {
+    if (!procesando_) Formulario::Enter(control);
+}
+
 bool FRMAjuste::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == TXTCuentaH && evento->type() == QEvent::MouseButtonDblClick && TXTCuentaH->isEnabled())
         TXTCuentaH->setText(TXTCuentaD->text());

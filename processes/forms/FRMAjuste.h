@@ -47,6 +47,8 @@ public:
 
 protected:
     void DobleClicFecha(CampoFecha& campo) override;
+    // While an option runs Enter does not move between fields.
+    void Enter(QWidget* control) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -185,6 +185,42 @@ TEST_P(FRMAjusteTest, IngresoDirectoPorCuenta) {
     EXPECT_EQ(f->LBLProceso->text(), QStringLiteral("Interrumpido"));
 }
 
+// The closing of the adjustment from the form rolls the balances over and closes the cycle; the
+// list of indices asks for its target first.
+TEST_P(FRMAjusteTest, CierreEIndices) {
+    ParametrosGenerales& p = Sesion().Parametros;
+    p.CtaResultado1 = QStringLiteral("4");
+    p.CtaResultado2 = QStringLiteral("5999");
+    p.CtaResultadoNoAsig = QStringLiteral("3101");
+    Cuenta("3101", "NO", "0", "40");
+    ASSERT_TRUE(ActTablas(cn(), u'2'));
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("UPDATE CUENTAS SET SALAJUSACT = 1100 WHERE NROCUENTA = '1101'"), cn()));
+    Abre();
+    Elige(3);
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(),
+              (QStringList{QStringLiteral("Está Seguro?"), QStringLiteral("Proceso Terminado")}));
+    EXPECT_EQ(Columna("1101", "SALAJUSANT"), Monto("1100"));
+    EXPECT_EQ(Columna("1101", "SALEJERANT"), Monto("1100"));
+    EXPECT_EQ(Columna("3101", "SALAJUSANT"), Monto("40"));
+    EXPECT_EQ(Estado(), QStringLiteral("0"));
+
+    // The list of indices offers no spreadsheet; its dialog cancelled, nothing runs.
+    Elige(4);
+    AlAbrir<FRMSalida>([](FRMSalida& s) {
+        EXPECT_EQ(s.COMImpresoras->findData(QStringLiteral("EE")), -1);
+        EXPECT_NE(s.COMImpresoras->findData(QStringLiteral("WW")), -1);
+        QTest::mouseClick(s.CMDCancelar, Qt::LeftButton);
+    });
+    port.registros.clear();
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Está Seguro?")});
+    EXPECT_EQ(Estado(), QStringLiteral("0"));
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMAjusteTest);
 
 } // namespace
