@@ -1,5 +1,6 @@
 #include "cli/ComandoListado.h"
 #include "cli/EmpresaCli.h"
+#include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ListadoSubdiarios.h"
@@ -27,25 +28,6 @@ const char ComandoListadoUso[] =
     "      El archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla.\n";
 
 namespace {
-// The target letter of a file's suffix; empty when the command line cannot write it.
-QString TipoSalidaDeArchivo(const QString& archivo) {
-    const QString sufijo = QFileInfo(archivo).suffix().toLower();
-    if (sufijo == u"txt") return QStringLiteral("A");
-    if (sufijo == u"csv") return QStringLiteral("C");
-    if (sufijo == u"xlsx") return QStringLiteral("E");
-    return {};
-}
-
-// A blank option is no date; anything else must be a date.
-bool LeeFecha(const QString& texto, Fecha& fecha) {
-    fecha = 0;
-    if (texto.trimmed().isEmpty()) return true;
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) return false;
-    fecha = DateAFecha(d);
-    return true;
-}
-
 bool LeeEntero(const QString& texto, int minimo, int maximo, int& valor) {
     if (texto.isEmpty()) return true;
     bool ok = false;
@@ -137,7 +119,7 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
     if (!moneda.isEmpty() && moneda != u"L" && moneda != u"E") return SalidaUso;
     o.extranjera = moneda == u"E";
     o.modo = a.opciones.contains(QStringLiteral("presupuesto")) ? QStringLiteral("CP") : QStringLiteral("CU");
-    if (!LeeFecha(a.Opcion("desde"), o.desde) || !LeeFecha(a.Opcion("hasta"), o.hasta) ||
+    if (!LeeFechaCli(a.Opcion("desde"), o.desde) || !LeeFechaCli(a.Opcion("hasta"), o.hasta) ||
         !LeeEntero(a.Opcion("valuacion"), 1, 5, o.valuacion) || !LeeEntero(a.Opcion("nivel"), 1, 9, o.nivel))
         return SalidaUso;
     // The budget is valued historically or in the foreign currency only.

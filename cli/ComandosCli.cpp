@@ -1,5 +1,6 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
+#include "cli/ComandoAjuste.h"
 #include "cli/ComandoCCostos.h"
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCotizaciones.h"
@@ -53,6 +54,8 @@ const ComandoCli kComandos[] = {
     {"cierre", ComandoCierreUso,
      OPCIONES_EMPRESA_CLI " hasta apertura asiento comprobante-cierre comprobante-apertura modo",
      ComandoCierre, "presupuesto si"},
+    {"ajuste-inflacion", ComandoAjusteUso, OPCIONES_EMPRESA_CLI " desde hasta indice salida", ComandoAjuste,
+     "monetarias"},
     {"usuarios", ComandoUsuariosUso, "empresa directorio espera", ComandoUsuarios},
     {"usuario", ComandoUsuarioUso, "empresa directorio espera nivel", ComandoUsuario},
 };

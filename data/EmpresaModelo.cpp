@@ -35,7 +35,7 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
         ok = CreaArchivoBase(c) && AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 &&
              CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
              GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn) && GrabaSubdiariosModelo(cn) &&
-             GrabaAsientosTipoModelo(cn);
+             GrabaAsientosTipoModelo(cn) && GrabaAjusteModelo(cn, QDate::currentDate().year());
     }
     if (!ok) {
         QFile::remove(archivo);

@@ -58,17 +58,18 @@ const std::vector<CuentaModelo>& CuentasModelo() {
         {"110201002", "Documentos a cobrar", ""},
         {"110202001", "IVA Credito fiscal", ""},
         {"110202002", "Anticipos de impuestos", ""},
-        {"120101001", "Muebles y utiles", ""},
-        {"120101002", "Amort. acum. muebles y utiles", ""},
+        {"120101001", "Muebles y utiles", "", "AI"},
+        {"120101002", "Amort. acum. muebles y utiles", "", "AI"},
         {"210101001", "Proveedores", "C"},
         {"210201001", "IVA Debito fiscal", ""},
         {"210201002", "Impuestos a pagar", ""},
         {"210202001", "Sueldos a pagar", ""},
         {"210202002", "Cargas sociales a pagar", ""},
-        {"310101001", "Capital suscripto", ""},
+        {"310101001", "Capital suscripto", "", "AI"},
         {"320101001", "Resultados no asignados", ""},
         {"410101001", "Ventas", ""},
         {"410201001", "Intereses ganados", ""},
+        {"410201002", "Resultado exposicion inflacion", ""},
         {"510101001", "Costo de mercaderias vendidas", ""},
         {"510201001", "Sueldos y jornales", ""},
         {"510201002", "Cargas sociales", ""},
@@ -89,14 +90,14 @@ bool Graba(Conexion& cn) {
             return false;
     const QString ahora = FechaHoraActualSQL(c);
     for (const CuentaModelo& k : CuentasModelo()) {
-        // Postable accounts in local currency, translation group 1, no adjustment.
+        // Postable accounts in local currency, translation group 1.
         const QString sql =
             QStringLiteral(
                 "INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,CODAJUSTE,SALDOLOCAL,SALDOEXTR,IMPUTABLE,"
                 "SALAJUSANT,SALAJUSACT,SALEJERANT,GENCCOSTO,CODMONEDA,GENANEGOC,NROCTATRAS,COTIZTRAS,"
                 "SUBDIARIO,IMPUTABLEO,FECALTA,USUARIO,FECMODI,USRMODI) VALUES (") +
-            TextoSQL(QLatin1String(k.numero), c) + u',' + TextoSQL(QString::fromUtf8(k.nombre), c) +
-            QStringLiteral(",'NO',0,0,'S',0,0,0,'N','L','N','1','1',") +
+            TextoSQL(QLatin1String(k.numero), c) + u',' + TextoSQL(QString::fromUtf8(k.nombre), c) + u',' +
+            TextoSQL(QLatin1String(k.ajuste), c) + QStringLiteral(",0,0,'S',0,0,0,'N','L','N','1','1',") +
             TextoSQL(QLatin1String(k.subdiario), c) + QStringLiteral(",'S',") + ahora +
             QStringLiteral(",'ADMIN',") + ahora + QStringLiteral(",'ADMIN')");
         if (!EjecutaSQL(sql, cn, true, QStringLiteral("Graba Cuenta"))) return false;

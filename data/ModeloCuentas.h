@@ -10,7 +10,8 @@ class Conexion;
 struct CuentaModelo {
     const char* numero;
     const char* nombre;
-    const char* subdiario; // "C" suppliers, "V" customers, "" none
+    const char* subdiario;     // "C" suppliers, "V" customers, "" none
+    const char* ajuste = "NO"; // inflation adjustment code
 };
 const std::vector<CuentaModelo>& CuentasModelo();
 // Level titles, key "CG031" + prefix.

@@ -2,6 +2,7 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
+#include <cmath>
 
 namespace {
 struct Tabla {
@@ -92,10 +93,35 @@ std::vector<FilaParametro> ParametrosModelo(int anio) {
     return filas;
 }
 
-bool GrabaParametrosModelo(Conexion& cn, int anio) {
+std::vector<FilaParametro> AjusteModelo(int anio) {
+    std::vector<FilaParametro> filas;
+    // The inflation adjustment of the year can run: its R.E.I. account and a monthly index (column 1)
+    // from the previous December, rising 2% a month.
+    filas.push_back({QStringLiteral("CG00110"), QStringLiteral("410201002")});
+    double indice = 100;
+    for (QDate mes(anio - 1, 12, 1); mes.year() <= anio; mes = mes.addMonths(1)) {
+        filas.push_back({QStringLiteral("CG101") + mes.toString(QStringLiteral("yyyyMM")),
+                         QString::number(indice, 'f', 4).rightJustified(20)});
+        indice = std::round(indice * 1.02 * 10000) / 10000;
+    }
+    return filas;
+}
+
+namespace {
+// Inserts the rows in one transaction: all or none.
+bool GrabaFilas(Conexion& cn, const std::vector<FilaParametro>& filas) {
     if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) return false;
     bool ok = true;
-    for (const FilaParametro& fila : ParametrosModelo(anio))
+    for (const FilaParametro& fila : filas)
         if (!(ok = GrabaTabla(QStringLiteral("I"), fila.clave, fila.funcion, cn))) break;
     return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
+}
+} // namespace
+
+bool GrabaAjusteModelo(Conexion& cn, int anio) {
+    return GrabaFilas(cn, AjusteModelo(anio));
+}
+
+bool GrabaParametrosModelo(Conexion& cn, int anio) {
+    return GrabaFilas(cn, ParametrosModelo(anio));
 }

@@ -17,3 +17,8 @@ std::vector<FilaParametro> ParametrosModelo(int anio);
 // Writes those rows into an empty TABLASC in one transaction. False (nothing written) when a
 // statement failed, as it does when a key already exists.
 bool GrabaParametrosModelo(Conexion& cn, int anio);
+
+// The rows that let the model company run the inflation adjustment of `anio`: its R.E.I. account
+// ("CG00110") and a monthly index from the previous December; written in one transaction.
+std::vector<FilaParametro> AjusteModelo(int anio);
+bool GrabaAjusteModelo(Conexion& cn, int anio);

@@ -5,6 +5,7 @@
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/FRMAsientos.h"
+#include "processes/forms/FRMAjuste.h"
 #include "processes/forms/FRMCierres.h"
 #include "security/forms/FRMContrasenia.h"
 #include "ui/forms/InteraccionGui.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     // Books and budget: the mode the menu hands over tells them apart.
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierres"),
                                        [](QWidget* padre) { return new FRMCierres(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMAjuste"),
+                                       [](QWidget* padre) { return new FRMAjuste(padre); });
     port.FijaVentanaPrincipal(inicio.ventana.get());
     const int estado = app.exec();
     Sesion().interaccion = nullptr;

@@ -1,0 +1,20 @@
+#include "cli/ValoresCli.h"
+#include <QDate>
+#include <QFileInfo>
+
+bool LeeFechaCli(const QString& texto, Fecha& fecha) {
+    fecha = 0;
+    if (texto.trimmed().isEmpty()) return true;
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) return false;
+    fecha = DateAFecha(d);
+    return true;
+}
+
+QString TipoSalidaDeArchivo(const QString& archivo) {
+    const QString sufijo = QFileInfo(archivo).suffix().toLower();
+    if (sufijo == u"txt") return QStringLiteral("A");
+    if (sufijo == u"csv") return QStringLiteral("C");
+    if (sufijo == u"xlsx") return QStringLiteral("E");
+    return {};
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "data/Fecha.h"
+#include <QString>
+
+// Values typed on the command line.
+
+// A blank option is no date (0); anything else must be DD/MM/AAAA. False when it is not.
+bool LeeFechaCli(const QString& texto, Fecha& fecha);
+// The target letter of a file's suffix (.txt "A", .csv "C", .xlsx "E"); empty when the command
+// line cannot write it.
+QString TipoSalidaDeArchivo(const QString& archivo);
