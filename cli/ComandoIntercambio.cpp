@@ -1,6 +1,7 @@
 #include "cli/ComandoIntercambio.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
+#include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "processes/ExportaAsientos.h"
@@ -50,15 +51,6 @@ private:
     Interaccion* anterior_;
 };
 
-bool LeeFecha(const QString& texto, Fecha vacia, Fecha& fecha) {
-    fecha = vacia;
-    if (texto.trimmed().isEmpty()) return true;
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) return false;
-    fecha = DateAFecha(d);
-    return true;
-}
-
 // The option's permission: group "CI" (budget "CJ"), the option's position.
 bool Habilitada(int opcion, bool presupuesto, Conexion& cn) {
     const QString bloqueos = LeeBloqueos({}, presupuesto ? QStringLiteral("CJ") : QStringLiteral("CI"), cn);
@@ -68,8 +60,8 @@ bool Habilitada(int opcion, bool presupuesto, Conexion& cn) {
 }
 
 bool Fechas(const ArgumentosCli& a, Fecha& desde, Fecha& hasta) {
-    if (!LeeFecha(a.Opcion("desde"), DateAFecha(QDate(1900, 1, 1)), desde) ||
-        !LeeFecha(a.Opcion("hasta"), DateAFecha(QDate(2099, 12, 31)), hasta))
+    if (!LeeFechaCli(a.Opcion("desde"), desde, DateAFecha(QDate(1900, 1, 1))) ||
+        !LeeFechaCli(a.Opcion("hasta"), hasta, DateAFecha(QDate(2099, 12, 31))))
         return false;
     return true;
 }

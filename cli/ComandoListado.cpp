@@ -67,7 +67,8 @@ int ListadoSubdiario(const ArgumentosCli& a, TipoSubdiario tipo, const QString& 
     const QString moneda = a.Opcion("moneda").trimmed().toUpper();
     if (!moneda.isEmpty() && moneda != u"L" && moneda != u"E") return SalidaUso;
     o.extranjera = moneda == u"E";
-    if (!LeeFecha(a.Opcion("desde"), o.desde) || !LeeFecha(a.Opcion("hasta"), o.hasta)) return SalidaUso;
+    if (!LeeFechaCli(a.Opcion("desde"), o.desde) || !LeeFechaCli(a.Opcion("hasta"), o.hasta))
+        return SalidaUso;
     o.codigoDesde = a.Opcion("codigo-desde");
     o.codigoHasta = a.Opcion("codigo-hasta");
     for (const QString& c : a.Opcion("codigos").split(u',', Qt::SkipEmptyParts))

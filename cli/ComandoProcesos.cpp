@@ -1,11 +1,11 @@
 #include "cli/ComandoProcesos.h"
 #include "cli/EmpresaCli.h"
+#include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
 #include "processes/ReglasCierres.h"
-#include <QDate>
 
 const char ComandoDepuraUso[] =
     "  qmt6-cli depura (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] [--hasta DD/MM/AAAA]\n"
@@ -33,20 +33,10 @@ namespace {
 // The confirmation the form asks and the process's own question.
 constexpr int kPreguntasProceso = 2;
 
-// A blank option is no date; anything else must be a date.
-bool LeeFecha(const QString& texto, Fecha& fecha) {
-    fecha = 0;
-    if (texto.trimmed().isEmpty()) return true;
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) return false;
-    fecha = DateAFecha(d);
-    return true;
-}
-
 int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
     if (!a.posicionales.isEmpty()) return SalidaUso;
-    if (!LeeFecha(a.Opcion("desde"), d.desde) || !LeeFecha(a.Opcion("hasta"), d.hasta) ||
-        !LeeFecha(a.Opcion("fecha"), d.fechaGen))
+    if (!LeeFechaCli(a.Opcion("desde"), d.desde) || !LeeFechaCli(a.Opcion("hasta"), d.hasta) ||
+        !LeeFechaCli(a.Opcion("fecha"), d.fechaGen))
         return SalidaUso;
     d.nroDesde = a.Opcion("asiento-desde");
     d.nroHasta = a.Opcion("asiento-hasta");
@@ -54,7 +44,7 @@ int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
     if (d.opcion == 2) {
         const QString modo = a.Opcion("modo").trimmed().toUpper();
         if (!modo.isEmpty() && modo != u"S" && modo != u"N" && modo != u"I") return SalidaUso;
-        if (!LeeFecha(a.Opcion("apertura"), d.fechaApertura)) return SalidaUso;
+        if (!LeeFechaCli(a.Opcion("apertura"), d.fechaApertura)) return SalidaUso;
         d.modoAjuste = modo.isEmpty() ? u'N' : modo.at(0);
         d.nroCierre = d.asientoInicial;
         d.codigoCierre = a.Opcion("comprobante-cierre");

@@ -2,8 +2,8 @@
 #include <QDate>
 #include <QFileInfo>
 
-bool LeeFechaCli(const QString& texto, Fecha& fecha) {
-    fecha = 0;
+bool LeeFechaCli(const QString& texto, Fecha& fecha, Fecha vacia) {
+    fecha = vacia;
     if (texto.trimmed().isEmpty()) return true;
     const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) return false;
