@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
 #include "data/Ini.h"
+#include "data/ModeloBienes.h"
 #include "data/ModeloCCostos.h"
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
@@ -33,7 +34,8 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
         Conexion cn(QStringLiteral("Modelo"));
         ok = CreaArchivoBase(c) && AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 &&
              CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
-             GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn) && GrabaSubdiariosModelo(cn);
+             GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn) && GrabaSubdiariosModelo(cn) &&
+             GrabaBienesModelo(cn, QDate::currentDate().year());
     }
     if (!ok) {
         QFile::remove(archivo);

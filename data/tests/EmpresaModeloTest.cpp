@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/Ini.h"
+#include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
@@ -29,6 +30,16 @@ TEST_F(EmpresaModelo, SeCreaUsableYSinUsuarios) {
     const ParametrosGenerales p = CargaDatosGenerales(*Sesion().conexion);
     EXPECT_EQ(p.DecimalesImporte, 2);
     EXPECT_TRUE(p.GeneraAuditoria);
+    // The fixed assets can be worked with at once: settings, code tables and a few assets.
+    EXPECT_EQ(p.CriterioAF, QStringLiteral("M"));
+    EXPECT_EQ(p.PeriodoActualAF, DateAFecha(QDate(QDate::currentDate().year(), 12, 31)));
+    EXPECT_EQ(LeeTabla(QStringLiteral("AF061P"), *Sesion().conexion).left(11), QStringLiteral("Pesos     1"));
+    {
+        Recordset bienes;
+        QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM BIENES WHERE FORMATOASTO='GRAL'");
+        ASSERT_TRUE(AbreRecordset(bienes, sql, *Sesion().conexion));
+        EXPECT_EQ(bienes.Entero(QStringLiteral("N")), 4);
+    }
     Recordset rs;
     QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM AUDITC");
     ASSERT_TRUE(AbreRecordset(rs, sql, *Sesion().conexion));
