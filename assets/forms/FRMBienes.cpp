@@ -32,7 +32,7 @@ DefinicionMaestro DefinicionBienes() {
     using C = GrillaModelo::Columna;
     return {QStringLiteral("BI"),
             kCaption,
-            QStringLiteral(" &Datos Generales"),
+            QStringLiteral("&Ficha"),
             QStringLiteral("BIENES"),
             QStringLiteral("BIENES"),
             QStringLiteral("NUMERO"),
@@ -78,7 +78,6 @@ FRMBienes::FRMBienes(QWidget* parent) : FormularioMaestro(DefinicionBienes(), pa
 }
 
 void FRMBienes::ConstruyeDetalle() {
-    const int dec = Sesion().Parametros.DecimalesImporte;
     auto* caja = new QVBoxLayout(PNLDetalle);
     TABDetalle = Nombrado(new QTabWidget(PNLDetalle), QStringLiteral("TABDetalle"));
     caja->addWidget(TABDetalle);
@@ -101,12 +100,8 @@ void FRMBienes::ConstruyeDetalle() {
         else if (std::holds_alternative<QString RegistroBien::*>(c->miembro))
             w = Texto(padre, QStringLiteral("TXT") + columna, c->largo);
         else
-            w = Nombrado(
-                new CampoNumero(std::holds_alternative<double RegistroBien::*>(c->miembro)
-                                    ? 0
-                                    : (columna.contains(u"ME") && !columna.startsWith(u"METODO") ? 2 : 0),
-                                padre),
-                QStringLiteral("TXT") + columna);
+            w = Nombrado(new CampoNumero(columna.endsWith(u"MEC") ? 2 : 0, padre),
+                         QStringLiteral("TXT") + columna);
         controles_.insert(columna, w);
         g->addWidget(Etiqueta(padre, QStringLiteral("LBL") + columna, etiqueta, w), fila, col);
         g->addWidget(w, fila, col + 1);
@@ -229,11 +224,6 @@ void FRMBienes::ConstruyeDetalle() {
     }
     a->setRowStretch(1, 1);
 
-    // Decimals of the local-currency amounts: those of the company.
-    for (auto it = controles_.begin(); it != controles_.end(); ++it)
-        if (auto* n = qobject_cast<CampoNumero*>(it.value());
-            n && n->Decimales() == 0 && !it.key().startsWith(u"UNID"))
-            n->FijaDecimales(dec);
     for (QWidget* w : TABDetalle->findChildren<QWidget*>())
         w->installEventFilter(this);
     connect(TABDetalle, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -255,6 +245,11 @@ void FRMBienes::showEvent(QShowEvent* evento) {
     cargado_ = true;
     // The lists first: the base shows the first asset as it loads.
     CargaDatosGenerales();
+    // Local-currency amounts with the company's decimals; foreign ones keep two.
+    for (auto it = controles_.begin(); it != controles_.end(); ++it)
+        if (auto* n = qobject_cast<CampoNumero*>(it.value());
+            n && !it.key().startsWith(u"UNID") && !it.key().endsWith(u"MEC"))
+            n->FijaDecimales(Sesion().Parametros.DecimalesImporte);
     CargaCombos();
     FormularioMaestro::showEvent(evento);
     TablaReparaciones->layout = QStringLiteral("BIENES REPARACIONES");
@@ -275,7 +270,9 @@ void FRMBienes::CargaCombos() {
     for (const ListaAF& l : kListas) {
         auto* combo = static_cast<QComboBox*>(Control(QLatin1String(l.columna)));
         combo->clear();
-        for (const ItemCombo& i : CargaComboTablaAF(QLatin1String(l.tabla), l.largo, 30, cn))
+        // Currencies keep their divisor after the name.
+        const int texto = QLatin1String(l.tabla) == u"06" ? 10 : 30;
+        for (const ItemCombo& i : CargaComboTablaAF(QLatin1String(l.tabla), l.largo, texto, cn))
             combo->addItem(i.descripcion.isEmpty() ? i.codigo : i.descripcion, i.codigo);
         combo->setCurrentIndex(-1);
     }

@@ -170,6 +170,12 @@ TEST_P(FormBienes, ModificarConservaLoCalculadoYEliminarLlevaLasReparaciones) {
     ASSERT_EQ(b.TABFicha->currentIndex(), 1);
     EXPECT_FALSE(C("NUMERO")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), C("DESCRIPCION"));
+    // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/bienes.png).
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE") {
+        b.TABDetalle->setCurrentIndex(1);
+        b.grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/bienes.png");
+        b.TABDetalle->setCurrentIndex(0);
+    }
     Teclea("DESCRIPCION", QStringLiteral("Edificio Central"));
     b.TABDetalle->setCurrentIndex(1);
     Teclea("AMORTACUMMLC", QStringLiteral("150000"));
