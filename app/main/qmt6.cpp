@@ -3,6 +3,7 @@
 #include "accounts/forms/FRMSubdiarios.h"
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
+#include "assets/forms/FRMAFVarios.h"
 #include "assets/forms/FRMBienes.h"
 #include "data/ContextoSesion.h"
 #include "processes/forms/FRMCierres.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMSubdiarios(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMBienes"),
                                        [](QWidget* padre) { return new FRMBienes(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMAFVarios"),
+                                       [](QWidget* padre) { return new FRMAFVarios(padre); });
     // Books and budget: the mode the menu hands over tells them apart.
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierres"),
                                        [](QWidget* padre) { return new FRMCierres(padre); });
