@@ -5,6 +5,7 @@
 #include "app/forms/MDIMenuPrincipal.h"
 #include "assets/forms/FRMAFVarios.h"
 #include "assets/forms/FRMBienes.h"
+#include "assets/forms/FRMDatosGeneralesAF.h"
 #include "data/ContextoSesion.h"
 #include "processes/forms/FRMCierres.h"
 #include "security/forms/FRMContrasenia.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMBienes(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMAFVarios"),
                                        [](QWidget* padre) { return new FRMAFVarios(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMDatosGeneralesAF"),
+                                       [](QWidget* padre) { return new FRMDatosGeneralesAF(padre); });
     // Books and budget: the mode the menu hands over tells them apart.
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierres"),
                                        [](QWidget* padre) { return new FRMCierres(padre); });
