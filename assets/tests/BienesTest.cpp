@@ -99,6 +99,23 @@ TEST(SugerenciasBien, PrimeraVisitaImpositivoCopiaElLibroContable) {
     EXPECT_EQ(r.UNIDVIDAUTILI, 60);
 }
 
+class RutinasAF : public PruebaSinBase {};
+
+TEST_F(RutinasAF, LibroPorDefectoYConfirmaDepuracion) {
+    ParametrosGenerales p;
+    EXPECT_EQ(LibroPorDefecto(p), QStringLiteral("C"));
+    p.UltimoTipoCalculo = QStringLiteral("I");
+    EXPECT_EQ(LibroPorDefecto(p), QStringLiteral("I"));
+    // No is preselected; empty arguments give the standard warning.
+    EXPECT_FALSE(ConfirmaDepuracion());
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Depuración"));
+    EXPECT_TRUE(
+        port.registros.back().texto.startsWith(QStringLiteral("Esta seguro que desea depurar, si ejecuta")));
+    port.respuestas = {true};
+    EXPECT_TRUE(ConfirmaDepuracion(QStringLiteral("Borrar?"), QStringLiteral("Reparaciones")));
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Borrar?"));
+}
+
 class Bienes : public PruebaConBase {
 protected:
     void SetUp() override {
