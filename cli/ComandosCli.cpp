@@ -1,6 +1,7 @@
 #include "cli/ComandosCli.h"
 #include "cli/ArgumentosCli.h"
 #include "cli/ComandoAjuste.h"
+#include "cli/ComandoBienes.h"
 #include "cli/ComandoCCostos.h"
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCotizaciones.h"
@@ -31,6 +32,7 @@ const ComandoCli kComandos[] = {
     {"ccostos", ComandoCCostosUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCCostos},
     {"anegocio", ComandoANegocioUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoANegocio},
     {"subdiarios", ComandoSubdiariosUso, OPCIONES_EMPRESA_CLI, ComandoSubdiarios},
+    {"bienes", ComandoBienesUso, OPCIONES_EMPRESA_CLI, ComandoBienes},
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"importa", ComandoImportaUso, OPCIONES_EMPRESA_CLI " formato desde hasta", ComandoImporta,

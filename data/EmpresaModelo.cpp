@@ -5,6 +5,7 @@
 #include "data/Esquema.h"
 #include "data/Ini.h"
 #include "data/ModeloAsientosTipo.h"
+#include "data/ModeloBienes.h"
 #include "data/ModeloCCostos.h"
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
@@ -35,7 +36,8 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
         ok = CreaArchivoBase(c) && AbreBaseDatos(cn, c, QStringLiteral("Contabilidad")) == 0 &&
              CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
              GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn) && GrabaSubdiariosModelo(cn) &&
-             GrabaAsientosTipoModelo(cn) && GrabaAjusteModelo(cn, QDate::currentDate().year());
+             GrabaAsientosTipoModelo(cn) && GrabaAjusteModelo(cn, QDate::currentDate().year()) &&
+             GrabaBienesModelo(cn, QDate::currentDate().year());
     }
     if (!ok) {
         QFile::remove(archivo);

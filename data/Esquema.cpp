@@ -2,6 +2,7 @@
 #include "data/Catalogo.h"
 #include "data/Conexion.h"
 #include "data/Ejecucion.h"
+#include "data/Parametros.h"
 #include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include <QSqlDatabase>
@@ -73,8 +74,27 @@ QString SentenciaAgregaColumna(const QString& tabla, const ColumnaEsquema& c, co
            TipoSQL(c, motorBase);
 }
 
+namespace {
+const QString kTituloEstructura = QStringLiteral("Actualizar Estructura");
+
+bool AgregaColumnas(Conexion& cn, const QString& tabla, const QString& existente,
+                    const std::vector<ColumnaEsquema>& columnas) {
+    const QSqlRecord existentes = cn.Base().record(existente);
+    for (const ColumnaEsquema& c : columnas)
+        if (existentes.indexOf(c.nombre) < 0 && c.tipo != TipoColumna::Contador)
+            if (!EjecutaSQL(SentenciaAgregaColumna(tabla, c, cn.Motor()), cn, true, kTituloEstructura))
+                return false;
+    return true;
+}
+} // namespace
+
+bool CreaColumnasAjusteBienes(Conexion& cn) {
+    const QString bienes = QStringLiteral("BIENES");
+    return AgregaColumnas(cn, bienes, NombreEnCatalogo(cn, bienes), ColumnasAjusteBienes());
+}
+
 bool CreaFaltantes(Conexion& cn) {
-    const QString titulo = QStringLiteral("Actualizar Estructura");
+    const QString& titulo = kTituloEstructura;
     for (const TablaEsquema& t : EsquemaEmpresa()) {
         const QString existente = NombreEnCatalogo(cn, t.nombre);
         if (existente.isEmpty()) {
@@ -82,14 +102,12 @@ bool CreaFaltantes(Conexion& cn) {
                 if (!EjecutaSQL(s, cn, true, titulo)) return false;
             continue;
         }
-        const QSqlRecord existentes = cn.Base().record(existente);
-        for (const ColumnaEsquema& c : t.columnas)
-            if (existentes.indexOf(c.nombre) < 0 && c.tipo != TipoColumna::Contador)
-                if (!EjecutaSQL(SentenciaAgregaColumna(t.nombre, c, cn.Motor()), cn, true, titulo))
-                    return false;
+        if (!AgregaColumnas(cn, t.nombre, existente, t.columnas)) return false;
         for (const IndiceEsquema& i : t.indices)
             if (!ExisteIndice(cn, t.nombre, i.nombre))
                 if (!EjecutaSQL(SentenciaIndice(t.nombre, i), cn, true, titulo)) return false;
     }
+    if (TomaCampo(LeeTabla(QStringLiteral("AF00108"), cn), 17, 1) == u"S")
+        return CreaColumnasAjusteBienes(cn);
     return true;
 }

@@ -40,6 +40,9 @@ struct TablaEsquema {
 // Every table of a company database, in creation order.
 const std::vector<TablaEsquema>& EsquemaEmpresa();
 const TablaEsquema* TablaDelEsquema(const QString& nombre);
+// BIENES columns of the depreciation without inflation adjustment: present only when the company's
+// setting "Asientos de Amortizacion discriminando Ajuste por Inflación" (AF00108 position 17) is "S".
+const std::vector<ColumnaEsquema>& ColumnasAjusteBienes();
 
 QString TipoSQL(const ColumnaEsquema& c, const QString& motorBase);
 QStringList SentenciasCreacion(const TablaEsquema& t, const QString& motorBase);
@@ -47,4 +50,7 @@ QString SentenciaAgregaColumna(const QString& tabla, const ColumnaEsquema& c, co
 
 // Creates the tables, columns and indexes the database lacks, so a company made by an
 // older version keeps working. False when a statement failed (already logged and shown).
+// The optional BIENES columns are added when the company asks for them.
 bool CreaFaltantes(Conexion& cn);
+// Adds the optional BIENES columns that are missing (after the setting was turned on).
+bool CreaColumnasAjusteBienes(Conexion& cn);

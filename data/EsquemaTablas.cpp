@@ -125,7 +125,100 @@ TablaEsquema Renglones(const char* nombre, bool libros) {
     if (libros) indices.push_back(Indice(t, {QStringLiteral("SUBDIARIO"), fecha}));
     return {t, c, {fecha, QStringLiteral("ASIENTO"), QStringLiteral("RNG")}, indices};
 }
+
+// The fixed-asset register: a book track (C) in local and foreign currency and a tax track (I) in
+// local currency only. The two columns of the depreciation without inflation adjustment exist only
+// in companies that ask for them (ColumnasAjusteBienes).
+TablaEsquema Bienes() {
+    std::vector<ColumnaEsquema> c{Clave("NUMERO", 14),       Texto("DESCRIPCION", 50),
+                                  Texto("DESCRIPCIONA", 50), Texto("RESPONSABLE", 6),
+                                  Texto("CENTROCOSTOS", 6),  Texto("UBICACION", 6),
+                                  Texto("CODIGOBARRAS", 13)};
+    // One track; the tax track has no foreign-currency amounts and one revalued cost.
+    const auto pista = [&c](bool contable) {
+        const QByteArray p = contable ? "C" : "I";
+        const auto n = [&p](const char* raiz) { return QByteArray(raiz) + p; };
+        const auto importe = [&](const char* raiz) { c.push_back(De(n(raiz).constData(), T::Importe)); };
+        const auto fecha = [&](const char* raiz) { c.push_back(De(n(raiz).constData(), T::Fecha)); };
+        fecha("FECHAINCORP");
+        c.push_back(Texto(n("MONEDA").constData(), 1));
+        importe("COSTOORIGML");
+        if (contable) importe("COSTOORIGME");
+        fecha("FECHAREVTEC");
+        c.push_back(Texto(n("MONEDAREVTEC").constData(), 1));
+        if (contable) {
+            importe("COSTOREVTECML");
+            importe("COSTOREVTECME");
+        } else {
+            importe("COSTOREVTEC");
+        }
+        c.push_back(Texto(n("TIPOVIDAUTIL").constData(), 1));
+        importe("UNIDVIDAUTIL");
+        c.push_back(De(contable ? "UNIDTRANSCC" : "UNIDTRANSCI", T::Importe));
+        c.push_back(Texto(n("METODOAM").constData(), 1));
+        importe("VALORACTANT");
+        importe("VALORACTACT");
+        importe("AMORTPERML");
+        if (contable) importe("AMORTPERME");
+        importe("AMORTACUMML");
+        if (contable) importe("AMORTACUMME");
+        fecha("FECHABAJA");
+        c.push_back(De(n("INDICEAJUSTE").constData(), T::Tasa));
+        importe("UNIDAMORT");
+        fecha("FECHAAMORT");
+    };
+    pista(true);
+    pista(false);
+    for (const char* n : {"VALORACANEAC", "VALORACACEAC", "AMEJANMLC", "AMACANMLC", "AMEJANMEC", "AMACANMEC",
+                          "VALORACANEAI", "VALORACACEAI", "AMEJANMLI", "AMACANMLI"})
+        Agrega(c, {De(n, T::Importe)});
+    Agrega(c, {Texto("POLIZA", 8)});
+    for (const char* n : {"AJUSTEAMACC", "AJUSTEAMACI", "NETORESULMLC", "NETORESULMEC", "NETORESULMLI",
+                          "VALORCIERREC", "VALORCIERREI", "AMACCIERREC", "AMACCIERREI"})
+        Agrega(c, {De(n, T::Importe)});
+    Agrega(c, {De("FECHACOMAMC", T::Fecha), De("FECHACOMAMI", T::Fecha), Texto("COMPANIA", 3),
+               Texto("COSTOS", 12), Texto("FORMATOASTO", 6)});
+    const QString t = QStringLiteral("BIENES");
+    // The listings order by these; the policy editor finds the assets of a policy.
+    return {t,
+            c,
+            {QStringLiteral("NUMERO")},
+            {Indice(t, {QStringLiteral("DESCRIPCION")}), Indice(t, {QStringLiteral("RESPONSABLE")}),
+             Indice(t, {QStringLiteral("CENTROCOSTOS")}), Indice(t, {QStringLiteral("UBICACION")}),
+             Indice(t, {QStringLiteral("POLIZA"), QStringLiteral("COMPANIA")})}};
+}
+
+// Repairs of an asset, at most one a day.
+TablaEsquema Reparaciones() {
+    const QString t = QStringLiteral("REPARACIONES");
+    return {t,
+            {Clave("BIEN", 14),
+             {QStringLiteral("FECHA"), T::Fecha, 0, true},
+             Texto("PROVEEDOR", 7),
+             Texto("OBSERVACIONES", 60),
+             De("IMPORTEML", T::Importe),
+             De("IMPORTEME", T::Importe)},
+            {QStringLiteral("BIEN"), QStringLiteral("FECHA")},
+            {Indice(t, {QStringLiteral("PROVEEDOR"), QStringLiteral("FECHA")})}};
+}
+
+// Insurance policies; several assets may share one.
+TablaEsquema Seguros() {
+    return {QStringLiteral("SEGUROS"),
+            {Clave("POLIZA", 8), Clave("COMPANIA", 3), De("FECHACONTRATACION", T::Fecha),
+             De("FECHAINICIO", T::Fecha), De("FECHAFINAL", T::Fecha), De("MONTOASEGML", T::Importe),
+             De("MONTOASEGME", T::Importe), De("PRIMAML", T::Importe), De("PRIMAME", T::Importe),
+             Texto("RIESGO", 50)},
+            {QStringLiteral("POLIZA"), QStringLiteral("COMPANIA")},
+            {}};
+}
 } // namespace
+
+const std::vector<ColumnaEsquema>& ColumnasAjusteBienes() {
+    static const std::vector<ColumnaEsquema> c{De("AMORPERSAMLC", T::Importe),
+                                               De("AMORPERSAMLI", T::Importe)};
+    return c;
+}
 
 // The tables of a company database. Each subsystem adds its own tables here.
 const std::vector<TablaEsquema>& EsquemaEmpresa() {
@@ -162,6 +255,10 @@ const std::vector<TablaEsquema>& EsquemaEmpresa() {
         Renglones("ASIENTPI", false),
         Cabeceras("ASIENTTC"),
         Renglones("ASIENTTI", true),
+        // Fixed assets.
+        Bienes(),
+        Reparaciones(),
+        Seguros(),
     };
     return tablas;
 }

@@ -77,6 +77,8 @@ constexpr CampoFijo<P> kAF00101[] = {
     {"DecimalesIndice", 6, 3, Digitos, &P::DecimalesIndice},
     {"UnidadesContable", 11, 2, Entero, &P::UnidadesContable},
     {"UnidadesImpositivo", 13, 2, Entero, &P::UnidadesImpositivo},
+    {"UltimoIndiceContable", 18, 1, Entero, &P::UltimoIndiceContable},
+    {"UltimoIndiceImpositivo", 19, 1, Entero, &P::UltimoIndiceImpositivo},
     {"UltimoTipoCalculo", 21, 1, Texto, &P::UltimoTipoCalculo},
     {"CriterioAF", 25, 1, Texto, &P::CriterioAF},
     {"CentroCostosAF", 29, 1, Texto, &P::CentroCostosAF},

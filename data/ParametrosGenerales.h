@@ -78,6 +78,8 @@ struct ParametrosGenerales {
     std::array<int, 3> DecimalesIndice{};         // 6, 7, 8
     int UnidadesContable = 0;                     // 11-12
     int UnidadesImpositivo = 0;                   // 13-14
+    int UltimoIndiceContable = 0;                 // 18: index column of the last book calculation
+    int UltimoIndiceImpositivo = 0;               // 19: the same, tax
     QString UltimoTipoCalculo = QString(1, u' '); // 21
     QString CriterioAF = QString(1, u' ');        // 25
     QString CentroCostosAF = QString(1, u' ');    // 29

@@ -3,6 +3,9 @@
 #include "accounts/forms/FRMSubdiarios.h"
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
+#include "assets/forms/FRMAFVarios.h"
+#include "assets/forms/FRMBienes.h"
+#include "assets/forms/FRMDatosGeneralesAF.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/FRMAsientos.h"
 #include "processes/forms/FRMAjuste.h"
@@ -32,6 +35,12 @@ int main(int argc, char** argv) {
     // Books, budget and pending entries: the kind the menu hands over tells them apart.
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMAsientos"),
                                        [](QWidget* padre) { return new FRMAsientos(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMBienes"),
+                                       [](QWidget* padre) { return new FRMBienes(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMAFVarios"),
+                                       [](QWidget* padre) { return new FRMAFVarios(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMDatosGeneralesAF"),
+                                       [](QWidget* padre) { return new FRMDatosGeneralesAF(padre); });
     // Books and budget: the mode the menu hands over tells them apart.
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierres"),
                                        [](QWidget* padre) { return new FRMCierres(padre); });

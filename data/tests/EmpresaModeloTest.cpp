@@ -34,6 +34,16 @@ TEST_F(EmpresaModelo, SeCreaUsableYSinUsuarios) {
     EXPECT_TRUE(LeeTabla(QStringLiteral("CG06101000"), *Sesion().conexion).startsWith(u"VENTA CONTADO "));
     EXPECT_TRUE(
         LeeTabla(QStringLiteral("CG06101002"), *Sesion().conexion).startsWith(u"410101001   H 82.6446281"));
+    // The fixed assets can be worked with at once: settings, code tables and a few assets.
+    EXPECT_EQ(p.CriterioAF, QStringLiteral("M"));
+    EXPECT_EQ(p.PeriodoActualAF, DateAFecha(QDate(QDate::currentDate().year(), 12, 31)));
+    EXPECT_EQ(LeeTabla(QStringLiteral("AF061P"), *Sesion().conexion).left(11), QStringLiteral("Pesos     1"));
+    {
+        Recordset bienes;
+        QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM BIENES WHERE FORMATOASTO='GRAL'");
+        ASSERT_TRUE(AbreRecordset(bienes, sql, *Sesion().conexion));
+        EXPECT_EQ(bienes.Entero(QStringLiteral("N")), 4);
+    }
     Recordset rs;
     QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM AUDITC");
     ASSERT_TRUE(AbreRecordset(rs, sql, *Sesion().conexion));

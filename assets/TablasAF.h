@@ -1,0 +1,41 @@
+#pragma once
+#include "data/Fecha.h"
+#include "data/Parametros.h"
+#include <QString>
+#include <optional>
+#include <vector>
+
+class Conexion;
+struct ParametrosGenerales;
+
+// The code tables of the fixed-asset module, TABLASC rows "AF" + table + "1" + code, and the
+// settings that the asset forms consult.
+
+// The entries of a choice list over table "AF" + `tabla` ("01" ... "08"), in code order: the code
+// (trimmed to `largoCodigo`) and the first `largoTexto` characters of FUNCION. AF01 offers only
+// two-level codes, AF02 too unless cost-centre depreciation is off (CentroCostosAF "N"); AF03 the
+// first row of each entry format, code only. When nothing is left the person is told which table
+// or option lacks data.
+std::vector<ItemCombo> CargaComboTablaAF(const QString& tabla, int largoCodigo, int largoTexto, Conexion& cn);
+
+// A currency of table AF06: name, divisor to the current currency and its validity; a blank limit
+// leaves that side of the range open.
+struct MonedaAF {
+    QString nombre;
+    double divisor = 1;
+    Fecha desde = 0;
+    Fecha hasta = 0;
+};
+std::optional<MonedaAF> LeeMonedaAF(const QString& codigo, Conexion& cn);
+// Writes a currency into AF06, keeping the positions it does not own.
+bool GrabaMonedaAF(const QString& codigo, const MonedaAF& m, Conexion& cn);
+
+// Whether `fecha` lies inside the validity of `moneda`. A blank date, an unknown currency or one
+// without limits always does.
+bool ControlaFechaIR(Fecha fecha, const QString& moneda, Conexion& cn);
+
+// The track the asset forms start on: "I" when the last calculation was of the tax track.
+QString LibroPorDefecto(const ParametrosGenerales& p);
+
+// Asks before a purge (default No). Empty arguments give the standard warning under "Depuración".
+bool ConfirmaDepuracion(const QString& pregunta = {}, const QString& titulo = {});

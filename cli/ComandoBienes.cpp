@@ -1,0 +1,41 @@
+#include "cli/ComandoBienes.h"
+#include "assets/RegistroBien.h"
+#include "cli/Csv.h"
+#include "cli/EmpresaCli.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Recordset.h"
+
+const char ComandoBienesUso[] =
+    "  qmt6-cli bienes (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO]\n"
+    "      Los bienes de activo fijo en CSV por número: descripción y, para el libro contable y el\n"
+    "      impositivo, fechas de incorporación y de baja, costo de origen, valor actualizado y\n"
+    "      amortizaciones acumuladas (moneda local).\n";
+
+namespace {
+QString TextoFecha(Fecha f) {
+    return f == 0 ? QString() : FechaADate(f).toString(QStringLiteral("dd/MM/yyyy"));
+}
+} // namespace
+
+int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
+    if (!a.posicionales.isEmpty()) return SalidaUso;
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    const int d = Sesion().Parametros.DecimalesImporte;
+    salida << LineaCsv(
+        {QStringLiteral("NUMERO"), QStringLiteral("DESCRIPCION"), QStringLiteral("FECHAINCORPC"),
+         QStringLiteral("FECHABAJAC"), QStringLiteral("COSTOORIGMLC"), QStringLiteral("VALORACTACTC"),
+         QStringLiteral("AMORTACUMMLC"), QStringLiteral("FECHAINCORPI"), QStringLiteral("FECHABAJAI"),
+         QStringLiteral("COSTOORIGMLI"), QStringLiteral("VALORACTACTI"), QStringLiteral("AMORTACUMMLI")});
+    Conexion& cn = Sesion().ConexionPrincipal();
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT * FROM BIENES ORDER BY NUMERO");
+    AbreRecordset(rs, sql, cn);
+    RegistroBien b = NuevoRegistroBien(QStringLiteral("N"));
+    for (; ProcesaBien(rs, b, cn); rs.Siguiente())
+        salida << LineaCsv({b.NUMERO.trimmed(), b.DESCRIPCION.trimmed(), TextoFecha(b.FECHAINCORPC),
+                            TextoFecha(b.FECHABAJAC), b.COSTOORIGMLC.Texto(d), b.VALORACTACTC.Texto(d),
+                            b.AMORTACUMMLC.Texto(d), TextoFecha(b.FECHAINCORPI), TextoFecha(b.FECHABAJAI),
+                            b.COSTOORIGMLI.Texto(d), b.VALORACTACTI.Texto(d), b.AMORTACUMMLI.Texto(d)});
+    return SalidaCorrecta;
+}
