@@ -393,8 +393,8 @@ private:
         return nulo;
     }
 
-    // The statement with each marker replaced by its value's literal; quoted text is the
-    // program's and is passed over.
+public:
+    // Quoted text is the program's and is passed over.
     static QString ConLiterales(const QString& sentencia, const ValoresSQL& valores,
                                 const ConfiguracionBD& c) {
         QString sql;
@@ -410,6 +410,10 @@ private:
         return sql;
     }
 };
+
+QString SentenciaConLiterales(const QString& sql, const ValoresSQL& valores, const ConfiguracionBD& c) {
+    return EjecutorSentencia::ConLiterales(sql, valores, c);
+}
 
 bool EjecutaSentencia(const QString& sql, const ValoresSQL& valores, Conexion& cn, bool muestraErrores,
                       const QString& titulo) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Conexion;
+struct ConfiguracionBD;
 
 // A statement of the program with "?" markers and its values, in order, for the statements a
 // unit of work runs many times (a line, its posting). Where the product binds values exactly and
@@ -43,3 +44,6 @@ private:
 // `sql` is the program's own text: its only "?" are the markers.
 bool EjecutaSentencia(const QString& sql, const ValoresSQL& valores, Conexion& cn, bool muestraErrores = true,
                       const QString& titulo = {});
+// The statement with each marker replaced by its value's literal, as products that do not bind
+// run it (and as the error log shows it).
+QString SentenciaConLiterales(const QString& sql, const ValoresSQL& valores, const ConfiguracionBD& c);
