@@ -67,21 +67,21 @@ QString TextoCampo(const QSqlField& campo) {
 
 QString SentenciaAuditoria(const QString& usuario, const QString& menu, const QString& operacion,
                            const QString& clave, const QString& detalles, const QString& tabla,
-                           bool conDetalles, const ConfiguracionBD& c) {
+                           bool conDetalles, const ConfiguracionBD& c, ValoresSQL& valores) {
     const bool oracle = c.MotorBase.trimmed().toUpper() == u"ORACLE";
-    QString sql = QStringLiteral(" INSERT INTO AUDITC ") +
-                  (oracle ? QStringLiteral("(SECUENCIA,USUARIO,FECHA,MENU,OPERACION,")
-                          : QStringLiteral("(USUARIO,FECHA,MENU,OPERACION,")) +
-                  QStringLiteral("CLAVE,DETALLES,TABLA) VALUES (");
-    if (oracle) sql += QStringLiteral("AUDITC_SECUENCIA.NEXTVAL,");
-    const QStringList valores{TextoSQL(usuario.left(8), c),
-                              FechaHoraActualSQL(c),
-                              TextoSQL(menu, c),
-                              TextoSQL(operacion, c),
-                              TextoSQL(clave, c),
-                              TextoSQL(conDetalles ? detalles.trimmed() : QString(), c),
-                              TextoSQL(tabla, c)};
-    return sql + valores.join(u',') + u')';
+    valores.Texto(usuario.left(8))
+        .Momento(Ahora())
+        .Texto(menu)
+        .Texto(operacion)
+        .Texto(clave)
+        .Texto(conDetalles ? detalles.trimmed() : QString())
+        .Texto(tabla);
+    return QStringLiteral(" INSERT INTO AUDITC ") +
+           (oracle ? QStringLiteral("(SECUENCIA,USUARIO,FECHA,MENU,OPERACION,")
+                   : QStringLiteral("(USUARIO,FECHA,MENU,OPERACION,")) +
+           QStringLiteral("CLAVE,DETALLES,TABLA) VALUES (") +
+           (oracle ? QStringLiteral("AUDITC_SECUENCIA.NEXTVAL,") : QString()) +
+           QStringLiteral("?,?,?,?,?,?,?)");
 }
 
 bool GrabaAuditoriaEn(Conexion& cn, const QString& usuario, const QString& menu, const QString& operacion,
@@ -89,9 +89,10 @@ bool GrabaAuditoriaEn(Conexion& cn, const QString& usuario, const QString& menu,
     if (!AuditoriaActiva()) return false;
     const bool auditaDatos = Sesion().Parametros.AuditaDatos;
     if (operacion == u"M" && detalles.trimmed().isEmpty() && auditaDatos) return false;
-    return EjecutaSQL(
-        SentenciaAuditoria(usuario, menu, operacion, clave, detalles, tabla, auditaDatos, cn.Config()), cn,
-        true, QStringLiteral("Auditoria"));
+    ValoresSQL valores;
+    const QString sql = SentenciaAuditoria(usuario, menu, operacion, clave, detalles, tabla, auditaDatos,
+                                           cn.Config(), valores);
+    return EjecutaSentencia(sql, valores, cn, true, QStringLiteral("Auditoria"));
 }
 
 bool GrabaAuditoriaUsuario(const QString& usuario, const QString& menu, const QString& operacion,

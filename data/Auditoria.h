@@ -1,4 +1,5 @@
 #pragma once
+#include "data/SentenciaSQL.h"
 #include <QSqlRecord>
 #include <QString>
 
@@ -21,10 +22,11 @@ bool GrabaAuditoriaUsuario(const QString& usuario, const QString& menu, const QS
 bool GrabaAuditoriaEn(Conexion& cn, const QString& usuario, const QString& menu, const QString& operacion,
                       const QString& clave, const QString& detalles, const QString& tabla);
 
-// The INSERT as it reaches EjecutaSQL; DETALLES only when `conDetalles`.
+// The INSERT with its markers, as it reaches EjecutaSentencia, and its values in `valores`;
+// DETALLES only when `conDetalles`.
 QString SentenciaAuditoria(const QString& usuario, const QString& menu, const QString& operacion,
                            const QString& clave, const QString& detalles, const QString& tabla,
-                           bool conDetalles, const ConfiguracionBD& c);
+                           bool conDetalles, const ConfiguracionBD& c, ValoresSQL& valores);
 
 // "CAMPO = antes - despues ; ..." for the fields that differ, in field order. Values are
 // trimmed texts in a fixed notation (numbers with ".", dates "yyyy-MM-dd"), so the text is

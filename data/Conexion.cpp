@@ -184,6 +184,7 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
 
 void CierraConexion(Conexion& cn) {
     if (!QSqlDatabase::contains(cn.NombreQt())) return;
+    cn.sentencias.clear();
     QSqlDatabase db = cn.Base();
     if (db.isOpen()) db.close();
     cn.profundidad = 0;

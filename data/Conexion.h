@@ -3,6 +3,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <map>
+#include <memory>
+
+class QSqlQuery;
 
 // A database connection of the open company together with its product and transaction depth.
 class Conexion {
@@ -34,6 +38,8 @@ public:
     bool enUnidadDeTrabajo = false; // UnidadDeTrabajo repeats and reports conflicts itself
     bool esperaEnUnidad = false;    // the unit's transaction was lost to a lock wait
     int filasAfectadas = -1;        // of the last EjecutaSQL
+    // Statements prepared once and run again with other values (EjecutaSentencia), by text.
+    std::map<QString, std::unique_ptr<QSqlQuery>> sentencias;
 
 private:
     friend int AbreBaseDatos(Conexion&, const ConfiguracionBD&, const QString&);

@@ -19,12 +19,20 @@ QString RecortaDerecha(const QString& s) {
     return s.left(n);
 }
 
-// The body of a text literal, without its quotes.
-QString Escapa(const QString& valor, const ConfiguracionBD& c) {
+} // namespace
+
+QString TextoGuardado(const QString& valor) {
     QString t = RecortaDerecha(valor);
     if (t.isEmpty()) return t;
     t.replace(QChar(0), u' ').replace(QChar(0xFF), u' ');
-    t = RecortaDerecha(t);
+    return RecortaDerecha(t);
+}
+
+namespace {
+
+// The body of a text literal, without its quotes.
+QString Escapa(const QString& valor, const ConfiguracionBD& c) {
+    QString t = TextoGuardado(valor);
     t.replace(u'\'', QStringLiteral("''"));
     // PostgreSQL reads standard strings: a doubled "\" would be stored doubled.
     if (Producto(c.MotorBase).barraEscapa) t.replace(u'\\', QStringLiteral("\\\\"));

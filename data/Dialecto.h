@@ -10,6 +10,8 @@
 
 // Right-trimmed, quotes doubled ("\" doubled on MYSQL only); blank is NULL.
 QString TextoSQL(const QString& valor, const ConfiguracionBD& c);
+// The text a value is stored as (right-trimmed, NUL and 0xFF blanked), before any quoting.
+QString TextoGuardado(const QString& valor);
 // As TextoSQL but a blank value gives '' instead of NULL (range bounds, key prefixes).
 QString CadenaSQL(const QString& valor, const ConfiguracionBD& c);
 // "COLUMNA = 'valor'" with the value trimmed: trailing blanks count on some products.

@@ -7,9 +7,11 @@
 #include "data/Interaccion.h"
 #include "data/ProductoBD.h"
 #include "data/Recordset.h"
+#include "data/SentenciaSQL.h"
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <cmath>
 #include <functional>
 
@@ -280,6 +282,142 @@ bool EjecutaSQL(const QString& sentencia, Conexion& cn, bool muestraErrores, con
         Reporta(error, r, cn, t, QStringLiteral("Execute"), sql, reintentos,
                 muestraErrores ? Politica::Mostrar : Politica::Silenciosa, modo);
     return r == Resultado::Hecho;
+}
+
+class EjecutorSentencia {
+public:
+    using Valor = ValoresSQL::Valor;
+    using Clase = ValoresSQL::Clase;
+
+    static bool Ejecuta(const QString& sentencia, const ValoresSQL& valores, Conexion& cn,
+                        bool muestraErrores, const QString& titulo) {
+        const ConfiguracionBD& c = cn.Config();
+        if (!Enlaza(c)) return EjecutaSQL(ConLiterales(sentencia, valores, c), cn, muestraErrores, titulo);
+        const QString t = titulo.trimmed().isEmpty() ? QStringLiteral("Execute") : titulo;
+        // The texts are the program's own and few; the bound only keeps a mistake from growing it.
+        if (cn.sentencias.size() >= kMaximoSentencias && !cn.sentencias.contains(sentencia))
+            cn.sentencias.clear();
+        std::unique_ptr<QSqlQuery>& q = cn.sentencias[sentencia];
+        QSqlDatabase db = cn.Base();
+        int reintentos = 0;
+        QSqlError error;
+        cn.filasAfectadas = -1;
+        const Resultado r = ::Ejecuta(
+            cn,
+            [&](QSqlError& e) {
+                if (!q) {
+                    auto nueva = std::make_unique<QSqlQuery>(db);
+                    if (!nueva->prepare(AdaptaSQL(sentencia, cn.Motor()))) {
+                        e = nueva->lastError();
+                        return false;
+                    }
+                    q = std::move(nueva);
+                }
+                for (qsizetype i = 0; i < valores.Cantidad(); ++i)
+                    q->bindValue(static_cast<int>(i), Enlazado(valores.valores_[i]));
+                const bool ok = q->exec();
+                if (ok)
+                    cn.filasAfectadas = q->numRowsAffected();
+                else
+                    e = q->lastError();
+                q->finish();
+                return ok;
+            },
+            error, reintentos, t);
+        if (r != Resultado::Hecho && (muestraErrores || r == Resultado::Conflicto))
+            Reporta(error, r, cn, t, QStringLiteral("Execute"), ConLiterales(sentencia, valores, c),
+                    reintentos, muestraErrores ? Politica::Mostrar : Politica::Silenciosa, ModoSQL::Programa);
+        return r == Resultado::Hecho;
+    }
+
+private:
+    static constexpr size_t kMaximoSentencias = 64;
+
+    // Bound text reaches the column as the literal's text would: dates only when the company
+    // writes them as the product reads them.
+    static bool Enlaza(const ConfiguracionBD& c) {
+        return Producto(c.MotorBase).enlazaValores && c.DelimitadorFecha == u"'" &&
+               c.FormatoFecha.trimmed().compare(QStringLiteral("YYYY-MM-DD"), Qt::CaseInsensitive) == 0;
+    }
+
+    static QString Literal(const Valor& v, const ConfiguracionBD& c) {
+        switch (v.clase) {
+        case Clase::Texto:
+            return TextoSQL(v.texto, c);
+        case Clase::Cadena:
+            return CadenaSQL(v.texto, c);
+        case Clase::Monto:
+            return ImporteSQL(v.monto);
+        case Clase::Numero:
+            return NumeroSQL(v.numero);
+        case Clase::Dia:
+            return FechaSQL(v.fecha, c);
+        case Clase::DiaDesde:
+            return FechaSQLDesde(v.fecha, c);
+        case Clase::Momento:
+            return FechaHoraSQL(v.fecha, c);
+        case Clase::Nulo:
+            break;
+        }
+        return QStringLiteral("NULL");
+    }
+
+    static QVariant Enlazado(const Valor& v) {
+        const QVariant nulo(QMetaType::fromType<QString>());
+        switch (v.clase) {
+        case Clase::Texto: {
+            const QString t = TextoGuardado(v.texto);
+            return t.isEmpty() ? nulo : QVariant(t);
+        }
+        case Clase::Cadena: {
+            const QString t = TextoGuardado(v.texto);
+            // An empty text that is not NULL.
+            return QVariant(t.isNull() ? QStringView(u"").toString() : t);
+        }
+        case Clase::Monto:
+            return ImporteSQL(v.monto);
+        case Clase::Numero:
+            return std::isfinite(v.numero) ? QVariant(NumeroSQL(v.numero)) : nulo;
+        case Clase::Dia:
+            return v.fecha <= 0 ? nulo : QVariant(FechaADate(v.fecha).toString(QStringLiteral("yyyy-MM-dd")));
+        case Clase::DiaDesde:
+            return FechaADate(v.fecha < 2 ? 2 : v.fecha).toString(QStringLiteral("yyyy-MM-dd"));
+        case Clase::Momento:
+            // Rounded to the second, as the literal is.
+            return v.fecha <= 0
+                       ? nulo
+                       : QVariant(FechaADateTime(v.fecha).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        case Clase::Nulo:
+            break;
+        }
+        return nulo;
+    }
+
+public:
+    // Quoted text is the program's and is passed over.
+    static QString ConLiterales(const QString& sentencia, const ValoresSQL& valores,
+                                const ConfiguracionBD& c) {
+        QString sql;
+        size_t siguiente = 0;
+        bool enComillas = false;
+        for (const QChar ch : sentencia) {
+            if (ch == u'\'') enComillas = !enComillas;
+            if (ch == u'?' && !enComillas && siguiente < valores.valores_.size())
+                sql += Literal(valores.valores_[siguiente++], c);
+            else
+                sql += ch;
+        }
+        return sql;
+    }
+};
+
+QString SentenciaConLiterales(const QString& sql, const ValoresSQL& valores, const ConfiguracionBD& c) {
+    return EjecutorSentencia::ConLiterales(sql, valores, c);
+}
+
+bool EjecutaSentencia(const QString& sql, const ValoresSQL& valores, Conexion& cn, bool muestraErrores,
+                      const QString& titulo) {
+    return EjecutorSentencia::Ejecuta(sql, valores, cn, muestraErrores, titulo);
 }
 
 bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar) {

@@ -10,6 +10,7 @@ constexpr qint64 kExactoEnEntero = INT64_MAX;
 ProductoBD SQLite() {
     ProductoBD p;
     p.motor = QStringLiteral("SQLITE");
+    p.enlazaValores = true;
     p.driver = QStringLiteral("QSQLITE");
     p.archivoLocal = true;
     p.creaArchivoAlAbrir = true;
@@ -44,6 +45,7 @@ ProductoBD SQLite() {
 ProductoBD PostgreSQL() {
     ProductoBD p;
     p.motor = QStringLiteral("POSTGRESQL");
+    p.enlazaValores = true;
     p.driver = QStringLiteral("QPSQL");
     p.opcionesConexion = QStringLiteral("connect_timeout=60");
     p.preparacion = {QStringLiteral("SET lock_timeout = 1000"),

@@ -78,6 +78,9 @@ struct ProductoBD {
 
     // Largest amount, in ten-thousandths, that the driver carries exactly both ways.
     qint64 maximoImporte = 0;
+    // The driver binds text values as the text they are, so a statement run many times is
+    // prepared once and its values bound (SentenciaSQL); elsewhere they are written in.
+    bool enlazaValores = false;
 };
 
 // The descriptor of a MotorBase value (any case, blanks ignored); an unknown product gets a

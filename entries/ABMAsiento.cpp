@@ -6,101 +6,132 @@
 #include "data/Interaccion.h"
 #include "data/RangoImporte.h"
 #include "data/Recordset.h"
+#include "data/SentenciaSQL.h"
 #include "entries/FamiliaAsiento.h"
 #include <QStringList>
 
 namespace {
 
-// Column and value pairs of one statement, in the order they are added.
+// Columns of one statement and their values, in the order they are added; the values are bound.
 struct Columnas {
     QStringList nombres;
-    QStringList valores;
-    void Agrega(const QString& columna, const QString& valor) {
+    ValoresSQL valores;
+    ValoresSQL& operator<<(const QString& columna) {
         nombres << columna;
-        valores << valor;
+        return valores;
     }
     QString Insert(const QString& tabla) const {
         return QStringLiteral(" INSERT INTO ") + tabla + QStringLiteral(" (") + nombres.join(u',') +
-               QStringLiteral(") VALUES (") + valores.join(u',') + u')';
+               QStringLiteral(") VALUES (") + QStringList(nombres.size(), QStringLiteral("?")).join(u',') +
+               u')';
     }
     QString Update(const QString& tabla) const {
-        QStringList asignaciones;
-        for (qsizetype i = 0; i < nombres.size(); ++i)
-            asignaciones << nombres[i] + u'=' + valores[i];
-        return QStringLiteral(" UPDATE ") + tabla + QStringLiteral(" SET ") + asignaciones.join(u',');
+        return QStringLiteral(" UPDATE ") + tabla + QStringLiteral(" SET ") +
+               nombres.join(QStringLiteral("=?,")) + QStringLiteral("=?");
     }
 };
-
-class Valores {
-public:
-    explicit Valores(const ConfiguracionBD& c) : c_(c) {}
-    QString Texto(const QString& v, int largo) const { return TextoSQL(v.left(largo), c_); }
-    QString Dia(Fecha f) const { return FechaSQL(f, c_); }
-    QString Momento(Fecha f) const { return FechaHoraSQL(f, c_); }
-    static QString Monto(const Importe& v) { return ImporteSQL(v); }
-    static QString Tasa(double v) { return NumeroSQL(v); }
-
-private:
-    const ConfiguracionBD& c_;
-};
-
-const QString kNulo = QStringLiteral("NULL");
 
 bool EsVelk() {
     return Sesion().Parametros.CodigoVariante.trimmed() == u"VELK";
 }
 
 // The columns the line routines write, in the order of the insert.
-Columnas ColumnasRenglon(const RegistroAsiento& r, const FamiliaAsiento& f, const ConfiguracionBD& c,
-                         bool alta) {
-    const Valores v(c);
-    Columnas k;
-    k.Agrega(QStringLiteral("CUENTA"), v.Texto(r.CUENTA, 12));
-    k.Agrega(QStringLiteral("CCOSTO"), v.Texto(r.CCOSTO, 12));
-    k.Agrega(QStringLiteral("ANEGOC"), v.Texto(r.ANEGOC, 12));
-    k.Agrega(QStringLiteral("CODIGO"), v.Texto(r.CODIGO, 2));
-    k.Agrega(QStringLiteral("CASA"), v.Texto(r.CASA, 4));
-    k.Agrega(QStringLiteral("NUMERO"), v.Texto(r.NUMERO, 8));
-    k.Agrega(QStringLiteral("DH"), v.Texto(r.DH, 1));
-    k.Agrega(QStringLiteral("IMPLOCAL"), v.Monto(r.IMPLOCAL));
-    k.Agrega(QStringLiteral("IMPEXTR"), v.Monto(r.IMPEXTR));
-    k.Agrega(QStringLiteral("IMPSLOCAL"), v.Monto(r.IMPSLOCAL));
-    k.Agrega(QStringLiteral("IMPSEXTR"), v.Monto(r.IMPSEXTR));
-    k.Agrega(QStringLiteral("COTIZACION"), v.Tasa(r.COTIZACION));
-    k.Agrega(QStringLiteral("CONCEPTO"), v.Texto(r.CONCEPTO, 30));
+void ColumnasRenglon(Columnas& k, const RegistroAsiento& r, const FamiliaAsiento& f, bool alta) {
+    k << QStringLiteral("CUENTA");
+    k.valores.Texto(r.CUENTA.left(12));
+    k << QStringLiteral("CCOSTO");
+    k.valores.Texto(r.CCOSTO.left(12));
+    k << QStringLiteral("ANEGOC");
+    k.valores.Texto(r.ANEGOC.left(12));
+    k << QStringLiteral("CODIGO");
+    k.valores.Texto(r.CODIGO.left(2));
+    k << QStringLiteral("CASA");
+    k.valores.Texto(r.CASA.left(4));
+    k << QStringLiteral("NUMERO");
+    k.valores.Texto(r.NUMERO.left(8));
+    k << QStringLiteral("DH");
+    k.valores.Texto(r.DH.left(1));
+    k << QStringLiteral("IMPLOCAL");
+    k.valores.Monto(r.IMPLOCAL);
+    k << QStringLiteral("IMPEXTR");
+    k.valores.Monto(r.IMPEXTR);
+    k << QStringLiteral("IMPSLOCAL");
+    k.valores.Monto(r.IMPSLOCAL);
+    k << QStringLiteral("IMPSEXTR");
+    k.valores.Monto(r.IMPSEXTR);
+    k << QStringLiteral("COTIZACION");
+    k.valores.Numero(r.COTIZACION);
+    k << QStringLiteral("CONCEPTO");
+    k.valores.Texto(r.CONCEPTO.left(30));
     if (f.libros) {
-        k.Agrega(QStringLiteral("LETRA"), v.Texto(r.LETRA, 1));
-        k.Agrega(QStringLiteral("IMPORTE"), v.Monto(r.IMPORTE));
-        k.Agrega(QStringLiteral("FECHAMOV"), v.Dia(r.FECHAMOV));
-        k.Agrega(QStringLiteral("SUBDIARIO"), v.Texto(r.SUBDIARIO, 12));
+        k << QStringLiteral("LETRA");
+        k.valores.Texto(r.LETRA.left(1));
+        k << QStringLiteral("IMPORTE");
+        k.valores.Monto(r.IMPORTE);
+        k << QStringLiteral("FECHAMOV");
+        k.valores.Dia(r.FECHAMOV);
+        k << QStringLiteral("SUBDIARIO");
+        k.valores.Texto(r.SUBDIARIO.left(12));
         // Tax detail belongs to a subledger voucher; without one it is not kept.
         const bool impuestos = !r.SUBDIARIO.trimmed().isEmpty();
-        auto monto = [&](const Importe& x) { return impuestos ? v.Monto(x) : kNulo; };
-        k.Agrega(QStringLiteral("NETOGRAVADO"), monto(r.NETOGRAVADO));
-        k.Agrega(QStringLiteral("NOGRAVADO"), monto(r.NOGRAVADO));
-        k.Agrega(QStringLiteral("IMPINTERNO"), monto(r.IMPINTERNO));
-        k.Agrega(QStringLiteral("IVA"), monto(r.IVA));
-        k.Agrega(QStringLiteral("IVANOINS"), monto(r.IVANOINS));
-        k.Agrega(QStringLiteral("PRECIVA"), monto(r.PRECIVA));
-        k.Agrega(QStringLiteral("PERCIBTOS"), monto(r.PERCIBTOS));
-        k.Agrega(QStringLiteral("RETIVA"), monto(r.RETIVA));
-        k.Agrega(QStringLiteral("FECEMISION"), impuestos ? v.Dia(r.FECEMISION) : kNulo);
-        k.Agrega(QStringLiteral("TASAIVA"), impuestos ? v.Tasa(r.TASAIVA) : kNulo);
+        const std::pair<const char*, const Importe*> montos[] = {
+            {"NETOGRAVADO", &r.NETOGRAVADO}, {"NOGRAVADO", &r.NOGRAVADO},
+            {"IMPINTERNO", &r.IMPINTERNO},   {"IVA", &r.IVA},
+            {"IVANOINS", &r.IVANOINS},       {"PRECIVA", &r.PRECIVA},
+            {"PERCIBTOS", &r.PERCIBTOS},     {"RETIVA", &r.RETIVA}};
+        for (const auto& [columna, monto] : montos) {
+            k << QString::fromLatin1(columna);
+            impuestos ? k.valores.Monto(*monto) : k.valores.Nulo();
+        }
+        k << QStringLiteral("FECEMISION");
+        impuestos ? k.valores.Dia(r.FECEMISION) : k.valores.Nulo();
+        k << QStringLiteral("TASAIVA");
+        impuestos ? k.valores.Numero(r.TASAIVA) : k.valores.Nulo();
         if (EsVelk())
             for (int i = 0; i < 4; ++i) {
                 const QString n = QString::number(i + 1);
-                k.Agrega(QStringLiteral("CODIGO") + n, v.Texto(r.CODIGOS[i], 2));
-                k.Agrega(QStringLiteral("NUMERO") + n, v.Texto(r.NUMEROS[i], 8));
+                k << QStringLiteral("CODIGO") + n;
+                k.valores.Texto(r.CODIGOS[i].left(2));
+                k << QStringLiteral("NUMERO") + n;
+                k.valores.Texto(r.NUMEROS[i].left(8));
             }
     }
-    k.Agrega(QStringLiteral("FAJUSTE"), v.Dia(r.FAJUSTE));
+    k << QStringLiteral("FAJUSTE");
+    k.valores.Dia(r.FAJUSTE);
     if (alta) {
-        k.Agrega(QStringLiteral("FECALTA"), v.Momento(r.FECALTA));
-        k.Agrega(QStringLiteral("USUARIO"), v.Texto(r.USUARIO, 8));
+        k << QStringLiteral("FECALTA");
+        k.valores.Momento(r.FECALTA);
+        k << QStringLiteral("USUARIO");
+        k.valores.Texto(r.USUARIO.left(8));
     }
-    k.Agrega(QStringLiteral("FECMODI"), v.Momento(r.FECMODI));
-    k.Agrega(QStringLiteral("USRMODI"), v.Texto(r.USRMODI, 8));
-    return k;
+    k << QStringLiteral("FECMODI");
+    k.valores.Momento(r.FECMODI);
+    k << QStringLiteral("USRMODI");
+    k.valores.Texto(r.USRMODI.left(8));
+}
+
+// The header columns both the insert and the update write.
+void ColumnasCabecera(Columnas& k, const RegistroAsiento& r) {
+    k << QStringLiteral("CODIGO");
+    k.valores.Texto(r.CODIGOC.left(2));
+    k << QStringLiteral("CASA");
+    k.valores.Texto(r.CASAC.left(4));
+    k << QStringLiteral("NUMERO");
+    k.valores.Texto(r.NUMEROC.left(8));
+    k << QStringLiteral("TEXTO");
+    k.valores.Texto(r.TEXTO.left(50));
+    k << QStringLiteral("CODTEXT");
+    k.valores.Texto(r.CODTEXT.left(3));
+    k << QStringLiteral("REVERSION");
+    k.valores.Texto(r.REVERSION.left(1));
+}
+
+// The key of an entry (and of one line when `rng` is given) as markers and their values.
+QString DondeAsiento(ValoresSQL& v, Fecha fecha, const QString& asiento, const QString* rng = nullptr) {
+    v.DiaDesde(fecha).Cadena(asiento.trimmed());
+    if (!rng) return QStringLiteral(" WHERE FECHA = ? AND ASIENTO = ?");
+    v.Cadena(rng->trimmed());
+    return QStringLiteral(" WHERE FECHA = ? AND ASIENTO = ? AND RNG = ?");
 }
 
 QString Operacion(const QString& operacion) {
@@ -155,54 +186,60 @@ bool ABMCabeceraAsiento(Conexion& cn, Recordset& rs, const QString& operacion, R
     if (!f || f->cabecera.compare(tablaCabecera.trimmed(), Qt::CaseInsensitive) != 0) return false;
     const QString tabla = f->cabecera;
     const QString op = Operacion(operacion);
-    const Valores v(cn.Config());
-    const QString donde = CondicionAsiento(r.FECHA, r.ASIENTO, cn);
     if (op == u"L") {
         LimpiaCabecera(r);
         return true;
     }
     if (op == u"I") {
         Columnas k;
-        k.Agrega(QStringLiteral("FECHA"), v.Dia(r.FECHA));
-        k.Agrega(QStringLiteral("ASIENTO"), v.Texto(r.ASIENTO.trimmed(), 6));
-        k.Agrega(QStringLiteral("CODIGO"), v.Texto(r.CODIGOC, 2));
-        k.Agrega(QStringLiteral("CASA"), v.Texto(r.CASAC, 4));
-        k.Agrega(QStringLiteral("NUMERO"), v.Texto(r.NUMEROC, 8));
-        k.Agrega(QStringLiteral("TEXTO"), v.Texto(r.TEXTO, 50));
-        k.Agrega(QStringLiteral("CODTEXT"), v.Texto(r.CODTEXT, 3));
-        k.Agrega(QStringLiteral("REVERSION"), v.Texto(r.REVERSION, 1));
-        k.Agrega(QStringLiteral("REPETICION"), v.Texto(r.REPETICION, 2));
-        k.Agrega(QStringLiteral("ORIGEN"), v.Texto(r.ORIGEN, 2));
-        k.Agrega(QStringLiteral("FECHAMOV"), v.Dia(r.FECHAMOVC));
-        k.Agrega(QStringLiteral("LETRA"), v.Texto(r.LETRAC, 1));
-        k.Agrega(QStringLiteral("CLTEPROV"), v.Texto(r.CLTEPROV, 7));
-        k.Agrega(QStringLiteral("FECALTA"), v.Momento(r.FECALTAC));
-        k.Agrega(QStringLiteral("USUARIO"), v.Texto(r.USUARIOC, 8));
-        k.Agrega(QStringLiteral("FECMODI"), v.Momento(r.FECALTAC));
-        k.Agrega(QStringLiteral("USRMODI"), v.Texto(r.USUARIOC, 8));
-        k.Agrega(QStringLiteral("FILLER"), kNulo);
-        return EjecutaSQL(k.Insert(tabla), cn, true, QStringLiteral("Graba Cabecera Asiento"));
+        k << QStringLiteral("FECHA");
+        k.valores.Dia(r.FECHA);
+        k << QStringLiteral("ASIENTO");
+        k.valores.Texto(r.ASIENTO.trimmed().left(6));
+        ColumnasCabecera(k, r);
+        k << QStringLiteral("REPETICION");
+        k.valores.Texto(r.REPETICION.left(2));
+        k << QStringLiteral("ORIGEN");
+        k.valores.Texto(r.ORIGEN.left(2));
+        k << QStringLiteral("FECHAMOV");
+        k.valores.Dia(r.FECHAMOVC);
+        k << QStringLiteral("LETRA");
+        k.valores.Texto(r.LETRAC.left(1));
+        k << QStringLiteral("CLTEPROV");
+        k.valores.Texto(r.CLTEPROV.left(7));
+        k << QStringLiteral("FECALTA");
+        k.valores.Momento(r.FECALTAC);
+        k << QStringLiteral("USUARIO");
+        k.valores.Texto(r.USUARIOC.left(8));
+        k << QStringLiteral("FECMODI");
+        k.valores.Momento(r.FECALTAC);
+        k << QStringLiteral("USRMODI");
+        k.valores.Texto(r.USUARIOC.left(8));
+        k << QStringLiteral("FILLER");
+        k.valores.Nulo();
+        return EjecutaSentencia(k.Insert(tabla), k.valores, cn, true,
+                                QStringLiteral("Graba Cabecera Asiento"));
     }
     if (op == u"U") {
         Columnas k;
-        k.Agrega(QStringLiteral("CODIGO"), v.Texto(r.CODIGOC, 2));
-        k.Agrega(QStringLiteral("CASA"), v.Texto(r.CASAC, 4));
-        k.Agrega(QStringLiteral("NUMERO"), v.Texto(r.NUMEROC, 8));
-        k.Agrega(QStringLiteral("TEXTO"), v.Texto(r.TEXTO, 50));
-        k.Agrega(QStringLiteral("CODTEXT"), v.Texto(r.CODTEXT, 3));
-        k.Agrega(QStringLiteral("REVERSION"), v.Texto(r.REVERSION, 1));
-        k.Agrega(QStringLiteral("FECMODI"), v.Momento(r.FECMODIC));
-        k.Agrega(QStringLiteral("USRMODI"), v.Texto(r.USRMODIC, 8));
-        k.Agrega(QStringLiteral("REPETICION"), v.Texto(r.REPETICION, 2));
-        return EjecutaSQL(k.Update(tabla) + donde, cn, true, QStringLiteral("Actualiza Cabecera Asiento"));
+        ColumnasCabecera(k, r);
+        k << QStringLiteral("FECMODI");
+        k.valores.Momento(r.FECMODIC);
+        k << QStringLiteral("USRMODI");
+        k.valores.Texto(r.USRMODIC.left(8));
+        k << QStringLiteral("REPETICION");
+        k.valores.Texto(r.REPETICION.left(2));
+        const QString sql = k.Update(tabla) + DondeAsiento(k.valores, r.FECHA, r.ASIENTO);
+        return EjecutaSentencia(sql, k.valores, cn, true, QStringLiteral("Actualiza Cabecera Asiento"));
     }
     if (op == u"R") {
-        QString sql = QStringLiteral("SELECT * FROM ") + tabla + donde;
+        QString sql = QStringLiteral("SELECT * FROM ") + tabla + CondicionAsiento(r.FECHA, r.ASIENTO, cn);
         return AbreRecordset(rs, sql, cn);
     }
     if (op == u"D")
-        return EjecutaSQL(cn.Config().SentenciaBorrado + u' ' + tabla + donde, cn, true,
-                          QStringLiteral("Elimina Cabecera Asiento"));
+        return EjecutaSQL(cn.Config().SentenciaBorrado + u' ' + tabla +
+                              CondicionAsiento(r.FECHA, r.ASIENTO, cn),
+                          cn, true, QStringLiteral("Elimina Cabecera Asiento"));
     return false;
 }
 
@@ -212,8 +249,6 @@ bool ABMRenglonAsiento(Conexion& cn, Recordset& rs, const QString& operacion, Re
     if (!f || f->renglones.compare(tablaRenglones.trimmed(), Qt::CaseInsensitive) != 0) return false;
     const QString tabla = f->renglones;
     const QString op = Operacion(operacion);
-    const Valores v(cn.Config());
-    const QString donde = CondicionRenglon(r.FECHA, r.ASIENTO, r.RNG, cn);
     const QString rng = r.RNG.trimmed();
     if (op == u"L") {
         LimpiaRenglon(r);
@@ -234,24 +269,30 @@ bool ABMRenglonAsiento(Conexion& cn, Recordset& rs, const QString& operacion, Re
         return false;
     if (op == u"I") {
         Columnas k;
-        k.Agrega(QStringLiteral("FECHA"), v.Dia(r.FECHA));
-        k.Agrega(QStringLiteral("ASIENTO"), v.Texto(r.ASIENTO.trimmed(), 6));
-        k.Agrega(QStringLiteral("RNG"), v.Texto(rng, 4));
-        const Columnas resto = ColumnasRenglon(r, *f, cn.Config(), true);
-        k.nombres += resto.nombres;
-        k.valores += resto.valores;
-        return EjecutaSQL(k.Insert(tabla), cn, true, QStringLiteral("Graba Renglón ") + rng);
+        k << QStringLiteral("FECHA");
+        k.valores.Dia(r.FECHA);
+        k << QStringLiteral("ASIENTO");
+        k.valores.Texto(r.ASIENTO.trimmed().left(6));
+        k << QStringLiteral("RNG");
+        k.valores.Texto(rng.left(4));
+        ColumnasRenglon(k, r, *f, true);
+        return EjecutaSentencia(k.Insert(tabla), k.valores, cn, true, QStringLiteral("Graba Renglón ") + rng);
     }
-    if (op == u"U")
-        return EjecutaSQL(ColumnasRenglon(r, *f, cn.Config(), false).Update(tabla) + donde, cn, true,
-                          QStringLiteral("Actualiza Renglón Asiento ") + rng);
+    if (op == u"U") {
+        Columnas k;
+        ColumnasRenglon(k, r, *f, false);
+        const QString sql = k.Update(tabla) + DondeAsiento(k.valores, r.FECHA, r.ASIENTO, &r.RNG);
+        return EjecutaSentencia(sql, k.valores, cn, true, QStringLiteral("Actualiza Renglón Asiento ") + rng);
+    }
     if (op == u"R") {
-        QString sql = QStringLiteral("SELECT * FROM ") + tabla + donde;
+        QString sql =
+            QStringLiteral("SELECT * FROM ") + tabla + CondicionRenglon(r.FECHA, r.ASIENTO, r.RNG, cn);
         return AbreRecordset(rs, sql, cn);
     }
     if (op == u"D")
-        return EjecutaSQL(cn.Config().SentenciaBorrado + u' ' + tabla + donde, cn, true,
-                          QStringLiteral("Elimina Renglón ") + rng);
+        return EjecutaSQL(cn.Config().SentenciaBorrado + u' ' + tabla +
+                              CondicionRenglon(r.FECHA, r.ASIENTO, r.RNG, cn),
+                          cn, true, QStringLiteral("Elimina Renglón ") + rng);
     return false;
 }
 

@@ -5,15 +5,18 @@
 #include "data/Ejecucion.h"
 #include "data/RangoImporte.h"
 #include "data/Recordset.h"
+#include "data/SentenciaSQL.h"
 #include "entries/FamiliaAsiento.h"
 
 namespace {
 
-// " + 12.5" or " - 12.5": the sign is the operator, so no statement has two minus signs in a row.
-QString Suma(const QString& columna, const Importe& delta) {
+// "C = C + ?" or "C = C - ?" with the amount's size bound: the sign is the operator, so no
+// statement has two minus signs in a row.
+QString Suma(const QString& columna, const Importe& delta, ValoresSQL& valores) {
     const bool negativo = delta < Importe();
+    valores.Monto(negativo ? -delta : delta);
     return columna + QStringLiteral(" = ") + columna +
-           (negativo ? QStringLiteral(" - ") : QStringLiteral(" + ")) + ImporteSQL(negativo ? -delta : delta);
+           (negativo ? QStringLiteral(" - ?") : QStringLiteral(" + ?"));
 }
 
 bool Actualiza(Conexion& cn, const QString& tabla, const QString& columnaLocal, const QString& columnaExtr,
@@ -21,11 +24,15 @@ bool Actualiza(Conexion& cn, const QString& tabla, const QString& columnaLocal, 
                const QString& titulo) {
     if (delta.first.EsCero() && delta.second.EsCero()) return true;
     if (!ImportesGrabables(cn, {delta.first, delta.second}, titulo)) return false;
-    const QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
-                        Suma(columnaLocal, delta.first) + QStringLiteral(", ") +
-                        Suma(columnaExtr, delta.second) + QStringLiteral(" WHERE ") + columnaClave +
-                        QStringLiteral(" = ") + CadenaSQL(codigo, cn.Config());
-    return EjecutaSQL(sql, cn, true, titulo);
+    ValoresSQL valores;
+    // One after the other: the markers take the values in this order.
+    const QString local = Suma(columnaLocal, delta.first, valores);
+    const QString extranjero = Suma(columnaExtr, delta.second, valores);
+    const QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + local +
+                        QStringLiteral(", ") + extranjero + QStringLiteral(" WHERE ") + columnaClave +
+                        QStringLiteral(" = ?");
+    valores.Cadena(codigo);
+    return EjecutaSentencia(sql, valores, cn, true, titulo);
 }
 
 } // namespace

@@ -19,8 +19,6 @@
 namespace {
 
 const QString kSinCodigo = QStringLiteral("XQJ");
-// "Max.Cant.Movimientos": entries one run takes.
-constexpr int kTopeAsientos = 20000;
 
 QString ClaveEntrada(const RegistroAsiento& r) {
     return FechaClave(r.FECHA) + u'|' + r.ASIENTO.trimmed();
@@ -345,7 +343,7 @@ private:
         const auto it = mapa_.constFind(clave);
         if (it != mapa_.cend()) return *it;
         QString numero;
-        if (aceptadas_ >= kTopeAsientos) {
+        if (aceptadas_ >= p_.topeAsientos) {
             if (!port_.Pregunta(QStringLiteral("Asiento ") + FechaClave(r.FECHA) + u' ' +
                                     r.ASIENTO.trimmed() +
                                     QStringLiteral(" Supera Tope\nContinua Importación?"),

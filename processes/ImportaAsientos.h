@@ -33,6 +33,7 @@ struct PedidoImportacion {
     char formato = '6';                  // '6', '5', 'H', '3' ('2' is refused)
     bool renumera = false;               // CHKRenumera
     QString menu = QStringLiteral("IA"); // audit menu of the created rows
+    int topeAsientos = 20000;            // "Max.Cant.Movimientos": entries one run takes
     PoliticaImportacion politica;
     const bool* interrumpir = nullptr;
 };

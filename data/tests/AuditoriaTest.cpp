@@ -175,6 +175,15 @@ QMT6_EN_TODOS_LOS_PRODUCTOS(Auditoria);
 
 class SentenciaAuditoriaTest : public PruebaSinBase {};
 
+QString SentenciaAuditoria(const char* usuario, const char* menu, const char* operacion, const char* clave,
+                           const char* detalles, const char* tabla, bool conDetalles,
+                           const ConfiguracionBD& c) {
+    ValoresSQL v;
+    const QString sql =
+        ::SentenciaAuditoria(usuario, menu, operacion, clave, detalles, tabla, conDetalles, c, v);
+    return SentenciaConLiterales(sql, v, c);
+}
+
 TEST_F(SentenciaAuditoriaTest, OracleNombraLaSecuencia) {
     ConfiguracionBD c;
     const QString ahora = QStringLiteral("'[0-9-]{10} [0-9:]{8}'");

@@ -10,6 +10,8 @@
 #include "entries/tests/PruebaAsientos.h"
 #include "processes/ExportaAsientos.h"
 #include "processes/RegistroIntercambio.h"
+#include "processes/ReglasCierres.h"
+#include "security/Bloqueos.h"
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -60,6 +62,33 @@ protected:
         p.politica.desde = Dia(1900, 1, 1);
         p.politica.hasta = Dia(2099, 12, 31);
         return ImportaAsientos(cn(), p, r);
+    }
+
+    // Entry `asiento` of `fecha` as a version-6 file: 12.50 debit to 1, credit to 2.
+    static QByteArray Entrada(Fecha fecha, const char* asiento) {
+        QByteArray b;
+        for (const char* dh : {"D", "H"}) {
+            RegistroAsiento r;
+            r.FECHA = r.FAJUSTE = fecha;
+            r.ASIENTO = QString::fromLatin1(asiento);
+            r.RNG = *dh == 'D' ? QStringLiteral("0001") : QStringLiteral("0002");
+            r.CUENTA = *dh == 'D' ? QStringLiteral("1") : QStringLiteral("2");
+            r.DH = QString::fromLatin1(dh);
+            r.IMPLOCAL = Monto("12.50");
+            r.TEXTO = QStringLiteral("ENTRADA");
+            b += *EscribeRegistroIntercambio(r, true, false);
+        }
+        return b;
+    }
+
+    // The entry numbers stored, in date order.
+    QStringList Numeros() {
+        QStringList n;
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT ASIENTO FROM ASIENTOC ORDER BY FECHA, ASIENTO");
+        for (AbreRecordset(rs, sql, cn()); !rs.Eof(); rs.Siguiente())
+            n << rs.Texto(QStringLiteral("ASIENTO")).trimmed();
+        return n;
     }
 
     int Cabeceras() { return Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC")); }
@@ -333,6 +362,99 @@ TEST_P(ImportaAsientos_, FormatosAnterioresYPendientes) {
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTTC")), 1);
     EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("35.50"));
     SinDiferencias();
+}
+
+// Past the cap of entries of one run the person is asked for each further entry: Yes sends its
+// records to the rejected-records file and keeps the rest, No imports nothing at all.
+TEST_P(ImportaAsientos_, SuperaTope) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("2"));
+    Escribe(Entrada(Dia(2024, 5, 1), "000001") + Entrada(Dia(2024, 5, 2), "000002") +
+            Entrada(Dia(2024, 5, 3), "000003"));
+    PedidoImportacion p;
+    p.archivo = Ruta("ASTOS.DAT");
+    p.politica.desde = Dia(1900, 1, 1);
+    p.politica.hasta = Dia(2099, 12, 31);
+    p.topeAsientos = 2;
+
+    port.respuestas = {false};
+    ResultadoImportacion no;
+    EXPECT_FALSE(ImportaAsientos(cn(), p, no));
+    EXPECT_TRUE(no.interrumpido);
+    EXPECT_TRUE(HayMensaje(QStringLiteral("Asiento 20240503 000003 Supera Tope\nContinua Importación?")));
+    EXPECT_EQ(Cabeceras(), 0);
+    EXPECT_EQ(Renglones(), 0);
+    EXPECT_TRUE(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first.EsCero());
+
+    port.registros.clear();
+    port.respuestas = {true};
+    ResultadoImportacion si;
+    ASSERT_TRUE(ImportaAsientos(cn(), p, si));
+    EXPECT_EQ(si.movtos, 2);
+    EXPECT_EQ(si.anulados, 2);
+    EXPECT_EQ(Numeros(), (QStringList{QStringLiteral("000001"), QStringLiteral("000002")}));
+    EXPECT_EQ(Renglones(), 4);
+    EXPECT_EQ(QFile(ArchivoRechazos(Sesion().DirectorioEmpresa)).size(), 2 * kLargoV6);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("25"));
+    SinDiferencias();
+}
+
+// The form's import: with the entry period set and lock 6 of the entries free, entries dated
+// outside the period are passed over as those outside Desde-Hasta are; the lock lifts the
+// period, and so does a period without its end.
+TEST_P(ImportaAsientos_, PeriodoDeIngreso) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("2"));
+    Escribe(Entrada(Dia(2024, 3, 31), "000001") + Entrada(Dia(2024, 4, 1), "000002") +
+            Entrada(Dia(2024, 6, 30), "000003") + Entrada(Dia(2024, 7, 1), "000004") +
+            Entrada(Dia(2024, 12, 1), "000005"));
+    struct Caso {
+        const char* nombre;
+        const char* bloqueos; // the user's "AS" lock row; empty: none
+        Fecha periodoHasta;
+        Fecha hasta; // the form's Hasta
+        QStringList numeros;
+    };
+    const QString a1 = QStringLiteral("000001"), a2 = QStringLiteral("000002"), a3 = QStringLiteral("000003"),
+                  a4 = QStringLiteral("000004"), a5 = QStringLiteral("000005");
+    const Caso casos[] = {
+        {"periodo", "", Dia(2024, 6, 30), Dia(2024, 12, 31), {a2, a3}},
+        {"periodo y Hasta", "", Dia(2024, 6, 30), Dia(2024, 5, 31), {a2}},
+        {"bloqueo 6", "NNNNNS", Dia(2024, 6, 30), Dia(2024, 12, 31), {a1, a2, a3, a4, a5}},
+        {"otro bloqueo", "SSSSSN", Dia(2024, 6, 30), Dia(2024, 12, 31), {a2, a3}},
+        {"sin fin de periodo", "", 0, Dia(2024, 11, 30), {a1, a2, a3, a4}},
+    };
+    const LadoCierres libros = LadoDeCierres(QStringLiteral("CI"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM TABLASC WHERE CLAVE LIKE 'CG051%'"), cn()));
+        if (*c.bloqueos)
+            ASSERT_TRUE(GrabaTabla(QStringLiteral("I"),
+                                   ClaveBloqueos(Sesion().UsuarioActual, QStringLiteral("AS")),
+                                   QString::fromLatin1(c.bloqueos), cn()));
+        Sesion().Parametros.IngresoDesde = Dia(2024, 4, 1);
+        Sesion().Parametros.IngresoHasta = c.periodoHasta;
+        DatosCierres d;
+        d.opcion = 3;
+        d.archivo = Ruta("ASTOS.DAT");
+        d.formato = '6';
+        d.desde = Dia(2024, 1, 1);
+        d.hasta = c.hasta;
+        ResultadoImportacion r;
+        ASSERT_TRUE(ImportaAsientos(cn(), PedidoDeImportacion(cn(), libros, d), r));
+        EXPECT_EQ(Numeros(), c.numeros);
+        EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("2")).first,
+                  Importe::DeDiezmilesimos(-125000 * c.numeros.size()));
+        SinDiferencias();
+        for (const QString& n : Numeros()) {
+            Recordset rs;
+            QString sql = QStringLiteral("SELECT FECHA FROM ASIENTOC WHERE ASIENTO = '") + n + u'\'';
+            ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+            const Fecha fecha = rs.FechaDe(QStringLiteral("FECHA"));
+            rs.Cierra();
+            ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), fecha, n));
+        }
+    }
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ImportaAsientos_);
