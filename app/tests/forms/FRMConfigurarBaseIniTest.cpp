@@ -104,6 +104,7 @@ TEST_F(FRMConfigurarBaseIniTest, ProponeLosValoresDelProductoYGrabaConLaContrase
 // nothing: the model company's own file opens, a file that is not there is not created.
 TEST_F(FRMConfigurarBaseIniTest, ProbarConexionConLosValoresEditados) {
     Arranca();
+    Sesion().DirectorioEmpresa = Sesion().DirectorioModelo; // where the failed opening is logged
     f = std::make_unique<FRMConfigurarBaseIni>();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
