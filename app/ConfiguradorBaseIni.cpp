@@ -1,4 +1,6 @@
 #include "app/ConfiguradorBaseIni.h"
+#include "data/Conexion.h"
+#include "data/ConfiguracionBase.h"
 #include "data/Ini.h"
 #include "security/Usuarios.h"
 #include <QDir>
@@ -149,9 +151,10 @@ ValoresBaseIni LeeValoresBaseIni(const QString& archivoIni) {
     return v;
 }
 
-GrabacionBaseIni GrabaValoresBaseIni(const QString& directorioEmpresa, const QString& archivoIni,
-                                     const ValoresBaseIni& v, const QString& claveAdmin) {
-    if (!ClaveEliminacionValida(directorioEmpresa, claveAdmin)) return GrabacionBaseIni::ClaveIncorrecta;
+namespace {
+
+// The twenty keys in their fixed order, every value trimmed.
+std::vector<std::pair<QString, QString>> ClavesBaseIni(const ValoresBaseIni& v) {
     const bool seguridad =
         v.seguridad && ProductoEditorDe(v.base).seguridad && !v.archivoSeguridad.trimmed().isEmpty();
     const std::pair<const char*, QString> claves[] = {
@@ -176,11 +179,39 @@ GrabacionBaseIni GrabaValoresBaseIni(const QString& directorioEmpresa, const QSt
         {"BASE", v.base},
         {"SYSTEMMDW", seguridad ? v.archivoSeguridad : QString()},
     };
-    const QString ini = directorioEmpresa + archivoIni;
+    std::vector<std::pair<QString, QString>> r;
     for (const auto& [clave, valor] : claves)
-        if (!GrabaIni(kSeccion, QLatin1String(clave), valor.trimmed(), ini))
-            return GrabacionBaseIni::NoGrabada;
+        r.emplace_back(QString::fromLatin1(clave), valor.trimmed());
+    return r;
+}
+
+} // namespace
+
+GrabacionBaseIni GrabaValoresBaseIni(const QString& directorioEmpresa, const QString& archivoIni,
+                                     const ValoresBaseIni& v, const QString& claveAdmin) {
+    if (!ClaveEliminacionValida(directorioEmpresa, claveAdmin)) return GrabacionBaseIni::ClaveIncorrecta;
+    const QString ini = directorioEmpresa + archivoIni;
+    for (const auto& [clave, valor] : ClavesBaseIni(v))
+        if (!GrabaIni(kSeccion, clave, valor, ini)) return GrabacionBaseIni::NoGrabada;
     return GrabacionBaseIni::Grabada;
+}
+
+PruebaConexion PruebaConexionBaseIni(const QString& directorioEmpresa, const QString& archivoIni,
+                                     const ValoresBaseIni& v) {
+    const QString ini = directorioEmpresa + archivoIni;
+    const std::vector<std::pair<QString, QString>> claves = ClavesBaseIni(v);
+    // The edited keys over the file: the password (PWD) and any other key stay as stored.
+    const ConfiguracionBD c = ConfiguracionDeClaves(directorioEmpresa, [&](const QString& clave) {
+        for (const auto& [editada, valor] : claves)
+            if (editada == clave) return valor;
+        return LeeIni(kSeccion, clave, ini);
+    });
+    Conexion prueba(QStringLiteral("PruebaConfiguracion"));
+    const int resultado = AbreBaseDatos(prueba, c, QStringLiteral("Contabilidad"));
+    CierraConexion(prueba);
+    return resultado == 0   ? PruebaConexion::Correcta
+           : resultado == 2 ? PruebaConexion::LoginRechazado
+                            : PruebaConexion::Fallida;
 }
 
 QString ArchivoRelativo(const QString& archivo, const QString& directorioEmpresa) {

@@ -56,5 +56,12 @@ enum class GrabacionBaseIni { Grabada, ClaveIncorrecta, NoGrabada };
 GrabacionBaseIni GrabaValoresBaseIni(const QString& directorioEmpresa, const QString& archivoIni,
                                      const ValoresBaseIni& v, const QString& claveAdmin);
 
+enum class PruebaConexion { Correcta, Fallida, LoginRechazado };
+// Opens, then closes, the database the edited values name, read as the company's opening reads
+// its file, with the password the file keeps. Nothing is written. A failure other than a
+// refused login has been shown (and logged) by the opening itself.
+PruebaConexion PruebaConexionBaseIni(const QString& directorioEmpresa, const QString& archivoIni,
+                                     const ValoresBaseIni& v);
+
 // A file inside the company directory is kept without the directory.
 QString ArchivoRelativo(const QString& archivo, const QString& directorioEmpresa);

@@ -23,7 +23,13 @@ QString ConDefecto(const QString& valor, const QString& defecto) {
 
 ConfiguracionBD LeeArchivoConfiguracion(const QString& directorioEmpresa, const QString& archivoIni) {
     const QString ini = directorioEmpresa + archivoIni;
-    auto lee = [&](const char* clave) { return LeeIni(kSeccion, QLatin1String(clave), ini); };
+    return ConfiguracionDeClaves(directorioEmpresa,
+                                 [&](const QString& clave) { return LeeIni(kSeccion, clave, ini); });
+}
+
+ConfiguracionBD ConfiguracionDeClaves(const QString& directorioEmpresa,
+                                      const std::function<QString(const QString& clave)>& leeClave) {
+    auto lee = [&](const char* clave) { return leeClave(QString::fromLatin1(clave)); };
     ConfiguracionBD c;
     // 1. A bare file name lives in the company directory.
     c.ClaveBase = CodificaClave(lee("PWD"), false);

@@ -21,6 +21,9 @@ std::optional<QString> PideClaveBase(const PedidoClave& pide, const QString& arc
 // Steps 1 to 8 of the company open: the company's Qmt6Base.ini as ConfiguracionBD. Keys left
 // empty take the product's own conventions.
 ConfiguracionBD LeeArchivoConfiguracion(const QString& directorioEmpresa, const QString& archivoIni);
+// The same from any source of the section's values (`lee` gives the value of a key).
+ConfiguracionBD ConfiguracionDeClaves(const QString& directorioEmpresa,
+                                      const std::function<QString(const QString& clave)>& lee);
 
 // Two configurations that reach the same database: emptying or filling one would change the other.
 bool MismaBaseDeDatos(const ConfiguracionBD& a, const ConfiguracionBD& b);

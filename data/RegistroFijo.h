@@ -145,6 +145,12 @@ template <class R> const FormatoCampo* CampoQueNoCabe(const RegistroFijo<R>& r, 
     return nullptr;
 }
 
+// Cuts every text member to its field's length, for values of which the record keeps only the start.
+template <class R> void CortaTextos(const RegistroFijo<R>& r, R& valores) {
+    for (const CampoFijo<R>& c : r.campos)
+        if (const auto* m = std::get_if<QString R::*>(&c.miembro)) valores.** m = (valores.**m).left(c.largo);
+}
+
 // Writes the struct's members into the record; every position no field owns keeps its content.
 // When a value does not fit its field nothing is written and the result is false.
 template <class R> bool EscribeRegistroFijo(const RegistroFijo<R>& r, const R& origen, QString& funcion) {

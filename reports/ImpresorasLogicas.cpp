@@ -5,24 +5,27 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "reports/ImpresorasRegistro.h"
+#include "reports/RegistroImpresora.h"
 
 namespace {
 
-QString Toma(const QString& funcion, Lpts::Campo c) {
-    return TomaCampo(funcion, c.desde, c.largo).trimmed();
+template <class R> R Lee(const RegistroFijo<R>& formato, const QString& funcion) {
+    R valores;
+    LeeRegistroFijo(formato, funcion, valores);
+    return valores;
 }
-void Pone(QString& funcion, Lpts::Campo c, const QString& valor) {
-    PoneCampo(funcion, c.desde, c.largo, valor);
-}
-void Blanco(QString& funcion, int desde, int hasta) {
-    PoneCampo(funcion, desde, hasta - desde + 1, QString());
+// Texts longer than their fields keep their start; the lines come bounded to two digits, so every
+// value fits.
+template <class R> void Escribe(const RegistroFijo<R>& formato, R valores, QString& funcion) {
+    CortaTextos(formato, valores);
+    EscribeRegistroFijo(formato, valores, funcion);
 }
 QString Blanco100() {
     return QString(kLargoFuncion, u' ');
 }
 // The stored value unless the workstation has a non-blank one.
 QString Valor(const QString& registro, const QString& tabla) {
-    return registro.isEmpty() ? tabla : registro;
+    return registro.isEmpty() ? tabla.trimmed() : registro;
 }
 
 // Rows "LPTS1" + code + record, or every printer's record 0 when `codigo` is blank.
@@ -58,56 +61,56 @@ std::array<QString, 4> RegistrosImpresora(const ImpresoraLogica& d,
     std::array<QString, 4> r;
     for (int i = 0; i < 4; ++i)
         r[i] = anteriores[i].leftJustified(kLargoFuncion, u' ');
-    const QString lineas = QString::number(qBound(0, d.lineas, 99)).rightJustified(2, u'0');
-    Pone(r[0], Lpts::Descripcion, d.descripcion.trimmed());
+    DatosImpresora datos = Lee(kRegistroDatosImpresora, r[0]);
+    CodigosImpresora fuentes = Lee(kRegistroFuentesImpresora, r[1]);
+    datos.descripcion = d.descripcion.trimmed();
+    datos.lineas = qBound(0, d.lineas, 99);
     if (d.clase == u"W") {
-        Pone(r[0], Lpts::Forma, d.forma);
-        Pone(r[0], Lpts::Salto, {});
-        Pone(r[0], Lpts::Carro, d.carro);
-        Pone(r[0], Lpts::Lineas, lineas);
-        Pone(r[0], Lpts::Clase, QStringLiteral("9"));
-        Pone(r[0], Lpts::Dispositivo, d.dispositivo);
-        Pone(r[0], Lpts::Bandeja, d.bandeja);
-        Pone(r[0], Lpts::Orientacion, d.orientacion);
-        Pone(r[0], Lpts::Driver, d.driver);
-        Pone(r[0], Lpts::LineasPulgada, d.lineasPulgada);
-        Pone(r[0], Lpts::Papel, d.papel);
-        Pone(r[1], Lpts::Primero, d.fuenteComprimida);
-        Pone(r[1], Lpts::Segundo, d.fuenteNormal);
+        datos.forma = d.forma;
+        datos.salto.clear();
+        datos.carro = d.carro;
+        datos.clase = QStringLiteral("9");
+        datos.dispositivo = d.dispositivo;
+        datos.bandeja = d.bandeja;
+        datos.orientacion = d.orientacion;
+        datos.driver = d.driver;
+        datos.lineasPulgada = d.lineasPulgada;
+        datos.papel = d.papel;
         const bool t = d.forma == u"T";
-        Pone(r[1], Lpts::SizeNormal, t ? d.sizeNormal : QString());
-        Pone(r[1], Lpts::SizeComprimida, t ? d.sizeComprimida : QString());
+        fuentes = {d.fuenteComprimida, d.fuenteNormal, t ? d.sizeNormal : QString(),
+                   t ? d.sizeComprimida : QString()};
+        Escribe(kRegistroDatosImpresora, datos, r[0]);
+        Escribe(kRegistroFuentesImpresora, fuentes, r[1]);
         r[2] = Blanco100();
         r[3] = Blanco100();
         return r;
     }
     const bool texto = d.clase == u"D";
-    Pone(r[0], Lpts::Forma, QStringLiteral("M"));
-    Pone(r[0], Lpts::Salto, texto && d.saltoAutomatico ? QStringLiteral("S") : QStringLiteral("N"));
-    Pone(r[0], Lpts::Carro, texto ? d.carro : QStringLiteral("A"));
-    Pone(r[0], Lpts::Lineas, texto ? lineas : QStringLiteral("00"));
-    Pone(r[0], Lpts::Clase, texto ? QStringLiteral("1") : QStringLiteral("5"));
-    Blanco(r[0], 37, 70);
-    Pone(r[0], Lpts::LineasPulgada, QStringLiteral("6"));
-    Pone(r[0], Lpts::Papel, {});
-    Pone(r[1], Lpts::Primero, texto ? d.reducidaOn : QString());
-    Pone(r[1], Lpts::Segundo, texto ? d.reducidaOff : QString());
-    Pone(r[1], Lpts::SizeNormal, {});
-    Pone(r[1], Lpts::SizeComprimida, {});
+    datos.forma = QStringLiteral("M");
+    datos.salto = texto && d.saltoAutomatico ? QStringLiteral("S") : QStringLiteral("N");
+    datos.carro = texto ? d.carro : QStringLiteral("A");
+    if (!texto) datos.lineas = 0;
+    datos.clase = texto ? QStringLiteral("1") : QStringLiteral("5");
+    datos.dispositivo.clear();
+    datos.bandeja.clear();
+    datos.orientacion.clear();
+    datos.driver.clear();
+    datos.lineasPulgada = QStringLiteral("6");
+    datos.papel.clear();
+    fuentes = texto ? CodigosImpresora{d.reducidaOn, d.reducidaOff, {}, {}} : CodigosImpresora{};
+    Escribe(kRegistroDatosImpresora, datos, r[0]);
+    Escribe(kRegistroFuentesImpresora, fuentes, r[1]);
     if (texto) {
-        // Position 61 lies inside the bold-off code: it is a fiscal field only.
-        Pone(r[2], Lpts::Primero, d.resaltadaOn);
-        Pone(r[2], Lpts::Segundo, d.resaltadaOff);
-        Blanco(r[2], 71, 84);
-        Blanco(r[2], 86, 100);
-        Pone(r[3], Lpts::Primero, d.salto8);
-        Pone(r[3], Lpts::Segundo, d.salto6);
+        // Position 61 lies inside the bold-off code: the box mark is a fiscal field only.
+        Escribe(kRegistroCodigosImpresora, CodigosImpresora{d.resaltadaOn, d.resaltadaOff, {}, {}}, r[2]);
+        Escribe(kRegistroDatosFiscales, FiscalImpresora{}, r[2]);
+        Escribe(kRegistroCodigosImpresora, CodigosImpresora{d.salto8, d.salto6, {}, {}}, r[3]);
     } else {
-        Blanco(r[2], 1, 70);
-        Pone(r[2], Lpts::Recuadro, d.recuadro ? QStringLiteral("1") : QStringLiteral("0"));
-        Pone(r[2], Lpts::Marca, d.marca);
-        Pone(r[2], Lpts::PuntoVenta, d.puntoVenta.trimmed().rightJustified(4, u'0'));
-        Pone(r[2], Lpts::Modelo, d.modelo);
+        Escribe(kRegistroCodigosImpresora, CodigosImpresora{}, r[2]);
+        Escribe(
+            kRegistroFiscalImpresora,
+            FiscalImpresora{d.marca, d.puntoVenta.trimmed().rightJustified(4, u'0'), d.modelo, d.recuadro},
+            r[2]);
         r[3] = Blanco100();
     }
     return r;
@@ -133,42 +136,50 @@ QString TextoClase(const QString& digito) {
 
 ImpresoraLogica LeeImpresora(const QString& codigo, const QString& empresa, Conexion& cn) {
     const std::array<QString, 4> r = LeeRegistrosImpresora(codigo, cn);
+    const DatosImpresora datos = Lee(kRegistroDatosImpresora, r[0]);
     auto reg = [&](const char* nombre) {
         return LeeImpresoraRegistro(empresa, codigo, QString::fromUtf8(nombre));
     };
     ImpresoraLogica d;
     d.codigo = codigo;
-    d.descripcion = Toma(r[0], Lpts::Descripcion);
-    const QString clase = Toma(r[0], Lpts::Clase);
+    d.descripcion = datos.descripcion.trimmed();
+    const QString clase = datos.clase.trimmed();
     d.clase = clase == u"1" ? QStringLiteral("D") : clase == u"5" ? QStringLiteral("F") : QStringLiteral("W");
-    d.forma = Valor(reg("Forma"), Toma(r[0], Lpts::Forma));
-    d.saltoAutomatico = Valor(reg("Salto"), Toma(r[0], Lpts::Salto)) == u"S";
-    d.carro = Valor(reg("Carro"), Toma(r[0], Lpts::Carro));
-    d.lineas = Valor(reg("Lineas"), Toma(r[0], Lpts::Lineas)).toInt();
-    d.dispositivo = Valor(reg("Nombre"), Toma(r[0], Lpts::Dispositivo));
-    d.bandeja = Valor(reg("Alimentacion"), Toma(r[0], Lpts::Bandeja));
-    d.orientacion = Valor(reg("Orientacion"), Toma(r[0], Lpts::Orientacion));
-    d.driver = Valor(reg("Driver"), Toma(r[0], Lpts::Driver));
-    d.lineasPulgada = Valor(reg("Salto Renglon"), Toma(r[0], Lpts::LineasPulgada));
-    d.papel = Valor(reg("Hoja"), Toma(r[0], Lpts::Papel));
+    d.forma = Valor(reg("Forma"), datos.forma);
+    d.saltoAutomatico = Valor(reg("Salto"), datos.salto) == u"S";
+    d.carro = Valor(reg("Carro"), datos.carro);
+    const QString lineas = reg("Lineas");
+    d.lineas = lineas.isEmpty() ? datos.lineas : lineas.toInt();
+    d.dispositivo = Valor(reg("Nombre"), datos.dispositivo);
+    d.bandeja = Valor(reg("Alimentacion"), datos.bandeja);
+    d.orientacion = Valor(reg("Orientacion"), datos.orientacion);
+    d.driver = Valor(reg("Driver"), datos.driver);
+    d.lineasPulgada = Valor(reg("Salto Renglon"), datos.lineasPulgada);
+    d.papel = Valor(reg("Hoja"), datos.papel);
     d.puerto = reg("Port");
     if (d.clase == u"W") {
-        d.fuenteComprimida = Valor(reg("FontComprimida"), Toma(r[1], Lpts::Primero));
-        d.fuenteNormal = Valor(reg("FontNormal"), Toma(r[1], Lpts::Segundo));
-        d.sizeNormal = Valor(reg("FontSizeNormal"), Toma(r[1], Lpts::SizeNormal));
-        d.sizeComprimida = Valor(reg("FontSizeComprimida"), Toma(r[1], Lpts::SizeComprimida));
+        const CodigosImpresora fuentes = Lee(kRegistroFuentesImpresora, r[1]);
+        d.fuenteComprimida = Valor(reg("FontComprimida"), fuentes.primero);
+        d.fuenteNormal = Valor(reg("FontNormal"), fuentes.segundo);
+        d.sizeNormal = Valor(reg("FontSizeNormal"), fuentes.sizeNormal);
+        d.sizeComprimida = Valor(reg("FontSizeComprimida"), fuentes.sizeComprimida);
     } else if (d.clase == u"D") {
-        d.reducidaOn = Valor(reg("ReducidaON"), Toma(r[1], Lpts::Primero));
-        d.reducidaOff = Valor(reg("ReducidaOFF"), Toma(r[1], Lpts::Segundo));
-        d.resaltadaOn = Valor(reg("ResaltadaON"), Toma(r[2], Lpts::Primero));
-        d.resaltadaOff = Valor(reg("ResaltadaOFF"), Toma(r[2], Lpts::Segundo));
-        d.salto8 = Valor(reg("Salto 1/8"), Toma(r[3], Lpts::Primero));
-        d.salto6 = Valor(reg("Salto 1/6"), Toma(r[3], Lpts::Segundo));
+        const CodigosImpresora reducida = Lee(kRegistroCodigosImpresora, r[1]);
+        const CodigosImpresora resaltada = Lee(kRegistroCodigosImpresora, r[2]);
+        const CodigosImpresora salto = Lee(kRegistroCodigosImpresora, r[3]);
+        d.reducidaOn = Valor(reg("ReducidaON"), reducida.primero);
+        d.reducidaOff = Valor(reg("ReducidaOFF"), reducida.segundo);
+        d.resaltadaOn = Valor(reg("ResaltadaON"), resaltada.primero);
+        d.resaltadaOff = Valor(reg("ResaltadaOFF"), resaltada.segundo);
+        d.salto8 = Valor(reg("Salto 1/8"), salto.primero);
+        d.salto6 = Valor(reg("Salto 1/6"), salto.segundo);
     } else {
-        d.marca = Valor(reg("Marca"), Toma(r[2], Lpts::Marca));
-        d.modelo = Valor(reg("Modelo"), Toma(r[2], Lpts::Modelo));
-        d.puntoVenta = Valor(reg("PV"), Toma(r[2], Lpts::PuntoVenta));
-        d.recuadro = Valor(reg("Recuadro"), Toma(r[2], Lpts::Recuadro)) == u"1";
+        const FiscalImpresora fiscal = Lee(kRegistroFiscalImpresora, r[2]);
+        d.marca = Valor(reg("Marca"), fiscal.marca);
+        d.modelo = Valor(reg("Modelo"), fiscal.modelo);
+        d.puntoVenta = Valor(reg("PV"), fiscal.puntoVenta);
+        const QString recuadro = reg("Recuadro");
+        d.recuadro = recuadro.isEmpty() ? fiscal.recuadro : recuadro == u"1";
     }
     return d;
 }
@@ -244,7 +255,7 @@ std::vector<FilaImpresora> GrillaImpresoras(const QString& empresa, const QStrin
         FilaImpresora f;
         f.codigo = codigo;
         f.descripcion = d.descripcion;
-        f.clase = TextoClase(Toma(funcion, Lpts::Clase));
+        f.clase = TextoClase(Lee(kRegistroDatosImpresora, funcion).clase.trimmed());
         f.estado = LeeImpresoraRegistro(empresa, codigo, {}).isEmpty() ? QStringLiteral("No Habilitada")
                                                                        : QStringLiteral("Habilitada");
         if (d.clase == u"W")
@@ -264,16 +275,17 @@ std::vector<OpcionSalida> CargaImpresoras(const QString& empresa, const QStringL
         if (clave[6] != u'0') continue;
         const QString codigo = clave.mid(5, 1);
         if (LeeImpresoraRegistro(empresa, codigo, {}).isEmpty()) continue;
-        const QString clase = Toma(funcion, Lpts::Clase);
+        const DatosImpresora datos = Lee(kRegistroDatosImpresora, funcion);
+        const QString clase = datos.clase.trimmed();
         if (clase == u"9") {
-            const QString nombre = Valor(LeeImpresoraRegistro(empresa, codigo, QStringLiteral("Nombre")),
-                                         Toma(funcion, Lpts::Dispositivo));
+            const QString nombre =
+                Valor(LeeImpresoraRegistro(empresa, codigo, QStringLiteral("Nombre")), datos.dispositivo);
             if (!instaladas.contains(nombre)) continue;
         } else if (clase != u"1") {
             continue;
         }
         opciones.push_back(
-            {codigo + u' ' + (clase == u"9" ? u'W' : u'D') + u' ' + Toma(funcion, Lpts::Descripcion),
+            {codigo + u' ' + (clase == u"9" ? u'W' : u'D') + u' ' + datos.descripcion.trimmed(),
              QStringLiteral("I") + codigo});
     }
     return opciones;

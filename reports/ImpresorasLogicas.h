@@ -6,22 +6,8 @@
 
 class Conexion;
 
-// Logical printers: four TABLASC records "LPTS1" + code + "0".."3" shared by the company, and
-// the workstation's values (ImpresorasRegistro). Fields at fixed positions of FUNCION.
-namespace Lpts {
-struct Campo {
-    int desde;
-    int largo;
-};
-// Record 0.
-inline constexpr Campo Descripcion{1, 30}, Forma{31, 1}, Salto{32, 1}, Carro{33, 1}, Lineas{34, 2},
-    Clase{36, 1}, Dispositivo{37, 23}, Bandeja{60, 2}, Orientacion{62, 1}, Driver{63, 8},
-    LineasPulgada{80, 1}, Papel{81, 3};
-// Records 1 to 3: two codes or font names; record 1 also the sizes.
-inline constexpr Campo Primero{1, 35}, Segundo{36, 35}, SizeNormal{80, 5}, SizeComprimida{90, 5};
-// Record 2 of a fiscal printer.
-inline constexpr Campo Recuadro{61, 1}, Marca{71, 10}, PuntoVenta{81, 4}, Modelo{86, 15};
-} // namespace Lpts
+// Logical printers: four TABLASC records "LPTS1" + code + "0".."3" shared by the company
+// (RegistroImpresora), and the workstation's values (ImpresorasRegistro).
 
 // A code is one letter or digit, kept in upper case: the workstation settings compare names
 // without case, and a wildcard must never reach a LIKE.

@@ -112,12 +112,18 @@ bool ListadoSeguridad(RutinasImpresion& motor, TrabajoImpresion& t, const std::v
     if (!motor.AbreListado(t)) return false;
     Hoja h(motor, t, momento);
     bool interrumpido = false;
+    int listados = 0;
     for (const UsuarioListado& u : usuarios) {
         if (t.Fin() || (interrumpido = interrumpe && interrumpe())) break;
         Usuario(h, arbol, u, interrumpe);
+        ++listados;
     }
     interrumpido = interrumpido || (interrumpe && interrumpe());
     if (interrumpido) t.Cancelado = true;
-    motor.CierraListado(t);
+    const bool exporta = motor.UsaCeldas();
+    const bool guardado = motor.CierraListado(t);
+    if (exporta && guardado)
+        motor.Informa(QString::number(listados) + QStringLiteral(" Registros Exportados."),
+                      QStringLiteral("Usuarios"));
     return !interrumpido && !t.Cancelado;
 }

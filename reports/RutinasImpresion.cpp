@@ -148,19 +148,21 @@ void RutinasImpresion::FinHoja(TrabajoImpresion& t) {
         t.Cancelado = true;
 }
 
-void RutinasImpresion::CierraListado(TrabajoImpresion& t) {
-    if (!salida_) return;
+bool RutinasImpresion::CierraListado(TrabajoImpresion& t) {
+    if (!salida_) return false;
     if (t.ErrorSalida != 0) t.Cancelado = true;
     const bool conserva = t.HuboHoja && !t.Cancelado;
     if (t.TipoSalida == u"P") {
         salida_->TerminaHoja(t);
         if (conserva && t.HojasPantalla > 0 && e_.anfitrion) e_.anfitrion->MuestraPantalla(t, true);
     }
-    if (!salida_->Cierra(t, conserva))
+    const bool cerrado = salida_->Cierra(t, conserva);
+    if (!cerrado)
         e_.port->Mensaje(QStringLiteral("Error Nº: ") + QString::number(salida_->NumeroError()) +
                              QStringLiteral("\r\n") + salida_->DescripcionError(),
                          Icono::Error, QStringLiteral("Error en Salida"));
     const QString provisorio = salida_->Provisorio();
+    bool guardado = conserva && cerrado && provisorio.isEmpty();
     if (conserva && !provisorio.isEmpty() && e_.anfitrion) {
         const bool planilla = t.TipoSalida == u"E";
         const QString nombre = e_.anfitrion->ArchivoGuardar(
@@ -169,10 +171,18 @@ void RutinasImpresion::CierraListado(TrabajoImpresion& t) {
             e_.directorioEmpresa);
         if (!nombre.isEmpty()) {
             QFile::remove(nombre);
-            if (QFile::copy(provisorio, nombre)) t.Archivo = nombre;
+            if (QFile::copy(provisorio, nombre)) {
+                t.Archivo = nombre;
+                guardado = cerrado;
+            }
         }
     }
     salida_.reset();
+    return guardado;
+}
+
+void RutinasImpresion::Informa(const QString& texto, const QString& titulo) {
+    if (e_.port) e_.port->Mensaje(texto, Icono::Informacion, titulo);
 }
 
 void RutinasImpresion::CambiaLetra(TrabajoImpresion& t, const QString& modos) {

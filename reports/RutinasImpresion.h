@@ -57,7 +57,9 @@ public:
     // `Linea` (or the cells) to the target. A cancelled output error stops the listing.
     void ImprimeLinea(TrabajoImpresion& t);
     void FinHoja(TrabajoImpresion& t);
-    void CierraListado(TrabajoImpresion& t);
+    // True when the output was kept where the person wanted it: not cancelled, closed without
+    // error and, for a document saved at the end, saved.
+    bool CierraListado(TrabajoImpresion& t);
     // "N" normal, "C" compressed, "B" bold on, "U" bold off; system printers only.
     void CambiaLetra(TrabajoImpresion& t, const QString& modos);
 
@@ -70,6 +72,8 @@ public:
     void Imprime(TrabajoImpresion& t, const QString& linea);
     // The open target takes cells (spreadsheets, delimited files) rather than text lines.
     bool UsaCeldas() const { return salida_ && salida_->UsaCeldas(); }
+    // A word to the person at the end of a listing (information icon).
+    void Informa(const QString& texto, const QString& titulo);
 
 private:
     bool CargaImpresora(TrabajoImpresion& t);

@@ -68,6 +68,7 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget* parent) : Formulario(parent)
                                "System.mdw)"));
     TXTSeguridad = Campo(archivo, QStringLiteral("TXTSeguridad"));
     TXTClaveAdmin = CampoClave(archivo, QStringLiteral("TXTClaveAdmin"));
+    CMDProbar = Boton(archivo, QStringLiteral("CMDProbar"), QStringLiteral("Probar conexión"));
 
     auto* filaArchivo = new QHBoxLayout;
     filaArchivo->addWidget(TXTArchivo);
@@ -98,6 +99,10 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget* parent) : Formulario(parent)
     formulario->addRow(CHKSeguridad);
     formulario->addRow(QStringLiteral("Archivo de Seguridad"), TXTSeguridad);
     formulario->addRow(QStringLiteral("Contraseña de Admin."), TXTClaveAdmin);
+    auto* filaProbar = new QHBoxLayout;
+    filaProbar->addWidget(CMDProbar);
+    filaProbar->addStretch();
+    formulario->addRow(filaProbar);
     Pestanias->addTab(archivo, s.ArchivoBaseIni);
 
     const FilaBotones botones = FilaAceptarCancelar();
@@ -120,6 +125,7 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget* parent) : Formulario(parent)
     connect(CMBBase, &QComboBox::currentTextChanged, this, &FRMConfigurarBaseIni::EligeProducto);
     connect(CHKSeguridad, &QCheckBox::toggled, this, &FRMConfigurarBaseIni::Habilita);
     connect(CMDArchivo, &QPushButton::clicked, this, &FRMConfigurarBaseIni::BuscaArchivo);
+    connect(CMDProbar, &QPushButton::clicked, this, &FRMConfigurarBaseIni::Probar);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMConfigurarBaseIni::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMConfigurarBaseIni::reject);
     if (LSTEmpresas->topLevelItemCount() > 0) LSTEmpresas->setCurrentItem(LSTEmpresas->topLevelItem(0));
@@ -196,7 +202,7 @@ void FRMConfigurarBaseIni::EligeProducto() {
 void FRMConfigurarBaseIni::Habilita() {
     const ProductoEditor p = ProductoEditorDe(CMBBase->currentText());
     for (QWidget* w : std::initializer_list<QWidget*>{TXTArchivo, TXTServidor, TXTProveedor, TXTUsuario,
-                                                      TXTConexion, CHKCursor, CHKCursorDatos})
+                                                      TXTConexion, CHKCursor, CHKCursorDatos, CMDProbar})
         w->setEnabled(!p.sinConexion);
     CMDArchivo->setEnabled(p.buscaArchivo);
     CHKSeguridad->setEnabled(p.seguridad);
@@ -226,4 +232,22 @@ void FRMConfigurarBaseIni::Aceptar() {
     }
     TXTClaveAdmin->clear();
     Pestanias->setCurrentIndex(0);
+}
+
+void FRMConfigurarBaseIni::Probar() {
+    Interaccion& port = Sesion().Port();
+    switch (PruebaConexionBaseIni(Directorio(), Sesion().ArchivoBaseIni, Valores())) {
+    case PruebaConexion::Correcta:
+        port.Mensaje(QStringLiteral("La conexión con la base de datos se estableció correctamente."),
+                     Icono::Informacion, windowTitle());
+        break;
+    case PruebaConexion::LoginRechazado:
+        port.Mensaje(QStringLiteral("La base de datos rechazó el usuario o la contraseña guardada."),
+                     Icono::Exclamacion, windowTitle());
+        break;
+    case PruebaConexion::Fallida:
+        port.Mensaje(QStringLiteral("No se pudo establecer la conexión con la base de datos."), Icono::Error,
+                     windowTitle());
+        break;
+    }
 }

@@ -42,6 +42,7 @@ public:
     QCheckBox* CHKSeguridad;
     QLineEdit* TXTSeguridad;
     QLineEdit* TXTClaveAdmin;
+    QPushButton* CMDProbar;
     QPushButton* CMDAceptar;
     QPushButton* CMDCancelar;
 
@@ -54,6 +55,7 @@ private:
     void BuscaArchivo();
     void Habilita();
     void Aceptar();
+    void Probar();
 
     std::vector<FilaEmpresa> filas_;
     ValoresBaseIni valores_;

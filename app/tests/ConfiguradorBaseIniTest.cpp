@@ -1,4 +1,5 @@
 #include "app/ConfiguradorBaseIni.h"
+#include "data/CodificaClave.h"
 #include "data/Conexion.h"
 #include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
@@ -201,6 +202,42 @@ TEST_P(ConfiguradorBaseIniProductos, LaEmpresaAbreConLoQueElEditorGrabo) {
     Recordset rs;
     EXPECT_FALSE(AbreRecordset(rs, sql, otra)); // the statement runs; no rows
     EXPECT_TRUE(port.registros.empty());
+}
+
+// The connection test opens what the edited values name with the password the file keeps, and
+// writes nothing: a missing embedded file is not created, a refused password is not shown nor
+// logged.
+TEST_P(ConfiguradorBaseIniProductos, ProbarConexionConLosValoresEditados) {
+    empresa->EscribeIni();
+    const QString directorio = empresa->Directorio();
+    const QString archivoIni = QStringLiteral("Qmt6Base.ini");
+    const QString ini = directorio + archivoIni;
+    auto lee = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const ValoresBaseIni v = LeeValoresBaseIni(ini);
+    const QByteArray antes = lee(ini);
+    EXPECT_EQ(PruebaConexionBaseIni(directorio, archivoIni, v), PruebaConexion::Correcta);
+    EXPECT_TRUE(port.registros.empty());
+
+    if (GetParam() == u"SQLITE") {
+        ValoresBaseIni otra = v;
+        otra.archivo = QStringLiteral("otra.db");
+        EXPECT_EQ(PruebaConexionBaseIni(directorio, archivoIni, otra), PruebaConexion::Fallida);
+        EXPECT_EQ(port.registros.size(), 1u);
+        EXPECT_FALSE(QFile::exists(directorio + QStringLiteral("otra.db")));
+        EXPECT_EQ(lee(ini), antes);
+        return;
+    }
+    const QString equivocada = QStringLiteral("clave-equivocada-8812");
+    ASSERT_TRUE(GrabaIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"),
+                         CodificaClave(equivocada, true), ini));
+    const QByteArray conClave = lee(ini);
+    EXPECT_EQ(PruebaConexionBaseIni(directorio, archivoIni, v), PruebaConexion::LoginRechazado);
+    EXPECT_TRUE(port.registros.empty());
+    EXPECT_FALSE(lee(Sesion().ArchivoErrorLog()).contains(equivocada.toUtf8()));
+    EXPECT_EQ(lee(ini), conClave);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ConfiguradorBaseIniProductos);

@@ -120,6 +120,88 @@ TEST_P(ImpresorasTest, GrabaLeeListaYBorra) {
     EXPECT_TRUE(ExisteImpresora("F", cn()));
 }
 
+// A record of 100 characters with the given texts at their 1-based positions.
+QString Registro(std::initializer_list<std::pair<int, QString>> campos) {
+    QString r(kLargoFuncion, u' ');
+    for (const auto& [desde, texto] : campos)
+        r.replace(desde - 1, texto.size(), texto);
+    return r;
+}
+
+// Records written elsewhere, with characters at positions no field owns (the written-out
+// form of every kind), come back the same after being read and saved without changes.
+TEST_P(ImpresorasTest, RegistrosExistentesSeReescribenIguales) {
+    const QString z9 = QStringLiteral("zzzzzzzzz");
+    const std::pair<QString, std::array<QString, 4>> impresoras[] = {
+        {"W",
+         {Registro({{1, "LASER OFICINA"},
+                    {31, "T A72"},
+                    {36, "9Laser_Oficina"},
+                    {60, "07VHP Laser"},
+                    {71, z9},
+                    {80, "8009"}}),
+          Registro({{1, "DejaVu Sans Mono"},
+                    {36, "Liberation Mono"},
+                    {71, z9},
+                    {80, "10"},
+                    {85, "yyyyy"},
+                    {90, "8"},
+                    {95, "yyyyyy"}}),
+          {},
+          {}}},
+        {"M",
+         {Registro({{1, "MATRICIAL"}, {31, "MSL661"}, {71, z9}, {80, "6"}, {84, "qqqqqqqqqqqqqqqqq"}}),
+          Registro({{1, "027015"}, {36, "018"}, {71, z9}, {85, "kkkkk"}, {95, "kkkkkk"}}),
+          // The bold-off code crosses position 61.
+          Registro({{1, "027069"}, {36, "027070027071027072027073027074027"}, {85, "y"}}),
+          Registro({{1, "027048"}, {36, "027050"}, {71, "kkkk"}})}},
+        {"F",
+         {Registro({{1, "CAJA"}, {31, "MNA005"}, {71, z9}, {80, "6"}, {90, "qq"}}),
+          Registro({{95, "k"}}),
+          Registro({{61, "1"}, {71, "HASAR"}, {81, "0007"}, {85, "y"}, {86, "SMH/P-320F"}}),
+          {}}},
+    };
+    for (const auto& [codigo, registros] : impresoras)
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(GrabaClave(ClaveImpresora(codigo, i), registros[i], cn()));
+
+    for (const auto& [codigo, registros] : impresoras) {
+        const std::array<QString, 4> antes = LeeRegistrosImpresora(codigo, cn());
+        for (int i = 0; i < 4; ++i)
+            ASSERT_EQ(antes[i].leftJustified(kLargoFuncion), registros[i].leftJustified(kLargoFuncion));
+        ASSERT_TRUE(GrabaImpresora(LeeImpresora(codigo, empresa, cn()), false, empresa, cn())) << qPrintable(codigo);
+        const std::array<QString, 4> despues = LeeRegistrosImpresora(codigo, cn());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(despues[i], antes[i]) << qPrintable(ClaveImpresora(codigo, i));
+    }
+    // What was read is what the records hold.
+    const ImpresoraLogica w = LeeImpresora("W", empresa, cn());
+    EXPECT_EQ(w.dispositivo, "Laser_Oficina");
+    EXPECT_EQ(w.driver, "HP Laser");
+    EXPECT_EQ(w.lineas, 72);
+    EXPECT_EQ(w.sizeComprimida, "8");
+    EXPECT_EQ(LeeImpresora("M", empresa, cn()).resaltadaOff, "027070027071027072027073027074027");
+    const ImpresoraLogica f = LeeImpresora("F", empresa, cn());
+    EXPECT_TRUE(f.recuadro);
+    EXPECT_EQ(f.modelo, "SMH/P-320F");
+}
+
+// Values longer than their fields keep their start; the full device name stays in the settings.
+TEST(RegistrosImpresora, TextosLargosSeCortan) {
+    ImpresoraLogica d;
+    d.codigo = QStringLiteral("W");
+    d.clase = QStringLiteral("W");
+    d.descripcion = QString(40, u'D');
+    d.dispositivo = QStringLiteral("Impresora_Laser_Del_Segundo_Piso");
+    d.driver = QStringLiteral("Generic PostScript");
+    d.lineas = 120;
+    const std::array<QString, 4> r = RegistrosImpresora(d, {});
+    EXPECT_EQ(r[0].left(30), QString(30, u'D'));
+    EXPECT_EQ(r[0].mid(33, 2), "99");
+    EXPECT_EQ(r[0].mid(36, 23), "Impresora_Laser_Del_Seg");
+    EXPECT_EQ(r[0].mid(62, 8), "Generic ");
+}
+
 TEST_P(ImpresorasTest, ImpresoraDeTextoAlDispositivo) {
     QTemporaryDir dir;
     ImpresoraLogica d = Matricial();

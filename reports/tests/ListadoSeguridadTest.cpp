@@ -97,4 +97,43 @@ TEST_F(ListadoSeguridadTest, InterrumpidoNoDejaArchivo) {
     EXPECT_FALSE(QFile::exists(t.Archivo));
 }
 
+// An export ends saying how many users went out. A text listing, an interrupted export or a
+// spreadsheet the person did not save says nothing.
+TEST_F(ListadoSeguridadTest, ExportacionTerminaConLaCuenta) {
+    struct Guardado : AnfitrionImpresion {
+        QString destino;
+        QString ArchivoGuardar(const QString&, const QString&, const QString&) override { return destino; }
+    };
+    const std::vector<NodoPermiso> arbol = ConstruyeArbolPermisos(Menus());
+    const QStringList cuenta{QStringLiteral("2 Registros Exportados.")};
+    const struct {
+        const char* tipo;
+        const char* archivo; // empty: the spreadsheet is saved where the person says at the end
+        const char* destino; // the person's answer; empty when declined
+        bool interrumpe;
+        QStringList mensajes;
+    } casos[] = {
+        {"E", "seguridad.xlsx", "", false, cuenta}, {"C", "seguridad.csv", "", false, cuenta},
+        {"E", "", "elegida.xlsx", false, cuenta},   {"E", "", "", false, {}},
+        {"A", "seguridad.txt", "", false, {}},      {"C", "cortado.csv", "", true, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.archivo + " " + c.destino);
+        port.registros.clear();
+        TrabajoImpresion t = Trabajo(c.tipo, c.archivo);
+        if (!*c.archivo) t.Archivo.clear();
+        Guardado anfitrion;
+        if (*c.destino) anfitrion.destino = dir.filePath(QLatin1String(c.destino));
+        EntornoImpresion e;
+        e.port = &port;
+        e.anfitrion = &anfitrion;
+        RutinasImpresion motor(e);
+        int preguntas = 0;
+        const auto interrumpe = [&] { return c.interrumpe && ++preguntas > 3; };
+        EXPECT_EQ(ListadoSeguridad(motor, t, arbol, Usuarios(arbol), momento, interrumpe), !c.interrumpe);
+        EXPECT_EQ(port.Textos(), c.mensajes);
+        if (!c.mensajes.isEmpty()) EXPECT_TRUE(QFile::exists(t.Archivo));
+    }
+}
+
 } // namespace

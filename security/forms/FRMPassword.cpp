@@ -6,20 +6,21 @@
 #include "reports/forms/AnfitrionGui.h"
 #include "reports/forms/FRMSalida.h"
 #include "security/Usuarios.h"
+#include "ui/forms/Grilla.h"
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -65,18 +66,14 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
                 QStringLiteral("Inhabilitar momentaneamente el ingreso al sistema para todos los usuarios"));
     LBLUsuarios = new QLabel(this);
     LBLUsuarios->setObjectName(QStringLiteral("LBLUsuarios"));
-    Tabla = new QTableWidget(0, 2 + CantidadHistoria, this);
+    Tabla = new Grilla(this);
     Tabla->setObjectName(QStringLiteral("Tabla"));
-    QStringList cabeceras{QStringLiteral("Usuario"), QStringLiteral("Fecha Alta")};
+    std::vector<GrillaModelo::Columna> columnas{{QStringLiteral("Usuario")}, {QStringLiteral("Fecha Alta")}};
     for (int i = 1; i <= CantidadHistoria; ++i)
-        cabeceras << QStringLiteral("Cambio %1").arg(i);
-    Tabla->setHorizontalHeaderLabels(cabeceras);
-    Tabla->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tabla->setContextMenuPolicy(Qt::CustomContextMenu);
-    Tabla->verticalHeader()->hide();
-    Tabla->installEventFilter(this);
+        columnas.emplace_back(QStringLiteral("Cambio %1").arg(i));
+    Tabla->DefineColumnas(std::move(columnas));
+    Tabla->layout = QStringLiteral("Usuarios");
+    Tabla->Vista()->installEventFilter(this);
 
     TXTNombre = new QLineEdit(this);
     TXTNombre->setObjectName(QStringLiteral("TXTNombre"));
@@ -172,11 +169,11 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
         TXTNombre->setText(t.toUpper());
         TXTNombre->setCursorPosition(cursor);
     });
-    connect(Tabla, &QTableWidget::currentCellChanged, this, [this] {
+    connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (modo_ == ModoPanel::Navegando) MuestraUsuario();
     });
-    connect(Tabla, &QTableWidget::cellDoubleClicked, this, [this] { Comando(QStringLiteral("M")); });
-    connect(Tabla, &QWidget::customContextMenuRequested, this, &FRMPassword::MenuGrilla);
+    connect(Tabla, &Grilla::dobleClic, this, [this] { Comando(QStringLiteral("M")); });
+    connect(Tabla, &Grilla::menuRegistro, this, &FRMPassword::MenuGrilla);
     connect(Arbol, &QWidget::customContextMenuRequested, this, &FRMPassword::MenuArbol);
     connect(CMDAplicar, &QPushButton::clicked, this, &FRMPassword::Aplicar);
     connect(CMDCancelarUsuario, &QPushButton::clicked, this, [this] {
@@ -197,6 +194,7 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
     TXTIntentos->setText(QString::number(c.intentos));
     LBLFechaAdmin->setText(Dia(c.fechaClaveAdmin));
     CHKInhabilitar->setChecked(c.ingresoInhabilitado);
+    Tabla->LeeConfiguracionGrilla();
     LlenaGrilla();
     Edita(ModoPanel::Navegando);
     MuestraUsuario();
@@ -238,25 +236,28 @@ void FRMPassword::FijaEstado(const std::vector<bool>& estado) {
 
 void FRMPassword::LlenaGrilla() {
     const QString actual = Seleccionado();
-    Tabla->setRowCount(0);
-    Tabla->setRowCount(int(copia_.entradas.size()));
-    int fila = 0;
+    std::vector<QStringList> arreglo(size_t(2 + CantidadHistoria));
     for (const EntradaUsuario& e : copia_.entradas) {
         const RegistroUsuario& r = e.registro;
-        Tabla->setItem(fila, 0, new QTableWidgetItem(r.nombre));
-        Tabla->setItem(fila, 1, new QTableWidgetItem(FechaHora(r.fechaAlta)));
+        arreglo[0] << r.nombre;
+        arreglo[1] << FechaHora(r.fechaAlta);
         for (int i = 0; i < CantidadHistoria; ++i)
-            Tabla->setItem(fila, 2 + i, new QTableWidgetItem(FechaHora(r.fechasHistoria[size_t(i)])));
-        if (r.nombre == actual) Tabla->setCurrentCell(fila, 0);
-        ++fila;
+            arreglo[size_t(2 + i)] << FechaHora(r.fechasHistoria[size_t(i)]);
     }
-    if (Tabla->currentRow() < 0 && fila > 0) Tabla->setCurrentCell(0, 0);
-    LBLUsuarios->setText(QStringLiteral("Usuarios: ") + QString::number(fila));
+    Tabla->CargaArreglo(std::move(arreglo));
+    ElijeUsuario(actual);
+    LBLUsuarios->setText(QStringLiteral("Usuarios: ") + QString::number(copia_.entradas.size()));
+}
+
+void FRMPassword::ElijeUsuario(const QString& nombre) {
+    const GrillaModelo& m = *Tabla->Modelo();
+    for (int fila = 0; fila < m.rowCount(); ++fila)
+        if (m.Texto(fila, 0) == nombre) return Tabla->FijaFilaActual(fila);
 }
 
 QString FRMPassword::Seleccionado() const {
-    const QTableWidgetItem* i = Tabla->currentRow() < 0 ? nullptr : Tabla->item(Tabla->currentRow(), 0);
-    return i ? i->text() : QString();
+    const int fila = Tabla->FilaActual();
+    return fila < 0 ? QString() : Tabla->Modelo()->Texto(fila, 0);
 }
 
 void FRMPassword::MuestraUsuario() {
@@ -301,7 +302,7 @@ void FRMPassword::Comando(const QString& letra) {
     const QString nombre = Seleccionado();
     copiaDe_.clear();
     if (letra == u"N") {
-        Tabla->setCurrentCell(-1, -1);
+        Tabla->Vista()->setCurrentIndex({});
         MuestraUsuario();
         Edita(ModoPanel::Nuevo);
         TXTNombre->setFocus();
@@ -359,8 +360,7 @@ void FRMPassword::Aplicar() {
     }
     Edita(ModoPanel::Navegando);
     LlenaGrilla();
-    for (int fila = 0; fila < Tabla->rowCount(); ++fila)
-        if (Tabla->item(fila, 0)->text() == p.nombre.trimmed()) Tabla->setCurrentCell(fila, 0);
+    ElijeUsuario(p.nombre.trimmed());
     MuestraUsuario();
     Tabla->setFocus();
 }
@@ -463,7 +463,7 @@ void FRMPassword::ValoresAnteriores() {
     FijaEstado(EstadoNodos(nodos_, e.registro.permisos, e.bloqueos));
 }
 
-void FRMPassword::MenuGrilla(const QPoint& punto) {
+void FRMPassword::MenuGrilla() {
     if (modo_ != ModoPanel::Navegando) return;
     const QString nombre = Seleccionado();
     QMenu m(this);
@@ -481,7 +481,7 @@ void FRMPassword::MenuGrilla(const QPoint& punto) {
          Comando(QStringLiteral("5"));
      })->setEnabled(!nombre.isEmpty());
     m.addAction(QStringLiteral("Listar Todos"), this, [this] { Comando(QStringLiteral("6")); });
-    m.exec(Tabla->viewport()->mapToGlobal(punto));
+    m.exec(QCursor::pos());
 }
 
 void FRMPassword::MenuArbol(const QPoint& punto) {
@@ -499,7 +499,7 @@ void FRMPassword::MenuArbol(const QPoint& punto) {
 bool FRMPassword::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() != QEvent::KeyPress) return Formulario::eventFilter(objeto, evento);
     const auto* k = static_cast<QKeyEvent*>(evento);
-    if (objeto == Tabla) {
+    if (objeto == Tabla->Vista()) {
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             Comando(Seleccionado().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
             return true;

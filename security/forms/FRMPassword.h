@@ -4,12 +4,12 @@
 #include "ui/forms/Formulario.h"
 #include <vector>
 
+class Grilla;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -34,7 +34,7 @@ public:
     QLabel* LBLFechaAdmin;
     QCheckBox* CHKInhabilitar;
     QLabel* LBLUsuarios;
-    QTableWidget* Tabla;
+    Grilla* Tabla; // layout "Usuarios"
     QLineEdit* TXTNombre;
     QLineEdit* TXTNivel;
     QLineEdit* TXTClave;
@@ -63,6 +63,7 @@ protected:
 private:
     void ConstruyeArbol();
     void LlenaGrilla();
+    void ElijeUsuario(const QString& nombre);
     QString Seleccionado() const;
     void MuestraUsuario();
     void FijaEstado(const std::vector<bool>& estado);
@@ -73,7 +74,7 @@ private:
     void Rama(bool permitido);
     void Todo(bool permitido);
     void ValoresAnteriores();
-    void MenuGrilla(const QPoint& punto);
+    void MenuGrilla();
     void MenuArbol(const QPoint& punto);
     void Listar(bool todos);
 

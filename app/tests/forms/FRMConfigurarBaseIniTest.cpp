@@ -100,4 +100,34 @@ TEST_F(FRMConfigurarBaseIniTest, ProponeLosValoresDelProductoYGrabaConLaContrase
     EXPECT_TRUE(LeeIni(QStringLiteral("CONTABILIDAD"), QStringLiteral("PWD"), ini).isEmpty());
 }
 
+// "Probar conexión" opens the database the edited values name, says how it went and writes
+// nothing: the model company's own file opens, a file that is not there is not created.
+TEST_F(FRMConfigurarBaseIniTest, ProbarConexionConLosValoresEditados) {
+    Arranca();
+    Sesion().DirectorioEmpresa = Sesion().DirectorioModelo; // where the failed opening is logged
+    f = std::make_unique<FRMConfigurarBaseIni>();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    Q_EMIT f->LSTEmpresas->itemDoubleClicked(f->LSTEmpresas->currentItem(), 0);
+    ASSERT_EQ(f->CMBBase->currentText(), QStringLiteral("SQLite"));
+    const QByteArray antes = Ini();
+
+    QTest::mouseClick(f->CMDProbar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(),
+              QStringList{QStringLiteral("La conexión con la base de datos se estableció correctamente.")});
+
+    port.registros.clear();
+    f->TXTArchivo->setText(QStringLiteral("no-existe.db"));
+    QTest::mouseClick(f->CMDProbar, Qt::LeftButton);
+    ASSERT_EQ(port.registros.size(), 2u) << port.Textos().join(u'|').toStdString();
+    EXPECT_EQ(port.registros[0].icono, Icono::Error); // the opening's own reason
+    EXPECT_EQ(port.registros[1].texto,
+              QStringLiteral("No se pudo establecer la conexión con la base de datos."));
+    EXPECT_FALSE(QFile::exists(Sesion().DirectorioModelo + QStringLiteral("no-existe.db")));
+    EXPECT_EQ(Ini(), antes);
+
+    f->CMBBase->setCurrentText(QStringLiteral("Sin Conexion"));
+    EXPECT_FALSE(f->CMDProbar->isEnabled());
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "security/Claves.h"
 #include "security/Usuarios.h"
 #include "security/forms/FRMPassword.h"
+#include "ui/forms/Grilla.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -161,8 +162,8 @@ TEST_F(SesionVentanaTest, UnUsuarioNegadoEnElEditorDePermisosNoVeElItem) {
     AlAbrirNombre(QStringLiteral("FRMPassword"), [&](QWidget& w) {
         auto& f = static_cast<FRMPassword&>(w);
         abierto = true;
-        f.Tabla->setFocus();
-        QTest::keyClick(f.Tabla, Qt::Key_Minus); // "N"
+        f.Tabla->Vista()->setFocus();
+        QTest::keyClick(f.Tabla->Vista(), Qt::Key_Minus); // "N"
         QTest::keyClicks(f.TXTNombre, "ana");
         QTest::keyClicks(f.TXTClave, "55");
         QTest::keyClicks(f.TXTConfirmacion, "55");

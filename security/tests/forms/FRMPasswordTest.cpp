@@ -1,10 +1,15 @@
 #include "security/forms/FRMPassword.h"
 #include "data/Conexion.h"
+#include "data/ContextoSesion.h"
 #include "data/Esquema.h"
+#include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "reports/forms/FRMSalida.h"
 #include "security/Bloqueos.h"
 #include "security/tests/SoporteUsuarios.h"
+#include "ui/GrillaConfiguracion.h"
+#include "ui/forms/EncabezadoGrilla.h"
+#include "ui/forms/Grilla.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -28,6 +32,9 @@ protected:
         a.Crea(QStringLiteral("4711"));
         a.Agrega(QStringLiteral("ANA"), QStringLiteral("5"), QStringLiteral("1212"));
         a.Agrega(QStringLiteral("ANABEL"), QStringLiteral("4"), QStringLiteral("3434"));
+        // The settings file outlives each product.
+        BorraClaveRegistro(
+            SeccionLayout(QStringLiteral("Usuarios"), Sesion().UsuarioActual.left(8).trimmed()));
     }
     void TearDown() override {
         f.reset();
@@ -43,9 +50,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     }
     void Elige(const QString& nombre) {
-        for (int i = 0; i < f->Tabla->rowCount(); ++i)
-            if (f->Tabla->item(i, 0)->text() == nombre) f->Tabla->setCurrentCell(i, 0);
-        f->Tabla->setFocus();
+        const GrillaModelo& m = *f->Tabla->Modelo();
+        for (int i = 0; i < m.rowCount(); ++i)
+            if (m.Texto(i, 0) == nombre) f->Tabla->FijaFilaActual(i);
+        f->Tabla->Vista()->setFocus();
     }
     ArchivoDePrueba a;
     std::unique_ptr<FRMPassword> f;
@@ -65,7 +73,7 @@ TEST_P(FRMPasswordTest, MuestraSinContraseniasYEditaConLosComandosDeLaGrilla) {
     EXPECT_FALSE(f->Arbol->isEnabled());
 
     // Enter: modify, with the name locked; "Ca&ncelar" shows the user again.
-    QTest::keyClick(f->Tabla, Qt::Key_Return);
+    QTest::keyClick(f->Tabla->Vista(), Qt::Key_Return);
     EXPECT_FALSE(f->TXTNombre->isEnabled());
     EXPECT_TRUE(f->Arbol->isEnabled());
     EXPECT_FALSE(f->CMDAceptar->isEnabled());
@@ -74,7 +82,7 @@ TEST_P(FRMPasswordTest, MuestraSinContraseniasYEditaConLosComandosDeLaGrilla) {
     EXPECT_EQ(f->TXTNivel->text(), QStringLiteral("5"));
 
     // "-": new; a short password is refused with the field's own text in the message.
-    QTest::keyClick(f->Tabla, Qt::Key_Minus);
+    QTest::keyClick(f->Tabla->Vista(), Qt::Key_Minus);
     EXPECT_TRUE(f->CHKDebeCambiar->isChecked());
     f->TXTMinimo->setText(QStringLiteral("4"));
     QTest::keyClicks(f->TXTNombre, "pepe");
@@ -96,10 +104,10 @@ TEST_P(FRMPasswordTest, MuestraSinContraseniasYEditaConLosComandosDeLaGrilla) {
     // ".": SUPER cannot go; ANA goes after the question.
     port.registros.clear();
     Elige(QStringLiteral("SUPER"));
-    QTest::keyClick(f->Tabla, Qt::Key_Period);
+    QTest::keyClick(f->Tabla->Vista(), Qt::Key_Period);
     Elige(QStringLiteral("ANA"));
     port.respuestas = {true};
-    QTest::keyClick(f->Tabla, Qt::Key_Period);
+    QTest::keyClick(f->Tabla->Vista(), Qt::Key_Period);
     EXPECT_EQ(port.Textos(),
               (QStringList{QStringLiteral("No se puede borrar el usuario SUPER"),
                            QStringLiteral("Está seguro que desea\r\neliminar al Usuario ANA?")}));
@@ -154,7 +162,7 @@ TEST_P(FRMPasswordTest, CancelarConCambiosPreguntaYNoGraba) {
     Abre();
     Elige(QStringLiteral("ANABEL"));
     port.respuestas = {true, false, true};
-    QTest::keyClick(f->Tabla, Qt::Key_Period);
+    QTest::keyClick(f->Tabla->Vista(), Qt::Key_Period);
     QTest::mouseClick(f->CMDCancelar, Qt::LeftButton);
     EXPECT_TRUE(f->isVisible());
     QTest::mouseClick(f->CMDCancelar, Qt::LeftButton);
@@ -173,6 +181,34 @@ TEST_P(FRMPasswordTest, CancelarConCambiosPreguntaYNoGraba) {
         port.registros.back().texto,
         QStringLiteral("La contraseña de Admin y su confirmación no coinciden, por favor reingrese ambas."));
     EXPECT_TRUE(f->isVisible());
+}
+
+// The users grid is one of the system's grids: its layout is kept for the person under
+// "Usuarios", and a double click modifies the user under the mouse.
+TEST_P(FRMPasswordTest, LaGrillaGuardaSuDisposicionYEditaConDobleClic) {
+    Abre();
+    EXPECT_EQ(f->Tabla->layout, QStringLiteral("Usuarios"));
+    ASSERT_EQ(f->Tabla->Modelo()->columnCount(), 12);
+    EXPECT_EQ(f->Tabla->TituloColumna(11), QStringLiteral("Cambio 10"));
+    EncabezadoGrilla& encabezado = *f->Tabla->Encabezado();
+    encabezado.resizeSection(1, 177);
+    encabezado.moveSection(encabezado.visualIndex(1), 0);
+    f->Tabla->GuardaConfiguracionGrilla();
+
+    Abre();
+    EncabezadoGrilla& otro = *f->Tabla->Encabezado();
+    EXPECT_EQ(otro.sectionSize(1), 177);
+    EXPECT_EQ(otro.visualIndex(1), 0);
+
+    Elige(QStringLiteral("ANABEL"));
+    QTableView& vista = *f->Tabla->Vista();
+    const QRect celda = vista.visualRect(f->Tabla->Modelo()->index(f->Tabla->FilaActual(), 0));
+    // The first click of the pair, then the double click.
+    QTest::mouseClick(vista.viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(vista.viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_EQ(f->TXTNombre->text(), QStringLiteral("ANABEL"));
+    EXPECT_TRUE(f->TXTNivel->isEnabled());
+    EXPECT_FALSE(f->CMDAceptar->isEnabled());
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMPasswordTest);
