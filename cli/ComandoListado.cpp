@@ -25,7 +25,8 @@ const char ComandoListadoUso[] =
     "      --presupuesto para los de presupuesto (--codigo-desde \"/1\" es una máscara; --codigos\n"
     "      elige códigos para el mayor). Los subdiarios de proveedores que no empiezan con \"C\"\n"
     "      figuran en compras en los listados 1 a 5 pero no en el Subdiario de Compras-I.V.A.\n"
-    "      El archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla.\n";
+    "      El archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla,\n"
+    "      .odt documento, .pdf documento para imprimir.\n";
 
 namespace {
 bool LeeEntero(const QString& texto, int minimo, int maximo, int& valor) {
@@ -106,7 +107,8 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
     if (archivo.isEmpty()) return SalidaUso;
     const QString tipoSalida = TipoSalidaDeArchivo(archivo);
     if (tipoSalida.isEmpty()) {
-        ErrorCli(QStringLiteral("El listado se escribe en archivos .txt, .csv o .xlsx: ") + archivo);
+        ErrorCli(QStringLiteral("El listado se escribe en archivos .txt, .csv, .xlsx, .odt o .pdf: ") +
+                 archivo);
         return SalidaUso;
     }
     TipoSubdiario subdiario;

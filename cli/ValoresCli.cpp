@@ -16,5 +16,7 @@ QString TipoSalidaDeArchivo(const QString& archivo) {
     if (sufijo == u"txt") return QStringLiteral("A");
     if (sufijo == u"csv") return QStringLiteral("C");
     if (sufijo == u"xlsx") return QStringLiteral("E");
+    if (sufijo == u"odt") return QStringLiteral("W");
+    if (sufijo == u"pdf") return QStringLiteral("F");
     return {};
 }

@@ -14,11 +14,10 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
 void Recordset::Lee() {
     if (consulta_ && consulta_->next()) {
-        // The names and types are the result's; only the values change from row to row, and
-        // rebuilding the whole record for each one costs more than reading it.
-        if (fila_.count() != campos_.count()) fila_ = campos_;
-        for (int i = 0, n = campos_.count(); i < n; ++i)
-            fila_.setValue(i, consulta_->value(i));
+        const int n = campos_.count();
+        valores_.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            valores_[static_cast<std::size_t>(i)] = consulta_->value(i);
         eof_ = false;
     } else {
         eof_ = true;
@@ -39,7 +38,7 @@ bool Recordset::Cierra() {
     consulta_.reset();
     alFallar_ = nullptr;
     fallo_ = false;
-    fila_ = QSqlRecord();
+    valores_.clear();
     campos_ = QSqlRecord();
     abierto_ = false;
     eof_ = true;
@@ -54,10 +53,18 @@ QString Recordset::NombreCampo(int i) const {
     return campos_.fieldName(i);
 }
 QVariant Recordset::Valor(int i) const {
-    return eof_ ? QVariant() : fila_.value(i);
+    return eof_ || i < 0 || i >= static_cast<int>(valores_.size()) ? QVariant()
+                                                                   : valores_[static_cast<std::size_t>(i)];
 }
 QVariant Recordset::Valor(const QString& campo) const {
-    return eof_ ? QVariant() : fila_.value(campo);
+    return Valor(campos_.indexOf(campo));
+}
+QSqlRecord Recordset::Registro() const {
+    if (valores_.empty()) return {};
+    QSqlRecord r = campos_;
+    for (int i = 0; i < r.count() && i < static_cast<int>(valores_.size()); ++i)
+        r.setValue(i, valores_[static_cast<std::size_t>(i)]);
+    return r;
 }
 bool Recordset::EsNulo(const QString& campo) const {
     return Valor(campo).isNull();

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Conexion;
 
@@ -41,7 +42,7 @@ public:
     QString Texto(int i) const;
     Importe ImporteDe(int i) const;
     Fecha FechaDe(int i) const;
-    QSqlRecord Registro() const { return fila_; }
+    QSqlRecord Registro() const;
     // Row count of the whole result; counted with a COUNT(*) when the driver cannot tell.
     int CantidadFilas();
     const QString& Sql() const { return sql_; }
@@ -53,7 +54,9 @@ private:
     std::unique_ptr<QSqlQuery> consulta_;
     // Reports a failed fetch the way the open reported its errors.
     std::function<void(const QSqlError&)> alFallar_;
-    QSqlRecord fila_;
+    // The current row's values in the order of the fields: a record per row costs more than the
+    // reading itself on long scans.
+    std::vector<QVariant> valores_;
     QSqlRecord campos_; // names and types, known even when there are no rows
     QString sql_;
     QString nombreConexion_;

@@ -1,32 +1,54 @@
 #include "reports/EditaImporte.h"
+#include <algorithm>
 
 QString EditaImporte(int decimales, const Importe& valor, int ancho, int maxSeparadores, bool muestraCero) {
     if (ancho <= 0) ancho = 16;
     decimales = qBound(0, decimales, 9);
-    // Exact in ten-thousandths: no binary error on halves such as 2.675.
-    const std::int64_t absoluto = valor.Diezmilesimos() < 0 ? -valor.Diezmilesimos() : valor.Diezmilesimos();
-    QString digitos;
+    // Exact in ten-thousandths: no binary error on halves such as 2.675. Built digit by digit:
+    // a ledger edits millions of figures.
+    const std::int64_t diezmilesimos = valor.Diezmilesimos();
+    const std::uint64_t absoluto = diezmilesimos < 0 ? 0 - static_cast<std::uint64_t>(diezmilesimos)
+                                                     : static_cast<std::uint64_t>(diezmilesimos);
+    std::uint64_t cifras = absoluto;
+    int cerosFinales = 0;
     if (decimales <= Importe::kDecimales) {
-        std::int64_t divisor = 1;
+        std::uint64_t divisor = 1;
         for (int i = decimales; i < Importe::kDecimales; ++i)
             divisor *= 10;
-        digitos = QString::number((absoluto + divisor / 2) / divisor);
+        cifras = (absoluto + divisor / 2) / divisor;
     } else {
-        digitos = QString::number(absoluto) + QString(decimales - Importe::kDecimales, u'0');
+        cerosFinales = decimales - Importe::kDecimales;
     }
-    if (digitos.toLongLong() == 0 && !muestraCero) return QString(ancho, u' ');
-    const bool negativo = valor.Diezmilesimos() < 0 && digitos.toLongLong() != 0;
-    digitos = digitos.rightJustified(decimales + 1, u'0');
-    QString entera = digitos.left(digitos.size() - decimales);
-    const QString fraccion = digitos.right(decimales);
+    if (cifras == 0 && !muestraCero) return QString(ancho, u' ');
+    const bool negativo = diezmilesimos < 0 && cifras != 0;
+    // The digits, most significant first, with at least one before the decimals.
+    char16_t digitos[32];
+    int largo = 0;
+    for (std::uint64_t v = cifras; v != 0; v /= 10)
+        digitos[largo++] = static_cast<char16_t>(u'0' + v % 10);
+    std::reverse(digitos, digitos + largo);
+    for (int i = 0; i < cerosFinales; ++i)
+        digitos[largo++] = u'0';
+    const int relleno = qMax(0, decimales + 1 - largo);
     const int maximo = maxSeparadores == 0 ? 3 : maxSeparadores;
-    int puestos = 0;
-    for (qsizetype p = entera.size() - 3; p > 0 && maxSeparadores >= 0 && puestos < maximo; p -= 3, ++puestos)
-        entera.insert(p, u'.');
-    QString texto = (negativo ? QStringLiteral("-") : QStringLiteral(" ")) + entera;
-    if (decimales > 0) texto += u',' + fraccion;
+    const int entera = largo + relleno - decimales;
+    QString texto;
+    texto.reserve(entera + entera / 3 + decimales + 2);
+    texto += negativo ? u'-' : u' ';
+    for (int k = 0; k < entera; ++k) {
+        const int desdeDerecha = entera - k;
+        if (k > 0 && maxSeparadores >= 0 && desdeDerecha % 3 == 0 && desdeDerecha / 3 <= maximo)
+            texto += u'.';
+        texto += k < relleno ? u'0' : QChar(digitos[k - relleno]);
+    }
+    if (decimales > 0) {
+        texto += u',';
+        for (int k = entera; k < entera + decimales; ++k)
+            texto += k < relleno ? u'0' : QChar(digitos[k - relleno]);
+    }
     // A figure cut to fit would print a wrong amount in a legal book: fill the column instead.
-    return texto.size() > ancho ? QString(ancho, u'*') : texto.rightJustified(ancho, u' ');
+    if (texto.size() > ancho) return QString(ancho, u'*');
+    return texto.size() == ancho ? texto : QString(ancho - texto.size(), u' ') + texto;
 }
 
 QString SinAcentos(const QString& texto) {

@@ -25,6 +25,7 @@ bool ListadoMovimientos::Mayor() {
                        QStringLiteral("CREDITOS"),
                        conSaldo ? QStringLiteral("SALDO EJERCICIO") : QStringLiteral("CONCEPTO"),
                        QStringLiteral("TEXTO")};
+    const bool enCeldas = motor_.UsaCeldas();
     CursorRenglones cursor(cn_, lado_, filtro_, true);
     cursor.Abre();
 
@@ -78,17 +79,35 @@ bool ListadoMovimientos::Mayor() {
             if (nivel_ != 1) continue;
             const QString texto =
                 c.genccosto == u"S" ? r.texto.left(18).leftJustified(18) + u' ' + r.ccosto : r.texto.left(30);
-            const QString valor = debito ? CeldaMonto(monto) : CeldaMonto(-monto);
-            Celdas({u'|' + FechaADate(r.fecha).toString(QStringLiteral("dd/MM/yyyy")), u'$' + r.asiento,
-                    u'$' + r.codigo, u'$' + r.numero, debito ? valor : QString(), debito ? QString() : valor,
-                    conSaldo ? CeldaMonto(saldo) : u'$' + r.concepto.left(28), u'$' + texto.trimmed()});
-            if (!Linea((u' ' + texto).leftJustified(33, u' ', true) +
-                       FechaADate(r.fecha).toString(QStringLiteral("ddMMyy")) + u' ' +
-                       r.asiento.leftJustified(6, u' ', true) + u' ' + r.codigo.leftJustified(2, u' ', true) +
-                       u' ' + r.numero.leftJustified(8, u' ', true) + u' ' +
-                       (debito ? Monto(monto, 21) : blancos) + u' ' + (debito ? blancos : Monto(-monto, 21)) +
-                       u' ' + (conSaldo ? Monto(saldo, 21) : r.concepto.left(28))))
-                return false;
+            const QDate fecha = FechaADate(r.fecha);
+            // Only the form the target takes is built: a million lines edited twice cost seconds.
+            if (enCeldas) {
+                const QString valor = debito ? CeldaMonto(monto) : CeldaMonto(-monto);
+                Celdas({u'|' + fecha.toString(QStringLiteral("dd/MM/yyyy")), u'$' + r.asiento,
+                        u'$' + r.codigo, u'$' + r.numero, debito ? valor : QString(),
+                        debito ? QString() : valor, conSaldo ? CeldaMonto(saldo) : u'$' + r.concepto.left(28),
+                        u'$' + texto.trimmed()});
+                if (!Linea({})) return false;
+                continue;
+            }
+            QString linea = (u' ' + texto).leftJustified(33, u' ', true);
+            linea.reserve(170);
+            if (fecha.isValid())
+                for (const int v : {fecha.day(), fecha.month(), fecha.year() % 100})
+                    linea.append(QChar(u'0' + v / 10)).append(QChar(u'0' + v % 10));
+            linea.append(u' ')
+                .append(r.asiento.leftJustified(6, u' ', true))
+                .append(u' ')
+                .append(r.codigo.leftJustified(2, u' ', true))
+                .append(u' ')
+                .append(r.numero.leftJustified(8, u' ', true))
+                .append(u' ')
+                .append(debito ? Monto(monto, 21) : blancos)
+                .append(u' ')
+                .append(debito ? blancos : Monto(-monto, 21))
+                .append(u' ')
+                .append(conSaldo ? Monto(saldo, 21) : r.concepto.left(28));
+            if (!Linea(linea)) return false;
         }
         if (o_.totalMes && mes != 0 && !totalMes()) return false;
         if (nivel_ == 1 && !(v.D + v.C).EsCero() &&

@@ -4,7 +4,9 @@
 #include "reports/ImpresorasLogicas.h"
 #include "reports/ImpresorasRegistro.h"
 #include "reports/SalidaArchivo.h"
+#include "reports/SalidaDocumento.h"
 #include "reports/SalidaPantalla.h"
+#include "reports/SalidaPintada.h"
 #include "reports/SalidaPlanilla.h"
 #include "reports/SalidaPuerto.h"
 #include "ui/ValoresNumericos.h"
@@ -55,8 +57,10 @@ bool RutinasImpresion::AbreListado(TrabajoImpresion& t) {
             salida_ = std::make_unique<Salida>(); // fiscal printers are loaded, never printed to
         else if (e_.anfitrion)
             salida_ = e_.anfitrion->CreaSalida(t);
-    } else if ((tipo == u"W" || tipo == u"F") && e_.anfitrion) {
-        salida_ = e_.anfitrion->CreaSalida(t);
+    } else if (tipo == u"W") {
+        salida_ = std::make_unique<SalidaDocumento>();
+    } else if (tipo == u"F") {
+        salida_ = SalidaPintada::Pdf(t);
     }
     if (!salida_) {
         e_.port->Mensaje(QStringLiteral("Tipo de salida [") + tipo + QStringLiteral("] erroneo."),

@@ -14,8 +14,7 @@ class Interaccion;
 class AnfitrionImpresion {
 public:
     virtual ~AnfitrionImpresion() = default;
-    // A target for "I" with a system printer (kind W), "F" (PDF) or "W" (document); null when
-    // there is none.
+    // A target for "I" with a system printer (kind W); null when there is none.
     virtual std::unique_ptr<Salida> CreaSalida(const TrabajoImpresion& t) { return nullptr; }
     // The preview of the pages written so far; false when the person cancelled the listing.
     virtual bool MuestraPantalla(TrabajoImpresion& t, bool final) { return true; }

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -90,6 +91,44 @@ TEST_P(ComandoListado, SumasYSaldosEnPlanillaConCeldasNumericas) {
     EXPECT_EQ(totales.value("D"), QStringLiteral("n:1534.75"));
     EXPECT_EQ(totales.value("D"), totales.value("E")); // debits equal credits
     EXPECT_EQ(totales.value("F"), QStringLiteral("n:0"));
+}
+
+// The documents come from the command-line program itself, which has no screen.
+TEST_P(ComandoListado, MayorEnDocumentoYPdfDesdeElPrograma) {
+    Sesion().conexion.reset();
+    Sesion().conexionGrillas.reset();
+    const auto produce = [&](const QString& archivo) {
+        QProcess p;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(entorno);
+        p.start(QStringLiteral(QMT6_CLI),
+                {QStringLiteral("listado"), QStringLiteral("mayor"), QStringLiteral("--desde"),
+                 QStringLiteral("01/01/2025"), QStringLiteral("--hasta"), QStringLiteral("31/12/2025"),
+                 QStringLiteral("--directorio"), empresa->Directorio(), QStringLiteral("--salida"), archivo});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    const QString odt = dir.filePath(QStringLiteral("mayor.odt"));
+    produce(odt);
+    const QString contenido = QString::fromUtf8(LeeMiembroZip(odt, QStringLiteral("content.xml")));
+    EXPECT_TRUE(contenido.contains(QStringLiteral("Mayor de Cuentas al 31/12/2025")))
+        << contenido.left(400).toStdString();
+    EXPECT_TRUE(contenido.contains(QStringLiteral("TOT.110101001")));
+    EXPECT_TRUE(contenido.contains(QStringLiteral("1.234,50")));
+    EXPECT_EQ(LeeMiembroZip(odt, QStringLiteral("mimetype")), "application/vnd.oasis.opendocument.text");
+
+    const QString pdf = dir.filePath(QStringLiteral("mayor.pdf"));
+    produce(pdf);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_TRUE(bytes.contains("/Type /Page\n") || bytes.contains("/Type /Page\r") ||
+                bytes.contains("/Type /Page "));
+    EXPECT_TRUE(bytes.contains("/FontFile")); // the listing's text is drawn with an embedded font
+    EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".parcial")));
 }
 
 TEST_P(ComandoListado, ErroresDeUsoYRechazos) {

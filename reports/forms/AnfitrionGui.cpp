@@ -3,15 +3,12 @@
 #include "reports/forms/FRMImpresoras.h"
 #include "reports/forms/FRMPantalla.h"
 #include "reports/forms/FRMSalida.h"
-#include "reports/forms/SalidaDocumento.h"
-#include "reports/forms/SalidaPintada.h"
+#include "reports/forms/SalidaImpresora.h"
 #include <QFileDialog>
 #include <QPrinterInfo>
 
 std::unique_ptr<Salida> AnfitrionGui::CreaSalida(const TrabajoImpresion& t) {
-    if (t.TipoSalida == u"I" && t.Clase() == u'W') return SalidaPintada::Impresora(t);
-    if (t.TipoSalida == u"F") return SalidaPintada::Pdf(t);
-    if (t.TipoSalida == u"W") return std::make_unique<SalidaDocumento>();
+    if (t.TipoSalida == u"I" && t.Clase() == u'W') return std::make_unique<SalidaImpresora>(t);
     return nullptr;
 }
 

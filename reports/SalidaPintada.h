@@ -5,14 +5,11 @@
 #include <memory>
 
 class QPagedPaintDevice;
-class QPrinter;
 
-// Lines drawn on pages: a system printer (kind W) through Qt's print support, or a PDF file
-// laid out as that printer would print it.
+// Lines drawn on pages: a PDF file laid out as a printer would print it, or a system printer
+// (kind W, from the forms' print support).
 class SalidaPintada : public Salida {
 public:
-    // A printer by its name (an empty name is the default printer), or a PDF writer.
-    static std::unique_ptr<SalidaPintada> Impresora(const TrabajoImpresion& t);
     static std::unique_ptr<SalidaPintada> Pdf(const TrabajoImpresion& t);
     ~SalidaPintada() override;
 
@@ -23,11 +20,16 @@ public:
     void CambiaLetra(TrabajoImpresion& t, const QString& modos) override;
     bool Cierra(TrabajoImpresion& t, bool conserva) override;
 
+protected:
+    // Pages drawn on a device that comes ready, a printer.
+    explicit SalidaPintada(std::unique_ptr<QPagedPaintDevice> dispositivo);
+    // What was sent is thrown away: the listing did not end well.
+    virtual void Descarta() {}
+
 private:
     SalidaPintada() = default;
     void AplicaLetra();
     std::unique_ptr<QPagedPaintDevice> dispositivo_;
-    QPrinter* impresora_ = nullptr; // the device, when it is a printer
     QString archivoPdf_;
     QPainter pintor_;
     QFont letra_;

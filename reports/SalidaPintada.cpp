@@ -1,19 +1,11 @@
-#include "reports/forms/SalidaPintada.h"
+#include "reports/SalidaPintada.h"
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
-std::unique_ptr<SalidaPintada> SalidaPintada::Impresora(const TrabajoImpresion& t) {
-    std::unique_ptr<SalidaPintada> s(new SalidaPintada);
-    auto impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    impresora->setPrinterName(t.Dispositivo.trimmed());
-    s->impresora_ = impresora.get();
-    s->dispositivo_ = std::move(impresora);
-    return s;
-}
+SalidaPintada::SalidaPintada(std::unique_ptr<QPagedPaintDevice> dispositivo)
+    : dispositivo_(std::move(dispositivo)) {}
 
 std::unique_ptr<SalidaPintada> SalidaPintada::Pdf(const TrabajoImpresion& t) {
     std::unique_ptr<SalidaPintada> s(new SalidaPintada);
@@ -41,12 +33,11 @@ bool SalidaPintada::Abre(TrabajoImpresion& t) {
     } else if (!archivoPdf_.isEmpty()) {
         dispositivo_->setPageSize(QPageSize(QPageSize::A4));
     }
-    if (impresora_ && t.Bandeja != 0)
-        impresora_->setPaperSource(static_cast<QPrinter::PaperSource>(t.Bandeja));
     dispositivo_->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!pintor_.begin(dispositivo_.get()))
-        return Falla(1, impresora_ ? QStringLiteral("No se pudo imprimir en ") + t.Dispositivo.trimmed()
-                                   : QStringLiteral("No se pudo crear ") + archivoPdf_);
+        return Falla(1, archivoPdf_.isEmpty()
+                            ? QStringLiteral("No se pudo imprimir en ") + t.Dispositivo.trimmed()
+                            : QStringLiteral("No se pudo crear ") + archivoPdf_);
     letra_ =
         QFont(t.LetraNormal.trimmed().isEmpty() ? QStringLiteral("Courier New") : t.LetraNormal.trimmed());
     letra_.setStyleHint(QFont::TypeWriter);
@@ -99,7 +90,7 @@ bool SalidaPintada::EscribeLinea(TrabajoImpresion& t, const QString& linea) {
 
 bool SalidaPintada::Cierra(TrabajoImpresion& t, bool conserva) {
     if (pintor_.isActive()) {
-        if (!conserva && impresora_) impresora_->abort();
+        if (!conserva) Descarta();
         pintor_.end();
     }
     dispositivo_.reset();

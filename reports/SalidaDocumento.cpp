@@ -1,4 +1,4 @@
-#include "reports/forms/SalidaDocumento.h"
+#include "reports/SalidaDocumento.h"
 #include <QFont>
 #include <QTextDocumentWriter>
 
