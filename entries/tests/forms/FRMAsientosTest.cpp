@@ -819,6 +819,34 @@ TEST_P(FormAsientosComandos, EliminacionMultipleYAutorizarDesdeElMenu) {
     }
 }
 
+// The budget variant: the same keyboard path writes the budget tables and posts to the budget
+// accounts, and leaves the books untouched.
+TEST_P(FormAsientosComandos, AsientoDePresupuestoDesdeElTeclado) {
+    Sesion().Parametros.IngresoDesdeP = Dia(2024, 1, 1);
+    Sesion().Parametros.IngresoHastaP = Dia(2024, 12, 31);
+    for (const char* c : {"5101", "4101"})
+        CreaCuenta(QStringLiteral("CUENTAP"), QString::fromLatin1(c));
+    FRMAsientos& a = Abre("AP");
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Asientos de Presupuesto"));
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    Linea("5101", "", false, "300", "GASTOS");
+    Linea("4101", "", true, "300", "INGRESOS");
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("0.00"));
+    Pulsa(Qt::Key_Escape);
+    Pulsa(Qt::Key_T, Qt::AltModifier);
+    EnterHasta("CMDAceptar");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTPI WHERE ASIENTO = 'A00057'")), 2);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTPC WHERE ASIENTO = 'A00057'")), 1);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 0);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAP"), QStringLiteral("5101")).first, Monto("300"));
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("5101")).first, Importe());
+    EXPECT_EQ(Auditorias(QStringLiteral("AP"), QStringLiteral("N")), 3);
+    SinDiferencias();
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormAsientosComandos);
 
 } // namespace
