@@ -124,3 +124,15 @@ Importe ExtranjeroDeLocal(const Importe& local, double cotizacion) {
 Importe LocalDeExtranjero(const Importe& extranjero, double cotizacion, int decimales) {
     return extranjero.Por(cotizacion, decimales);
 }
+
+std::optional<PropuestaImporte> PropuestaCotizacion(const QString& moneda, const Importe& local,
+                                                    const Importe& extranjero, double cotizacion,
+                                                    int decimales) {
+    if (cotizacion == 0) return std::nullopt;
+    if (moneda.trimmed() == u"L") {
+        if (!extranjero.EsCero()) return std::nullopt;
+        return PropuestaImporte{true, ExtranjeroDeLocal(local, cotizacion)};
+    }
+    if (!local.EsCero()) return std::nullopt;
+    return PropuestaImporte{false, LocalDeExtranjero(extranjero, cotizacion, decimales)};
+}

@@ -74,3 +74,13 @@ QString CicloReversion(const QString& marca);
 // foreign (the company's decimals). Zero when the rate is 0.
 Importe ExtranjeroDeLocal(const Importe& local, double cotizacion);
 Importe LocalDeExtranjero(const Importe& extranjero, double cotizacion, int decimales);
+// Leaving the rate of a line whose account has the currency class `moneda`: class "L" fills the
+// foreign amount while it is 0, any other class the local amount while it is 0. None when the
+// rate is 0 or the amount already holds a value.
+struct PropuestaImporte {
+    bool extranjero = false;
+    Importe importe;
+};
+std::optional<PropuestaImporte> PropuestaCotizacion(const QString& moneda, const Importe& local,
+                                                    const Importe& extranjero, double cotizacion,
+                                                    int decimales);

@@ -15,6 +15,7 @@
 #include "entries/OperacionesAsiento.h"
 #include "entries/forms/ColumnaImporte.h"
 #include "entries/forms/ElegirCodigos.h"
+#include "entries/forms/FRMComprobantes.h"
 #include "entries/forms/FRMImportes.h"
 #include "reports/RutinasImpresion.h"
 #include "reports/forms/AnfitrionGui.h"
@@ -170,7 +171,10 @@ FRMAsientos::FRMAsientos(QWidget* parent) : Formulario(parent) {
     HabilitaPaneles();
 }
 
-FRMAsientos::~FRMAsientos() = default;
+FRMAsientos::~FRMAsientos() {
+    // The fields die with the base: their focus changes must not reach this form any more.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void FRMAsientos::ConstruyeLista() {
     auto* p = new QWidget;
@@ -226,6 +230,9 @@ void FRMAsientos::ConstruyeLista() {
 void FRMAsientos::ConstruyeAsiento() {
     auto* p = new QWidget;
     TXTFecha = Nombrado(new CampoFecha(p), QStringLiteral("TXTFecha"));
+    CMDLupa = Boton(p, QStringLiteral("CMDLupa"), QStringLiteral("..."));
+    CMDLupa->setToolTip(QStringLiteral("Buscar Asiento (F6)"));
+    CMDLupa->setFocusPolicy(Qt::NoFocus);
     TXTAsiento = Texto(p, QStringLiteral("TXTAsiento"), 6);
     CMBCodigo = Nombrado(new QComboBox(p), QStringLiteral("CMBCodigo"));
     TXTCasa = Texto(p, QStringLiteral("TXTCasa"), 4);
@@ -250,6 +257,7 @@ void FRMAsientos::ConstruyeAsiento() {
     auto* cabecera = new QHBoxLayout;
     cabecera->addWidget(Etiqueta(p, QStringLiteral("LBLFecha"), QStringLiteral("&Fecha"), TXTFecha));
     cabecera->addWidget(TXTFecha);
+    cabecera->addWidget(CMDLupa);
     cabecera->addWidget(Etiqueta(p, QStringLiteral("LBLAsiento"), QStringLiteral("Asi&ento"), TXTAsiento));
     cabecera->addWidget(TXTAsiento);
     cabecera->addWidget(Etiqueta(p, QStringLiteral("LBLCodigo"),
@@ -311,6 +319,10 @@ void FRMAsientos::ConstruyeAsiento() {
     // Tab leaves the lines for the closing fields.
     TablaRenglones->Vista()->setTabKeyNavigation(false);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMAsientos::Continuar);
+    connect(CMDLupa, &QPushButton::clicked, this, &FRMAsientos::BuscaAsiento);
+    // F6 on the date opens the browser as the button beside it does.
+    TXTFecha->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TXTFecha, &QWidget::customContextMenuRequested, this, &FRMAsientos::BuscaAsiento);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMAsientos::AceptaAsiento);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMAsientos::CancelaAsiento);
     connect(CMBTexto, &QComboBox::activated, this, [this] {
@@ -352,6 +364,7 @@ void FRMAsientos::ConstruyeRenglon() {
     CMDCancelarRng = Boton(p, QStringLiteral("CMDCancelarRng"), QStringLiteral("&Cancelar"));
     CMDAsientosTipo = Boton(p, QStringLiteral("CMDAsientosTipo"), QStringLiteral("A&sientos Tipo"));
     CMDAsientosInst = Boton(p, QStringLiteral("CMDAsientosInst"), QStringLiteral("A&sientos Inst."));
+    CMDComprobantes = Boton(p, QStringLiteral("CMDComprobantes"), QStringLiteral("Co&mprobantes"));
     const bool ong = Sesion().Parametros.CodigoVariante.trimmed() == u"ONG";
 
     auto* g = new QGridLayout(p);
@@ -389,13 +402,14 @@ void FRMAsientos::ConstruyeRenglon() {
     soloLibros << par("LBLFecEmision", QStringLiteral("Fec&ha Emisión"), TXTFecEmision, CMDImportes)
                << TXTFecEmision << CMDImportes;
     auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {CMDAceptarRng, CMDCancelarRng, CMDAsientosTipo, CMDAsientosInst})
+    for (QPushButton* b : {CMDAceptarRng, CMDCancelarRng, CMDAsientosTipo, CMDAsientosInst, CMDComprobantes})
         botones->addWidget(b);
     g->addLayout(botones, fila, 0, 1, 4);
     TABAsientos->addTab(p, QStringLiteral("Renglón"));
     if (!familia_.libros)
         for (QWidget* w : soloLibros)
             w->hide();
+    CMDComprobantes->setVisible(familia_.libros && Sesion().Parametros.CodigoVariante.trimmed() == u"VELK");
 
     connect(CMDContinuarRng, &QPushButton::clicked, this, &FRMAsientos::ContinuarRng);
     connect(CMDAceptarRng, &QPushButton::clicked, this, &FRMAsientos::AceptaRenglon);
@@ -403,13 +417,18 @@ void FRMAsientos::ConstruyeRenglon() {
     connect(CMDAsientosTipo, &QPushButton::clicked, this, &FRMAsientos::AsientosTipo);
     connect(CMDAsientosInst, &QPushButton::clicked, this, &FRMAsientos::AsientosInst);
     connect(CMDImportes, &QPushButton::clicked, this, &FRMAsientos::Importes);
+    connect(CMDComprobantes, &QPushButton::clicked, this, &FRMAsientos::Comprobantes);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (antes == TXTCotizacion && ahora != CMDCancelarRng) SaleCotizacion();
+    });
     for (QWidget* w : {static_cast<QWidget*>(TXTImporte), static_cast<QWidget*>(TXTImporteExtr),
                        static_cast<QWidget*>(TXTCotizacion), static_cast<QWidget*>(TXTCuenta),
                        static_cast<QWidget*>(TXTCCosto), static_cast<QWidget*>(TXTANegocio),
                        static_cast<QWidget*>(TXTConcepto), static_cast<QWidget*>(TXTLetra),
                        static_cast<QWidget*>(TXTReversion), static_cast<QWidget*>(TXTCasa),
                        static_cast<QWidget*>(TXTAsiento), static_cast<QWidget*>(TXTTexto),
-                       static_cast<QWidget*>(TXTNumero)}) {
+                       static_cast<QWidget*>(TXTNumero), static_cast<QWidget*>(TXTNumeroRng),
+                       static_cast<QWidget*>(TXTImporteAdicional), static_cast<QWidget*>(TXTSubdiario)}) {
         w->installEventFilter(this);
         // A double click, or F5, gives the field's shortcut.
         if (auto* campo = qobject_cast<CampoLinea*>(w))
@@ -511,9 +530,10 @@ void FRMAsientos::HabilitaPaneles() {
     TABAsientos->setTabEnabled(0, !hayAsiento);
     TABAsientos->setTabEnabled(1, hayAsiento && !renglon);
     TABAsientos->setTabEnabled(2, renglon);
-    for (QWidget* w : {static_cast<QWidget*>(TXTFecha), static_cast<QWidget*>(TXTAsiento),
-                       static_cast<QWidget*>(CMBCodigo), static_cast<QWidget*>(TXTCasa),
-                       static_cast<QWidget*>(TXTNumero), static_cast<QWidget*>(CMDContinuar)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(TXTFecha), static_cast<QWidget*>(CMDLupa), static_cast<QWidget*>(TXTAsiento),
+          static_cast<QWidget*>(CMBCodigo), static_cast<QWidget*>(TXTCasa), static_cast<QWidget*>(TXTNumero),
+          static_cast<QWidget*>(CMDContinuar)})
         w->setEnabled(cabecera);
     for (QWidget* w : {static_cast<QWidget*>(TablaRenglones), static_cast<QWidget*>(TXTTexto),
                        static_cast<QWidget*>(CMBTexto), static_cast<QWidget*>(TXTReversion),
@@ -1211,6 +1231,55 @@ void FRMAsientos::DobleClic(QWidget* control) {
         TXTTexto->setText(textoAnterior_);
     else if (control == TXTNumero)
         TXTNumero->setText(numeroAnterior_);
+    else if (control == TXTNumeroRng)
+        TXTNumeroRng->setText(recuerdo_.NUMERO.trimmed());
+    else if (control == TXTImporteAdicional)
+        TXTImporteAdicional->FijaValor(double(recuerdo_.IMPORTE.ADouble()));
+    else if (control == TXTSubdiario)
+        TXTSubdiario->setText(recuerdo_.SUBDIARIO.trimmed());
+}
+
+void FRMAsientos::DobleClicFecha(CampoFecha& campo) {
+    Fecha f = 0;
+    if (&campo == TXTFecha || &campo == TXTFechaDesde)
+        f = Periodo().desde;
+    else if (&campo == TXTFechaHasta)
+        f = Periodo().hasta;
+    else if (&campo == TXTFAjusteGral)
+        f = Hoy();
+    else if (&campo == TXTFechaMov)
+        f = recuerdo_.FECHAMOV;
+    else if (&campo == TXTFAjuste)
+        f = recuerdo_.FAJUSTE;
+    else if (&campo == TXTFecEmision)
+        f = recuerdo_.FECEMISION;
+    f > 0 ? campo.FijaFecha(DateDe(f)) : campo.Limpia();
+}
+
+void FRMAsientos::BuscaAsiento() {
+    if (!TXTFecha->isEnabled()) return;
+    // From the typed date (the period's start when empty) to the period's end.
+    if (const std::optional<AsientoElegido> e = ElegirAsiento(TXTFecha, TXTFecha, nullptr, familia_.tipo)) {
+        TXTFecha->FijaFecha(DateDe(e->fecha));
+        TXTAsiento->setText(e->asiento);
+    }
+    TXTFecha->setFocus();
+}
+
+void FRMAsientos::Comprobantes() {
+    if (const auto v = FRMComprobantes::Edita({impuestos_.CODIGOS, impuestos_.NUMEROS}, this)) {
+        impuestos_.CODIGOS = v->codigos;
+        impuestos_.NUMEROS = v->numeros;
+    }
+}
+
+void FRMAsientos::SaleCotizacion() {
+    if (comandoRenglon_.isEmpty() || cuenta_.numero.isEmpty()) return;
+    const int decimales = Sesion().Parametros.DecimalesImporte;
+    const std::optional<PropuestaImporte> p =
+        PropuestaCotizacion(cuenta_.moneda, ImporteDe(TXTImporte, decimales), ImporteDe(TXTImporteExtr, 2),
+                            TXTCotizacion->Valor(), decimales);
+    if (p) (p->extranjero ? TXTImporteExtr : TXTImporte)->FijaValor(double(p->importe.ADouble()));
 }
 
 void FRMAsientos::done(int resultado) {

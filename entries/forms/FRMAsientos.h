@@ -35,6 +35,7 @@ public:
     QPushButton* CMDCerrar;
     // Tab 1.
     CampoFecha* TXTFecha;
+    QPushButton* CMDLupa;
     QLineEdit* TXTAsiento;
     QComboBox* CMBCodigo;
     QLineEdit* TXTCasa;
@@ -81,6 +82,7 @@ public:
     QPushButton* CMDCancelarRng;
     QPushButton* CMDAsientosTipo;
     QPushButton* CMDAsientosInst;
+    QPushButton* CMDComprobantes;
     QMenu* PopUpAsientos;
     QMenu* PopUpRenglones;
 
@@ -132,6 +134,10 @@ private:
     void AsientosTipo();
     void AsientosInst();
     void DobleClic(QWidget* control);
+    void DobleClicFecha(CampoFecha& campo) override;
+    void BuscaAsiento();
+    void Comprobantes();
+    void SaleCotizacion();
     void RecalculaImporte(QWidget* control);
     void HabilitaSubdiario();
     void Importes();
@@ -152,7 +158,7 @@ private:
     RegistroAsiento abierto_;   // the open entry's header
     RegistroAsiento antes_;     // the line opened for change
     RegistroAsiento recuerdo_;  // the last accepted line, for the double-click shortcuts
-    RegistroAsiento impuestos_; // the tax detail of the line
+    RegistroAsiento impuestos_; // the tax detail and the related vouchers of the line
     QString textoAnterior_, numeroAnterior_;
     CuentaRenglon cuenta_;
     Diferencias diferencias_;

@@ -134,4 +134,34 @@ TEST(AsientosReglas, CiclosYPropuestas) {
     EXPECT_EQ(LocalDeExtranjero(Monto("333.33"), 3, 2), Monto("999.99"));
 }
 
+// Leaving the rate: class "L" fills an empty foreign amount, other classes an empty local one;
+// a typed amount or a rate of 0 is left alone.
+TEST(AsientosReglas, PropuestaAlSalirDeLaCotizacion) {
+    struct Caso {
+        const char *moneda, *local, *extranjera;
+        double cotizacion;
+        std::optional<std::pair<bool, const char*>> propuesta;
+    };
+    const Caso casos[] = {
+        {"L", "1000", "0", 4, std::pair{true, "250"}},
+        {"L", "1000", "0", 3, std::pair{true, "333.33"}},
+        {"L", "1000", "5", 4, std::nullopt},
+        {"L", "1000", "0", 0, std::nullopt},
+        {"E", "0", "250", 4, std::pair{false, "1000"}},
+        {"E", "0", "333.33", 3, std::pair{false, "999.99"}},
+        {"E", "7", "250", 4, std::nullopt},
+        {"", "0", "10.5", 2, std::pair{false, "21"}},
+        {"E", "0", "250", 0, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        const auto p = PropuestaCotizacion(QString::fromLatin1(c.moneda), Monto(c.local), Monto(c.extranjera),
+                                           c.cotizacion, 2);
+        SCOPED_TRACE(std::string(c.moneda) + " " + c.local + " " + c.extranjera);
+        ASSERT_EQ(p.has_value(), c.propuesta.has_value());
+        if (!p) continue;
+        EXPECT_EQ(p->extranjero, c.propuesta->first);
+        EXPECT_EQ(p->importe, Monto(c.propuesta->second));
+    }
+}
+
 } // namespace

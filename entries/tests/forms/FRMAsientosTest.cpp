@@ -2,8 +2,11 @@
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
+#include "data/Fecha.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "entries/forms/FRMComprobantes.h"
+#include "entries/forms/FRMConsMov.h"
 #include "entries/forms/FRMConsultaCtas.h"
 #include "entries/forms/FRMImportes.h"
 #include "entries/tests/PruebaAsientos.h"
@@ -430,6 +433,420 @@ TEST_P(FormAsientos, LaCajaDeCierreNoCierraElFormulario) {
     QTRY_COMPARE(area.subWindowList().size(), 0);
 }
 
+// "VELK": "Co&mprobantes" on the line edits its four related vouchers from the keyboard; they are
+// stored with the line, numbered as voucher numbers, and the next line starts without them.
+// The budget entries never offer it.
+TEST_P(FormAsientos, ComprobantesRelacionadosVELK) {
+    Sesion().Parametros.CodigoVariante = QStringLiteral("VELK");
+    EXPECT_TRUE(Abre("AP").CMDComprobantes->isHidden());
+    f.reset();
+    FRMAsientos& a = Abre();
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    Pulsa(Qt::Key_Return);
+    Escribe(QStringLiteral("5101"));
+    Pulsa(Qt::Key_Return);
+    Lado(false);
+    EnterHasta("TXTImporte");
+    Escribe(QStringLiteral("10"));
+    EnterHasta("CMDAceptarRng");
+    for (int i = 0; i < 6 && Foco() != u"CMDComprobantes"; ++i)
+        Pulsa(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), QStringLiteral("CMDComprobantes"));
+    AlAbrir<FRMComprobantes>([](FRMComprobantes& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Comprobantes"));
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_EQ(d.focusWidget(), d.TXTCodigo[0]);
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("fa"));
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(d.focusWidget(), d.TXTNumero[0]);
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("15"));
+        // Enter walks the empty pairs 2 and 3.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(d.focusWidget(), d.TXTCodigo[3]);
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("RE"));
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(d.focusWidget(), d.CMDAceptar);
+        QTest::keyClick(d.CMDAceptar, Qt::Key_Return);
+    });
+    Pulsa(Qt::Key_Return);
+    Reactiva();
+    for (int i = 0; i < 6 && Foco() != u"CMDAceptarRng"; ++i)
+        Pulsa(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Foco(), QStringLiteral("CMDAceptarRng"));
+    Pulsa(Qt::Key_Return);
+    Linea("4101", "", true, "10", "");
+    Recordset rs;
+    QString sql =
+        QStringLiteral("SELECT RNG, CODIGO1, NUMERO1, CODIGO2, CODIGO4, NUMERO4 FROM ASIENTOI ORDER BY RNG");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    const auto pares = [&rs] {
+        QStringList r;
+        for (const char* c : {"CODIGO1", "NUMERO1", "CODIGO2", "CODIGO4", "NUMERO4"})
+            r << rs.Texto(QString::fromLatin1(c)).trimmed();
+        return r.join(u'|');
+    };
+    EXPECT_EQ(pares(), QStringLiteral("FA|00000015||RE|00000007"));
+    rs.Siguiente();
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(pares(), QStringLiteral("||||"));
+    Pulsa(Qt::Key_Escape);
+    Pulsa(Qt::Key_Escape);
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
+    SinDiferencias();
+}
+
+// Rates: a new line starts with rate 1 of the rates table; leaving the rate fills the empty
+// amount (the foreign one for class "L", the local one otherwise), whichever field comes next.
+TEST_P(FormAsientos, CotizacionAlSalirProponeElImporte) {
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CGUS120241201"),
+                           QStringLiteral("         4         4.5"), cn()));
+    for (const char* c : {"2101", "2102"})
+        CreaCuenta(QStringLiteral("CUENTAS"), QString::fromLatin1(c));
+    Sql("UPDATE CUENTAS SET CODMONEDA = 'L' WHERE NROCUENTA = '2101'");
+    Sql("UPDATE CUENTAS SET CODMONEDA = 'E' WHERE NROCUENTA = '2102'");
+    FRMAsientos& a = Abre();
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    EXPECT_EQ(a.TXTCotizacion->Valor(), 4.0);
+    Pulsa(Qt::Key_Return);
+    Escribe(QStringLiteral("2101"));
+    Pulsa(Qt::Key_Return);
+    Lado(false);
+    EnterHasta("TXTImporte");
+    Escribe(QStringLiteral("1000"));
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTCotizacion"));
+    Escribe(QStringLiteral("5"));
+    // Back to the local amount: the foreign one is proposed on leaving the rate.
+    Pulsa(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTImporte"));
+    EXPECT_EQ(a.TXTImporteExtr->Valor(), 200.0);
+    // A foreign amount that holds a value is left alone.
+    a.TXTImporteExtr->setFocus();
+    Escribe(QStringLiteral("210"));
+    Pulsa(Qt::Key_Tab, Qt::ShiftModifier);
+    Pulsa(Qt::Key_Tab);
+    EXPECT_EQ(a.TXTImporteExtr->Valor(), 210.0);
+    Escribe(QStringLiteral("200"));
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+
+    // Class "E": Enter goes to the foreign amount; the local one comes from the rate on leaving it.
+    ASSERT_EQ(Foco(), QStringLiteral("TXTRng"));
+    Pulsa(Qt::Key_Return);
+    Escribe(QStringLiteral("2102"));
+    Pulsa(Qt::Key_Return);
+    Lado(true);
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTImporteExtr"));
+    Escribe(QStringLiteral("200"));
+    Pulsa(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTCotizacion"));
+    EXPECT_EQ(a.TXTCotizacion->Valor(), 5.0); // kept from the last line
+    EXPECT_EQ(a.TXTImporte->Valor(), 0.0);
+    Pulsa(Qt::Key_Tab);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTImporteExtr"));
+    EXPECT_EQ(a.TXTImporte->Valor(), 1000.0);
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(
+        Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE IMPLOCAL = 1000 AND IMPEXTR = 200")),
+        2);
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(a.LBLDiferenciaExtr->text(), QStringLiteral("0.00"));
+    Pulsa(Qt::Key_Escape);
+    Pulsa(Qt::Key_Escape);
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
+    SinDiferencias();
+}
+
+// The F5 (double-click) shortcuts of the dates, the line voucher number and the additional
+// amount, and the magnifier of the header's date (F6 there): the chosen entry's date and number.
+TEST_P(FormAsientos, AtajosDeFechasYLupa) {
+    CreaCabecera(QStringLiteral("AS"), Dia(2024, 3, 5), QStringLiteral("A00009"), QStringLiteral("APERTURA"));
+    FRMAsientos& a = Abre();
+    a.TXTFechaDesde->FijaFecha(QDate(2024, 6, 1));
+    a.TXTFechaHasta->FijaFecha(QDate(2024, 6, 30));
+    a.TXTFechaDesde->setFocus();
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTFechaDesde->ValorFecha(), QDate(2024, 1, 1));
+    a.TXTFechaHasta->setFocus();
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTFechaHasta->ValorFecha(), QDate(2024, 12, 31));
+
+    a.Tabla->Vista()->setFocus();
+    Pulsa(Qt::Key_Insert);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTFecha"));
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTFecha->ValorFecha(), QDate(2024, 1, 1));
+    a.TXTFecha->FijaFecha(QDate(2024, 3, 1));
+    AlAbrir<FRMConsMov>([](FRMConsMov& m) {
+        EXPECT_EQ(m.TXTFechaDesde->ValorFecha(), QDate(2024, 3, 1));
+        EXPECT_EQ(m.TXTFechaHasta->ValorFecha(), QDate(2024, 12, 31));
+        ASSERT_EQ(m.TablaCabezas->Modelo()->rowCount(), 1);
+        m.TablaCabezas->FijaFilaActual(0);
+        QTest::keyClick(m.TablaCabezas->Vista(), Qt::Key_Return);
+    });
+    Pulsa(Qt::Key_F6);
+    Reactiva();
+    EXPECT_EQ(a.TXTFecha->ValorFecha(), QDate(2024, 3, 5));
+    EXPECT_EQ(a.TXTAsiento->text(), QStringLiteral("A00009"));
+    EXPECT_EQ(Foco(), QStringLiteral("TXTFecha"));
+
+    // A new entry on that date; its first line sets what the second one recalls.
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTAsiento"));
+    Escribe(QStringLiteral("57"));
+    EnterHasta("TXTCasa");
+    Escribe(QStringLiteral("1"));
+    Pulsa(Qt::Key_Return);
+    Escribe(QStringLiteral("123"));
+    EnterHasta("CMDContinuar");
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
+    Pulsa(Qt::Key_Insert);
+    Pulsa(Qt::Key_Return);
+    Escribe(QStringLiteral("5101"));
+    Pulsa(Qt::Key_Return);
+    Lado(false);
+    EnterHasta("TXTImporte");
+    Escribe(QStringLiteral("10"));
+    EnterHasta("TXTNumeroRng");
+    Escribe(QStringLiteral("777"));
+    EnterHasta("TXTFechaMov");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01032024"));
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTFAjuste"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("02032024"));
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTImporteAdicional"));
+    Escribe(QStringLiteral("3"));
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+
+    ASSERT_EQ(Foco(), QStringLiteral("TXTRng"));
+    Pulsa(Qt::Key_Return);
+    Escribe(QStringLiteral("4101"));
+    Pulsa(Qt::Key_Return);
+    Lado(true);
+    EnterHasta("TXTImporte");
+    Escribe(QStringLiteral("10"));
+    EnterHasta("TXTNumeroRng");
+    EXPECT_EQ(a.TXTNumeroRng->text(), QStringLiteral("00000123")); // the header's
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTNumeroRng->text(), QStringLiteral("00000777"));
+    EnterHasta("TXTFechaMov");
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTFechaMov->ValorFecha(), QDate(2024, 3, 1));
+    Pulsa(Qt::Key_Return);
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTFAjuste->ValorFecha(), QDate(2024, 3, 2));
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TXTImporteAdicional"));
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTImporteAdicional->Valor(), 3.0);
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE ASIENTO = 'A00057' AND "
+                                    "NUMERO = '00000777' AND IMPORTE = 3")),
+              2);
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT FECHAMOV, FAJUSTE FROM ASIENTOI WHERE RNG = '0002'");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.FechaDe(QStringLiteral("FECHAMOV")), Dia(2024, 3, 1));
+    EXPECT_EQ(rs.FechaDe(QStringLiteral("FAJUSTE")), Dia(2024, 3, 2));
+
+    // The general adjustment date: today.
+    Pulsa(Qt::Key_Escape);
+    Pulsa(Qt::Key_T, Qt::AltModifier);
+    EnterHasta("TXTFAjusteGral");
+    Pulsa(Qt::Key_F5);
+    EXPECT_EQ(a.TXTFAjusteGral->ValorFecha(), FechaADate(Hoy()));
+    EnterHasta("CMDAceptar");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
+    SinDiferencias();
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormAsientos);
+
+// An entry "VENTA CONTADO" of 1 June 2024: 5101 D 121 / 4101 H 121, and two lines in 0.
+class FormAsientosComandos : public FormAsientos {
+protected:
+    void VentaContado(const QString& tipo, const QString& asiento) {
+        CreaCabecera(tipo, Dia(2024, 6, 1), asiento, QStringLiteral("VENTA CONTADO"));
+        Renglon(tipo, Dia(2024, 6, 1), asiento, QStringLiteral("0001"), QStringLiteral("5101"),
+                QStringLiteral("D"), "121");
+        Renglon(tipo, Dia(2024, 6, 1), asiento, QStringLiteral("0002"), QStringLiteral("4101"),
+                QStringLiteral("H"), "121");
+    }
+    // The entry command chosen from the list's pop-up (F6).
+    void Comando(const char* comando) {
+        f->Tabla->Vista()->setFocus();
+        AlAbrirMenu(QString::fromLatin1(comando));
+        Pulsa(Qt::Key_F6);
+        Reactiva();
+    }
+};
+
+// "Eliminar Renglones en 0" from the lines' pop-up: the lines in 0 go, each audited "E" under its
+// own key, and the stored balances still equal the lines.
+TEST_P(FormAsientosComandos, EliminarRenglonesEnCeroAuditaCadaUno) {
+    VentaContado(QStringLiteral("AS"), QStringLiteral("A00001"));
+    for (const char* rng : {"0003", "0004"})
+        Renglon(QStringLiteral("AS"), Dia(2024, 6, 1), QStringLiteral("A00001"), QString::fromLatin1(rng),
+                QStringLiteral("5101"), QStringLiteral("D"), "0");
+    FRMAsientos& a = Abre();
+    a.Tabla->Vista()->setFocus();
+    Pulsa(Qt::Key_Return);
+    ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
+    const int antes = Auditorias(QStringLiteral("AS"), QStringLiteral("E"));
+    port.respuestas.push_back(true);
+    AlAbrirMenu(QStringLiteral("6"));
+    Pulsa(Qt::Key_F6);
+    EXPECT_EQ(port.Textos().last(), QStringLiteral("Está seguro que desea eliminar los Renglones en 0?"));
+    EXPECT_EQ(Lineas(QStringLiteral("A00001")),
+              (QStringList{"0001|5101||D|121.00|RENGLON 0001", "0002|4101||H|121.00|RENGLON 0002"}));
+    EXPECT_EQ(a.TablaRenglones->Modelo()->rowCount(), 2);
+    EXPECT_EQ(Auditorias(QStringLiteral("AS"), QStringLiteral("E")), antes + 2);
+    for (const char* clave : {"0003A0000120240601", "0004A0000120240601"})
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM AUDITC WHERE OPERACION = 'E' AND TABLA = "
+                                        "'ASIENTOI' AND CLAVE = '") +
+                         QLatin1String(clave) + u'\''),
+                  1)
+            << clave;
+    SinDiferencias();
+}
+
+// The commands that take the open entry to a new number from the header: the new number is
+// typed, "&Continuar" runs the command, the list shows the result and the balances follow.
+TEST_P(FormAsientosComandos, RenumerarCopiarYRevertirDesdeElMenu) {
+    const struct {
+        const char* comando;
+        const char* auditoria;
+        int auditados; // rows audited: the move its header, a copy its header and each line
+        bool quedaOrigen;
+        QStringList lineas;
+        const char* texto;
+    } casos[] = {
+        {"5",
+         "R",
+         1,
+         false,
+         {"0001|5101||D|121.00|RENGLON 0001", "0002|4101||H|121.00|RENGLON 0002"},
+         "VENTA CONTADO"},
+        {"6",
+         "C",
+         3,
+         true,
+         {"0001|5101||D|121.00|RENGLON 0001", "0002|4101||H|121.00|RENGLON 0002"},
+         "VENTA CONTADO"},
+        {"11",
+         "V",
+         3,
+         true,
+         {"0001|5101||H|121.00|RENGLON 0001", "0002|4101||D|121.00|RENGLON 0002"},
+         "REVERSION VENTA CONTADO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        Sql("DELETE FROM ASIENTOI");
+        Sql("DELETE FROM ASIENTOC");
+        Sql("UPDATE CUENTAS SET SALDOLOCAL = 0, SALDOEXTR = 0");
+        VentaContado(QStringLiteral("AS"), QStringLiteral("A00001"));
+        FRMAsientos& a = Abre();
+        const int auditorias = Auditorias(QStringLiteral("AS"), QString::fromLatin1(c.auditoria));
+        Comando(c.comando);
+        ASSERT_EQ(a.TABAsientos->currentIndex(), 1);
+        ASSERT_EQ(Foco(), QStringLiteral("TXTFecha"));
+        EXPECT_EQ(a.TXTAsiento->text(), QStringLiteral("A00001"));
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(Foco(), QStringLiteral("TXTAsiento"));
+        Escribe(QStringLiteral("2"));
+        EnterHasta("TXTCasa");
+        Escribe(QStringLiteral("1"));
+        Pulsa(Qt::Key_Return);
+        Escribe(QStringLiteral("123"));
+        EnterHasta("CMDContinuar");
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(a.TABAsientos->currentIndex(), 0) << port.Textos().join(u'/').toStdString();
+        EXPECT_EQ(a.Tabla->Modelo()->rowCount(), c.quedaOrigen ? 2 : 1);
+        EXPECT_EQ(Lineas(QStringLiteral("A00002")), c.lineas);
+        EXPECT_EQ(Lineas(QStringLiteral("A00001")).size(), c.quedaOrigen ? 2 : 0);
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC WHERE ASIENTO = 'A00002' AND "
+                                        "TEXTO = '") +
+                         QLatin1String(c.texto) + u'\''),
+                  1);
+        EXPECT_EQ(Auditorias(QStringLiteral("AS"), QString::fromLatin1(c.auditoria)),
+                  auditorias + c.auditados);
+        SinDiferencias();
+        f.reset();
+    }
+}
+
+// The commands on the selected entries: multiple delete (books) and authorise (pending entries
+// into the books). Ctrl+A selects the list, the question is answered yes.
+TEST_P(FormAsientosComandos, EliminacionMultipleYAutorizarDesdeElMenu) {
+    const struct {
+        const char* tipo;
+        const char* comando;
+        bool pregunta;
+        int librosDespues;
+    } casos[] = {{"AS", "7", true, 0}, {"AT", "12", false, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comando);
+        for (const char* n : {"A00001", "A00002"})
+            VentaContado(QString::fromLatin1(c.tipo), QString::fromLatin1(n));
+        FRMAsientos& a = Abre(c.tipo);
+        ASSERT_EQ(a.Tabla->Modelo()->rowCount(), 2);
+        a.Tabla->Vista()->setFocus();
+        Pulsa(Qt::Key_A, Qt::ControlModifier);
+        if (c.pregunta) port.respuestas.push_back(true);
+        Comando(c.comando);
+        EXPECT_EQ(a.Tabla->Modelo()->rowCount(), 0);
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC")), c.librosDespues);
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 2 * c.librosDespues);
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTTC")), 0);
+        EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("5101")).first,
+                  c.librosDespues ? Monto("242") : Importe());
+        SinDiferencias();
+        f.reset();
+    }
+}
+
+// The budget variant: the same keyboard path writes the budget tables and posts to the budget
+// accounts, and leaves the books untouched.
+TEST_P(FormAsientosComandos, AsientoDePresupuestoDesdeElTeclado) {
+    Sesion().Parametros.IngresoDesdeP = Dia(2024, 1, 1);
+    Sesion().Parametros.IngresoHastaP = Dia(2024, 12, 31);
+    for (const char* c : {"5101", "4101"})
+        CreaCuenta(QStringLiteral("CUENTAP"), QString::fromLatin1(c));
+    FRMAsientos& a = Abre("AP");
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Asientos de Presupuesto"));
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    Linea("5101", "", false, "300", "GASTOS");
+    Linea("4101", "", true, "300", "INGRESOS");
+    EXPECT_EQ(a.LBLDiferencia->text(), QStringLiteral("0.00"));
+    Pulsa(Qt::Key_Escape);
+    Pulsa(Qt::Key_T, Qt::AltModifier);
+    EnterHasta("CMDAceptar");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 0);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTPI WHERE ASIENTO = 'A00057'")), 2);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTPC WHERE ASIENTO = 'A00057'")), 1);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 0);
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAP"), QStringLiteral("5101")).first, Monto("300"));
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("5101")).first, Importe());
+    EXPECT_EQ(Auditorias(QStringLiteral("AP"), QStringLiteral("N")), 3);
+    SinDiferencias();
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FormAsientosComandos);
 
 } // namespace
