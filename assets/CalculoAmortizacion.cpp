@@ -129,12 +129,7 @@ bool CalculaBienes(const OpcionesCalculo& o, Conexion& cn, const Avance& avance,
         return false;
     }
     TablasCalculo tablas;
-    if (!tablas.Carga(cn)) {
-        Sesion().Port().Mensaje(QStringLiteral("Las tablas de monedas e índices superan las ") +
-                                    QString::number(TablasCalculo::kMaximoFilas) + QStringLiteral(" filas."),
-                                Icono::Error, kTituloCalculo);
-        return false;
-    }
+    tablas.Carga(cn);
     const ReglasCalculo reglas = Reglas(o, Sesion().Parametros, indiceCierre);
     GrabaAuditoria(QStringLiteral("BI"), QStringLiteral("C"),
                    o.desde.trimmed() + QStringLiteral(" - ") + o.hasta.trimmed() + QStringLiteral(" - ") +

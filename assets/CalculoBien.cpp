@@ -70,37 +70,55 @@ struct Libro {
 };
 
 Libro DelLibro(const RegistroBien& b, const QString& libro) {
-    if (libro == u"I")
-        return {b.FECHAINCORPI,
-                b.FECHAREVTECI,
-                b.FECHABAJAI,
-                b.FECHACOMAMI,
-                b.FECHAAMORTI,
-                b.MONEDAI,
-                b.MONEDAREVTECI,
-                b.TIPOVIDAUTILI.trimmed(),
-                b.METODOAMI.trimmed(),
-                b.COSTOORIGMLI,
-                {},
-                b.COSTOREVTECI,
-                {},
-                b.VALORACACEAI,
-                b.AMACANMLI,
-                {},
-                b.AMORTACUMMLI,
-                {},
-                b.NETORESULMLI,
-                {},
-                b.UNIDVIDAUTILI,
-                b.UNIDTRANSCI,
-                b.UNIDAMORTI,
-                b.INDICEAJUSTEI};
-    return {b.FECHAINCORPC,        b.FECHAREVTECC, b.FECHABAJAC,    b.FECHACOMAMC,
-            b.FECHAAMORTC,         b.MONEDAC,      b.MONEDAREVTECC, b.TIPOVIDAUTILC.trimmed(),
-            b.METODOAMC.trimmed(), b.COSTOORIGMLC, b.COSTOORIGMEC,  b.COSTOREVTECMLC,
-            b.COSTOREVTECMEC,      b.VALORACACEAC, b.AMACANMLC,     b.AMACANMEC,
-            b.AMORTACUMMLC,        b.AMORTACUMMEC, b.NETORESULMLC,  b.NETORESULMEC,
-            b.UNIDVIDAUTILC,       b.UNIDTRANSCC,  b.UNIDAMORTC,    b.INDICEAJUSTEC};
+    if (libro == u"I") // the tax track has no foreign-currency values
+        return {.FInc = b.FECHAINCORPI,
+                .FRev = b.FECHAREVTECI,
+                .FBaja = b.FECHABAJAI,
+                .FCom = b.FECHACOMAMI,
+                .FAm = b.FECHAAMORTI,
+                .MonO = b.MONEDAI,
+                .MonR = b.MONEDAREVTECI,
+                .TipoV = b.TIPOVIDAUTILI.trimmed(),
+                .Met = b.METODOAMI.trimmed(),
+                .CostML = b.COSTOORIGMLI,
+                .CostME = {},
+                .RevML = b.COSTOREVTECI,
+                .RevME = {},
+                .VEA = b.VALORACACEAI,
+                .AEA_ML = b.AMACANMLI,
+                .AEA_ME = {},
+                .AcML = b.AMORTACUMMLI,
+                .AcME = {},
+                .NetML = b.NETORESULMLI,
+                .NetME = {},
+                .Vida = b.UNIDVIDAUTILI,
+                .Trans = b.UNIDTRANSCI,
+                .Nin = b.UNIDAMORTI,
+                .k = b.INDICEAJUSTEI};
+    return {.FInc = b.FECHAINCORPC,
+            .FRev = b.FECHAREVTECC,
+            .FBaja = b.FECHABAJAC,
+            .FCom = b.FECHACOMAMC,
+            .FAm = b.FECHAAMORTC,
+            .MonO = b.MONEDAC,
+            .MonR = b.MONEDAREVTECC,
+            .TipoV = b.TIPOVIDAUTILC.trimmed(),
+            .Met = b.METODOAMC.trimmed(),
+            .CostML = b.COSTOORIGMLC,
+            .CostME = b.COSTOORIGMEC,
+            .RevML = b.COSTOREVTECMLC,
+            .RevME = b.COSTOREVTECMEC,
+            .VEA = b.VALORACACEAC,
+            .AEA_ML = b.AMACANMLC,
+            .AEA_ME = b.AMACANMEC,
+            .AcML = b.AMORTACUMMLC,
+            .AcME = b.AMORTACUMMEC,
+            .NetML = b.NETORESULMLC,
+            .NetME = b.NETORESULMEC,
+            .Vida = b.UNIDVIDAUTILC,
+            .Trans = b.UNIDTRANSCC,
+            .Nin = b.UNIDAMORTC,
+            .k = b.INDICEAJUSTEC};
 }
 } // namespace
 
@@ -112,19 +130,16 @@ QString NuevaFecha(const QString& fecha, const QString& indicador) {
     return fecha;
 }
 
-bool TablasCalculo::Carga(Conexion& cn) {
+void TablasCalculo::Carga(Conexion& cn) {
     filas_.clear();
     const ConfiguracionBD& c = cn.Config();
     for (const QString& prefijo : {QStringLiteral("AF061"), kPrefijoIndiceAF}) {
         QString sql =
             QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC WHERE CLAVE") + PrefijoLikeSQL(prefijo, c);
         Recordset rs;
-        for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente()) {
-            if (filas_.size() >= kMaximoFilas) return false;
+        for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente())
             Agrega(rs.Texto(QStringLiteral("CLAVE")), rs.Texto(QStringLiteral("FUNCION")));
-        }
     }
-    return true;
 }
 
 void TablasCalculo::Agrega(const QString& clave, const QString& funcion) {

@@ -16,11 +16,8 @@ QString NuevaFecha(const QString& fecha, const QString& indicador);
 // The currency ("AF061") and asset index ("AF101") rows of TABLASC, loaded once per run.
 class TablasCalculo {
 public:
-    // At most this many rows are kept; a run needing more is refused rather than guessing.
-    static constexpr int kMaximoFilas = 1001;
-
-    // False when the company holds more rows than the cache keeps.
-    bool Carga(Conexion& cn);
+    // Every row, however many: a look-up never misses a row that exists.
+    void Carga(Conexion& cn);
     void Agrega(const QString& clave, const QString& funcion);
     // FUNCION of the trimmed key.
     std::optional<QString> FLeoTabla(const QString& clave) const;
