@@ -1,5 +1,6 @@
 #include "cli/ComandoBienes.h"
 #include "assets/RegistroBien.h"
+#include "cli/ComandoBienesCalcula.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
@@ -10,7 +11,11 @@ const char ComandoBienesUso[] =
     "  qmt6-cli bienes (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO]\n"
     "      Los bienes de activo fijo en CSV por número: descripción y, para el libro contable y el\n"
     "      impositivo, fechas de incorporación y de baja, costo de origen, valor actualizado y\n"
-    "      amortizaciones acumuladas (moneda local).\n";
+    "      amortizaciones acumuladas (moneda local).\n"
+    "  qmt6-cli bienes calcula (--directorio DIR | --empresa NOMBRE) --libro C|I --hasta DD/MM/AAAA\n"
+    "      [--desde-bien N] [--hasta-bien N]\n"
+    "      Cálculo de amortizaciones y actualización por índices del libro hasta la fecha, desde el\n"
+    "      fin del período anterior de los datos de activo fijo; los mensajes van a stderr.\n";
 
 namespace {
 QString TextoFecha(Fecha f) {
@@ -19,6 +24,7 @@ QString TextoFecha(Fecha f) {
 } // namespace
 
 int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
+    if (a.posicionales.value(0) == u"calcula") return ComandoBienesCalcula(a, salida);
     if (!a.posicionales.isEmpty()) return SalidaUso;
     if (const int estado = AbreEmpresaCli(a)) return estado;
     const int d = Sesion().Parametros.DecimalesImporte;

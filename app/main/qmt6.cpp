@@ -5,6 +5,7 @@
 #include "app/forms/MDIMenuPrincipal.h"
 #include "assets/forms/FRMAFVarios.h"
 #include "assets/forms/FRMBienes.h"
+#include "assets/forms/FRMCalculo.h"
 #include "assets/forms/FRMDatosGeneralesAF.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/FRMAsientos.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMAFVarios(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMDatosGeneralesAF"),
                                        [](QWidget* padre) { return new FRMDatosGeneralesAF(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMCalculo"),
+                                       [](QWidget* padre) { return new FRMCalculo(padre); });
     // Books and budget: the mode the menu hands over tells them apart.
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierres"),
                                        [](QWidget* padre) { return new FRMCierres(padre); });

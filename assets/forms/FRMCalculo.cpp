@@ -1,0 +1,149 @@
+#include "assets/forms/FRMCalculo.h"
+#include "assets/CalculoAmortizacion.h"
+#include "assets/NumeroBien.h"
+#include "assets/TablasAF.h"
+#include "data/Avance.h"
+#include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
+#include "data/ParametrosGenerales.h"
+#include "ui/forms/CampoFecha.h"
+#include "ui/forms/CampoNumero.h"
+#include "ui/forms/CampoTexto.h"
+#include "ui/forms/ComboCodigos.h"
+#include "ui/forms/Controles.h"
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QDate FechaOVacia(Fecha f) {
+    return f == 0 ? QDate() : FechaADate(f);
+}
+} // namespace
+
+FRMCalculo::FRMCalculo(QWidget* parent) : Formulario(parent) {
+    setObjectName(QStringLiteral("FRMCalculo"));
+    setWindowTitle(kTituloCalculo);
+    auto* f = new QFormLayout;
+    TXTDesde = Texto(this, QStringLiteral("TXTDesde"), kLargoNumeroBien);
+    TXTHasta = Texto(this, QStringLiteral("TXTHasta"), kLargoNumeroBien);
+    auto* numeros = new QHBoxLayout;
+    numeros->addWidget(Etiqueta(this, QStringLiteral("LBLDesde"), QStringLiteral("Desde"), TXTDesde));
+    numeros->addWidget(TXTDesde);
+    numeros->addWidget(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("Hasta"), TXTHasta));
+    numeros->addWidget(TXTHasta);
+    f->addRow(QStringLiteral("Número de Bien"), numeros);
+    COMLibro = Nombrado(new QComboBox(this), QStringLiteral("COMLibro"));
+    COMLibro->addItem(QStringLiteral("Contable"), QStringLiteral("C"));
+    COMLibro->addItem(QStringLiteral("Impositivo"), QStringLiteral("I"));
+    f->addRow(QStringLiteral("Libro"), COMLibro);
+    TXTFechaAnterior = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaAnterior"));
+    TXTFechaActual = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaActual"));
+    auto* fechas = new QHBoxLayout;
+    fechas->addWidget(new QLabel(QStringLiteral("Anterior"), this));
+    fechas->addWidget(TXTFechaAnterior);
+    fechas->addWidget(new QLabel(QStringLiteral("Actual"), this));
+    fechas->addWidget(TXTFechaActual);
+    f->addRow(QStringLiteral("Fecha Fin Período"), fechas);
+    TXTUnidades = Nombrado(new CampoNumero(0, this), QStringLiteral("TXTUnidades"));
+    TXTUnidades->setMaxLength(2); // stored with two digits
+    f->addRow(QStringLiteral("Unidades de Amortización"), TXTUnidades);
+    COMIndice = Nombrado(new QComboBox(this), QStringLiteral("COMIndice"));
+    COMIndice->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    f->addRow(QStringLiteral("Número Indice"), COMIndice);
+    LBLProceso = Nombrado(new QLabel(this), QStringLiteral("LBLProceso"));
+    f->addRow(QStringLiteral("En Proceso"), LBLProceso);
+    PRBAvance = Nombrado(new QProgressBar(this), QStringLiteral("PRBAvance"));
+    f->addRow(PRBAvance);
+    const FilaBotones b = FilaAceptarCancelar();
+    CMDAceptar = b.aceptar;
+    CMDCancelar = b.cancelar;
+    auto* caja = new QVBoxLayout(this);
+    caja->addLayout(f);
+    caja->addLayout(b.fila);
+
+    for (CampoTexto* numero : {TXTDesde, TXTHasta})
+        connect(numero, &QLineEdit::editingFinished, this,
+                [numero] { numero->setText(FormateaNumeroBien(numero->text())); });
+    connect(TXTHasta, &CampoLinea::DobleClic, this, [this] { TXTHasta->setText(TXTDesde->text()); });
+    connect(COMLibro, &QComboBox::currentIndexChanged, this, &FRMCalculo::CambiaLibro);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMCalculo::Acepta);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMCalculo::Cancela);
+
+    const ParametrosGenerales& p = Sesion().Parametros;
+    SeleccionaCodigo(*COMLibro, LibroPorDefecto(p));
+    const OpcionesCalculo o = OpcionesPorDefecto(p, CodigoCombo(*COMLibro));
+    TXTFechaAnterior->FijaFecha(FechaOVacia(o.anterior));
+    TXTFechaActual->FijaFecha(FechaOVacia(o.actual));
+    TXTUnidades->FijaValor(o.unidades);
+    COMIndice->setCurrentIndex(o.columna - 1);
+}
+
+void FRMCalculo::DobleClicFecha(CampoFecha& campo) {
+    const ParametrosGenerales& p = Sesion().Parametros;
+    campo.FijaFecha(FechaOVacia(&campo == TXTFechaAnterior ? p.PeriodoAnteriorAF : p.PeriodoActualAF));
+}
+
+void FRMCalculo::CambiaLibro() {
+    TXTUnidades->FijaValor(OpcionesPorDefecto(Sesion().Parametros, CodigoCombo(*COMLibro)).unidades);
+}
+
+void FRMCalculo::Acepta() {
+    Interaccion& port = Sesion().Port();
+    for (CampoFecha* campo : {TXTFechaAnterior, TXTFechaActual})
+        if (!campo->ValorFecha().isValid()) {
+            port.Mensaje(QStringLiteral("Fecha Invalida"), Icono::Exclamacion, kTituloCalculo);
+            campo->setFocus();
+            return;
+        }
+    OpcionesCalculo o;
+    o.desde = FormateaNumeroBien(TXTDesde->text());
+    o.hasta = FormateaNumeroBien(TXTHasta->text());
+    o.libro = CodigoCombo(*COMLibro);
+    o.anterior = DateAFecha(TXTFechaAnterior->ValorFecha());
+    o.actual = DateAFecha(TXTFechaActual->ValorFecha());
+    o.unidades = static_cast<int>(TXTUnidades->Valor());
+    o.columna = COMIndice->currentIndex() + 1;
+    double indiceCierre = 0;
+    if (const QString error = RevisaCalculo(o, Sesion().ConexionPrincipal(), indiceCierre);
+        !error.isEmpty()) {
+        port.Mensaje(error, Icono::Error, kTituloCalculo);
+        TXTFechaActual->setFocus();
+        return;
+    }
+    Avance avance;
+    avance.mensaje = [this](const QString& texto) { LBLProceso->setText(texto); };
+    avance.progreso = [this](int valor, int maximo) {
+        PRBAvance->setMaximum(maximo);
+        PRBAvance->setValue(valor);
+    };
+    Bloquea(true);
+    CalculaBienes(o, Sesion().ConexionPrincipal(), avance, [this, &port] {
+        port.DejaPasarEventos();
+        return interrumpir_;
+    });
+    Bloquea(false);
+}
+
+void FRMCalculo::Cancela() {
+    if (!procesando_) {
+        reject();
+        return;
+    }
+    if (Sesion().Port().Pregunta(QStringLiteral("Está seguro que desea cancelar el proceso?"), kTituloCalculo,
+                                 false))
+        interrumpir_ = true;
+}
+
+void FRMCalculo::Bloquea(bool bloqueado) {
+    procesando_ = bloqueado;
+    interrumpir_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTDesde, TXTHasta, COMLibro, TXTFechaAnterior,
+                                                      TXTFechaActual, TXTUnidades, COMIndice, CMDAceptar})
+        w->setEnabled(!bloqueado);
+    if (!bloqueado) LBLProceso->clear();
+}

@@ -1,0 +1,134 @@
+#include "assets/OperacionesBien.h"
+#include "assets/RegistroBien.h"
+#include "cli/ComandosCli.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Esquema.h"
+#include "data/ModeloParametros.h"
+#include "data/Parametros.h"
+#include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "security/Usuarios.h"
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+Fecha F(int a, int m, int d) {
+    return DateAFecha(QDate(a, m, d));
+}
+
+class ComandoBienesCalcula : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
+        empresa->EscribeIni();
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        // Procedure dates 31/12/2006 to 31/12/2007, 12 book units, index column 1 doubling since 2000.
+        QString af = LeeTabla(QStringLiteral("AF00101"), cn());
+        if (af.isEmpty()) af = QString(kLargoFuncion, u' ');
+        PoneCampo(af, 6, 3, QStringLiteral("444"));
+        PoneCampo(af, 11, 4, QStringLiteral("1206"));
+        PoneCampo(af, 18, 2, QStringLiteral("11"));
+        PoneCampo(af, 41, 8, QStringLiteral("31122006"));
+        PoneCampo(af, 51, 8, QStringLiteral("31122007"));
+        ASSERT_TRUE(GrabaClave(QStringLiteral("AF00101"), af, cn()));
+        ASSERT_TRUE(
+            GrabaClave(QStringLiteral("AF101200001"), QStringLiteral("100").rightJustified(20), cn()));
+        ASSERT_TRUE(
+            GrabaClave(QStringLiteral("AF101200712"), QStringLiteral("200").rightJustified(20), cn()));
+        for (const char* numero : {"00100100000100", "00100100000200"}) {
+            RegistroBien b = NuevoRegistroBien(QStringLiteral("I"), QLatin1String(numero));
+            b.DESCRIPCION = QStringLiteral("Rodado").leftJustified(50);
+            b.FECHAINCORPC = b.FECHAINCORPI = F(2000, 1, 15);
+            b.FECHACOMAMC = b.FECHACOMAMI = F(2000, 1, 1);
+            b.COSTOORIGMLC = b.COSTOORIGMLI = Importe::DeEntero(3000);
+            b.TIPOVIDAUTILC = b.TIPOVIDAUTILI = QStringLiteral("A");
+            b.UNIDVIDAUTILC = b.UNIDVIDAUTILI = 60;
+            b.UNIDTRANSCC = b.UNIDTRANSCI = 12;
+            b.METODOAMC = b.METODOAMI = QStringLiteral("L");
+            Recordset rs;
+            ASSERT_TRUE(ProcesaBien(rs, b, false, cn()));
+        }
+    }
+    // The exit status; what the command wrote on stderr goes to `errores`.
+    int Ejecuta(QStringList argumentos) {
+        Sesion().conexion.reset();
+        Sesion().conexionGrillas.reset();
+        argumentos = QStringList{QStringLiteral("bienes"), QStringLiteral("calcula"),
+                                 QStringLiteral("--directorio"), empresa->Directorio()} +
+                     argumentos;
+        QTemporaryFile captura;
+        EXPECT_TRUE(captura.open());
+        std::fflush(stderr);
+        const int copia = dup(2);
+        dup2(captura.handle(), 2);
+        QString texto;
+        QTextStream salida(&texto);
+        const int estado = EjecutaComandoCli(argumentos, salida);
+        std::fflush(stderr);
+        dup2(copia, 2);
+        close(copia);
+        captura.seek(0);
+        errores = QString::fromUtf8(captura.readAll());
+        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
+        return estado;
+    }
+    RegistroBien Bien(const char* numero) {
+        return LeeBien(QLatin1String(numero), cn()).value_or(NuevoRegistroBien());
+    }
+    QString errores;
+};
+
+TEST_P(ComandoBienesCalcula, ControlesDelFormularioYCalculoDelRango) {
+    const struct {
+        QStringList argumentos;
+        int estado;
+        const char* mensaje;
+    } rechazos[] = {
+        {{QStringLiteral("--hasta"), QStringLiteral("31/12/2007")}, 2, "--libro"},
+        {{QStringLiteral("--libro"), QStringLiteral("X"), QStringLiteral("--hasta"),
+          QStringLiteral("31/12/2007")},
+         2,
+         "--libro"},
+        {{QStringLiteral("--libro"), QStringLiteral("C"), QStringLiteral("--hasta"),
+          QStringLiteral("2007-12-31")},
+         2,
+         "--hasta"},
+        {{QStringLiteral("--libro"), QStringLiteral("C")}, 2, "--hasta"},
+        {{QStringLiteral("--libro"), QStringLiteral("C"), QStringLiteral("--hasta"),
+          QStringLiteral("31/12/2006")},
+         1,
+         "La Fecha Hasta no puede ser menor que la Desde."},
+        {{QStringLiteral("--libro"), QStringLiteral("C"), QStringLiteral("--hasta"),
+          QStringLiteral("31/01/2008")},
+         1,
+         "Indice correspondiente\na la fecha actual Inexistente."},
+    };
+    for (const auto& r : rechazos) {
+        EXPECT_EQ(Ejecuta(r.argumentos), r.estado) << r.argumentos.join(u' ').toStdString();
+        EXPECT_TRUE(errores.contains(QString::fromUtf8(r.mensaje))) << errores.toStdString();
+    }
+    EXPECT_EQ(Bien("00100100000100").VALORACTACTC, Importe());
+
+    // Only the asset of the range, typed with dots, on the tax track.
+    ASSERT_EQ(Ejecuta({QStringLiteral("--libro"), QStringLiteral("i"), QStringLiteral("--hasta"),
+                       QStringLiteral("31/12/2007"), QStringLiteral("--desde-bien"), QStringLiteral("1.1.1"),
+                       QStringLiteral("--hasta-bien"), QStringLiteral("1.1.1.0")}),
+              0)
+        << errores.toStdString();
+    EXPECT_TRUE(errores.contains(QStringLiteral("Proceso Terminado."))) << errores.toStdString();
+    const RegistroBien a = Bien("00100100000100");
+    EXPECT_EQ(a.VALORACTACTI, Importe::DeEntero(6000));
+    EXPECT_EQ(a.AMORTPERMLI, Importe::DeEntero(600)); // 6000 · 6 / 60: the tax track's units
+    EXPECT_EQ(a.VALORACTACTC, Importe());
+    EXPECT_EQ(Bien("00100100000200").VALORACTACTI, Importe());
+    const QString af = LeeTabla(QStringLiteral("AF00101"), cn());
+    EXPECT_EQ(TomaCampo(af, 21, 1), QStringLiteral("I"));
+    EXPECT_EQ(TomaCampo(af, 41, 18), QStringLiteral("31122006  31122007"));
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoBienesCalcula);
+} // namespace
