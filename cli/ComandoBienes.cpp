@@ -1,5 +1,6 @@
 #include "cli/ComandoBienes.h"
 #include "assets/RegistroBien.h"
+#include "cli/ComandoBienesAsientos.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
@@ -10,7 +11,7 @@ const char ComandoBienesUso[] =
     "  qmt6-cli bienes (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO]\n"
     "      Los bienes de activo fijo en CSV por número: descripción y, para el libro contable y el\n"
     "      impositivo, fechas de incorporación y de baja, costo de origen, valor actualizado y\n"
-    "      amortizaciones acumuladas (moneda local).\n";
+    "      amortizaciones acumuladas (moneda local).\n" USO_BIENES_ASIENTOS;
 
 namespace {
 QString TextoFecha(Fecha f) {
@@ -19,6 +20,7 @@ QString TextoFecha(Fecha f) {
 } // namespace
 
 int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
+    if (a.posicionales.value(0) == u"asientos") return ComandoBienesAsientos(a, salida);
     if (!a.posicionales.isEmpty()) return SalidaUso;
     if (const int estado = AbreEmpresaCli(a)) return estado;
     const int d = Sesion().Parametros.DecimalesImporte;
