@@ -1,5 +1,6 @@
 #include "cli/ComandoBienes.h"
 #include "assets/RegistroBien.h"
+#include "cli/ComandoBienesAsientos.h"
 #include "cli/ComandoBienesCalcula.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
@@ -15,7 +16,8 @@ const char ComandoBienesUso[] =
     "  qmt6-cli bienes calcula (--directorio DIR | --empresa NOMBRE) --libro C|I --hasta DD/MM/AAAA\n"
     "      [--desde-bien N] [--hasta-bien N]\n"
     "      Cálculo de amortizaciones y actualización por índices del libro hasta la fecha, desde el\n"
-    "      fin del período anterior de los datos de activo fijo; los mensajes van a stderr.\n";
+    "      fin del período anterior de los datos de activo fijo; los mensajes van a "
+    "stderr.\n" USO_BIENES_ASIENTOS;
 
 namespace {
 QString TextoFecha(Fecha f) {
@@ -25,6 +27,7 @@ QString TextoFecha(Fecha f) {
 
 int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
     if (a.posicionales.value(0) == u"calcula") return ComandoBienesCalcula(a, salida);
+    if (a.posicionales.value(0) == u"asientos") return ComandoBienesAsientos(a, salida);
     if (!a.posicionales.isEmpty()) return SalidaUso;
     if (const int estado = AbreEmpresaCli(a)) return estado;
     const int d = Sesion().Parametros.DecimalesImporte;

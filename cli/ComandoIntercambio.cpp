@@ -1,6 +1,7 @@
 #include "cli/ComandoIntercambio.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
+#include "cli/PuertoCli.h"
 #include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
@@ -27,29 +28,6 @@ const char ComandoExportaUso[] =
     "      versión 6. Escribe los contadores en CSV.\n";
 
 namespace {
-
-// Answers Yes to every question, as the person who gave --si would.
-class RespondeSi : public InteraccionGuionada {
-public:
-    bool Pregunta(const QString& texto, const QString& titulo, bool siPorDefecto) override {
-        InteraccionGuionada::Pregunta(texto, titulo, siPorDefecto);
-        return true;
-    }
-};
-
-// The port of the session while the command runs, the previous one again after it, however it ends.
-class PuertoTemporal {
-public:
-    explicit PuertoTemporal(Interaccion* puerto) : anterior_(Sesion().interaccion) {
-        Sesion().interaccion = puerto;
-    }
-    ~PuertoTemporal() { Sesion().interaccion = anterior_; }
-    PuertoTemporal(const PuertoTemporal&) = delete;
-    PuertoTemporal& operator=(const PuertoTemporal&) = delete;
-
-private:
-    Interaccion* anterior_;
-};
 
 // The option's permission: group "CI" (budget "CJ"), the option's position.
 bool Habilitada(int opcion, bool presupuesto, Conexion& cn) {

@@ -384,7 +384,10 @@ private:
                     FormatoNoCoincide();
                     return false;
                 }
-                if (FueraDeFecha(l->r.FECHA)) continue;
+                if (FueraDeFecha(l->r.FECHA)) {
+                    ++res_.fueraDeFecha;
+                    continue;
+                }
                 const std::optional<QString> numero = NumeroDado(*l);
                 if (!numero) return Interrumpe();
                 if (numero->isEmpty()) {

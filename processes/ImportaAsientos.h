@@ -44,6 +44,7 @@ struct ResultadoImportacion {
     int altaCuentas = 0;  // accounts created
     int movtosLeidos = 0; // entries met
     int movtos = 0;       // entries written
+    int fueraDeFecha = 0; // records passed over for their date
     bool interrumpido = false;
 };
 

@@ -85,7 +85,7 @@ const Campo kV5[] = {
     {"RNG", 17, 4, Clase::Texto, &R::RNG},
     {"CUENTA", 21, 12, Clase::Texto, &R::CUENTA},
     {"CCOSTO", 33, 12, Clase::Texto, &R::CCOSTO},
-    {"SUBDIARIO", 45, 12, Clase::Texto, &R::SUBDIARIO},
+    {"SUBDIARIO", 45, 12, Clase::Texto, &R::SUBDIARIO, kLibros},
     {"CODIGO", 57, 2, Clase::Texto, &R::CODIGO},
     {"CASA", 59, 4, Clase::Texto, &R::CASA},
     {"NUMERO", 63, 8, Clase::Texto, &R::NUMERO},
@@ -93,17 +93,17 @@ const Campo kV5[] = {
     {"IMPLOCAL", 72, 16, Clase::Monto, &R::IMPLOCAL},
     {"IMPEXTR", 88, 16, Clase::Monto, &R::IMPEXTR},
     {"CONCEPTO", 104, 30, Clase::Texto, &R::CONCEPTO},
-    {"LETRA", 134, 1, Clase::Texto, &R::LETRA},
-    {"IMPORTE", 135, 16, Clase::Monto, &R::IMPORTE},
-    {"NETOGRAVADO", 151, 16, Clase::Monto, &R::NETOGRAVADO},
-    {"NOGRAVADO", 167, 16, Clase::Monto, &R::NOGRAVADO},
-    {"IMPINTERNO", 183, 16, Clase::Monto, &R::IMPINTERNO},
-    {"IVA", 199, 16, Clase::Monto, &R::IVA},
-    {"IVANOINS", 215, 16, Clase::Monto, &R::IVANOINS},
-    {"PRECIVA", 231, 16, Clase::Monto, &R::PRECIVA},
-    {"PERCIBTOS", 247, 16, Clase::Monto, &R::PERCIBTOS},
-    {"RETIVA", 263, 16, Clase::Monto, &R::RETIVA},
-    {"FECEMISION", 279, 8, Clase::FechaAMD, &R::FECEMISION},
+    {"LETRA", 134, 1, Clase::Texto, &R::LETRA, kLibros},
+    {"IMPORTE", 135, 16, Clase::Monto, &R::IMPORTE, kLibros},
+    {"NETOGRAVADO", 151, 16, Clase::Monto, &R::NETOGRAVADO, kLibros},
+    {"NOGRAVADO", 167, 16, Clase::Monto, &R::NOGRAVADO, kLibros},
+    {"IMPINTERNO", 183, 16, Clase::Monto, &R::IMPINTERNO, kLibros},
+    {"IVA", 199, 16, Clase::Monto, &R::IVA, kLibros},
+    {"IVANOINS", 215, 16, Clase::Monto, &R::IVANOINS, kLibros},
+    {"PRECIVA", 231, 16, Clase::Monto, &R::PRECIVA, kLibros},
+    {"PERCIBTOS", 247, 16, Clase::Monto, &R::PERCIBTOS, kLibros},
+    {"RETIVA", 263, 16, Clase::Monto, &R::RETIVA, kLibros},
+    {"FECEMISION", 279, 8, Clase::FechaAMD, &R::FECEMISION, kLibros},
     {"FECALTA", 287, 8, Clase::FechaAMD, &R::FECALTA},
     {"FECMODI", 287, 8, Clase::FechaAMD, &R::FECMODI},
     {"USUARIO", 295, 8, Clase::Texto, &R::USUARIO},
@@ -357,13 +357,16 @@ std::optional<RegistroLeido> LeeRegistroIntercambio(const QByteArray& registro, 
 }
 
 std::optional<QByteArray> EscribeRegistroIntercambio(const RegistroAsiento& r, bool libros, bool velk,
-                                                     QString* campo) {
-    QByteArray b(kLargoV6, ' ');
-    b[0] = '6';
+                                                     QString* campo, char formato) {
+    const bool v5 = formato == '5';
+    QByteArray b(LargoRegistro(v5 ? '5' : '6'), ' ');
+    b[0] = v5 ? '5' : '6';
     b[1] = '0';
-    b[kLargoV6 - 2] = '\r';
-    b[kLargoV6 - 1] = '\n';
-    for (const Campo& c : kV6) {
+    if (!v5) {
+        b[kLargoV6 - 2] = '\r';
+        b[kLargoV6 - 1] = '\n';
+    }
+    for (const Campo& c : v5 ? std::span<const Campo>(kV5) : std::span<const Campo>(kV6)) {
         if (c.soloLibros && !libros) continue;
         const std::optional<QByteArray> texto = std::visit(
             [&](auto m) -> std::optional<QByteArray> {
@@ -386,7 +389,7 @@ std::optional<QByteArray> EscribeRegistroIntercambio(const RegistroAsiento& r, b
         }
         b.replace(c.desde - 1, c.largo, *texto);
     }
-    if (velk) {
+    if (velk && !v5) {
         for (int i = 0; i < 4; ++i) {
             const std::optional<QByteArray> codigo = TextoFijo(r.CODIGOS[i], 2);
             const std::optional<QByteArray> numero = TextoFijo(i < 3 ? r.NUMEROS[i] : QString(), 8);

@@ -38,7 +38,9 @@ struct RegistroLeido {
 // an invalid date, a control character in the record, or a version-6 record without CR LF.
 std::optional<RegistroLeido> LeeRegistroIntercambio(const QByteArray& registro, char formato, bool velk);
 
-// The version-6 record of a line with its header. `libros`: the books-only fields are written
-// (blank on the budget side). None when a value does not fit its field; `campo` then names it.
+// The record of a line with its header, version 6 or (`formato` '5') version 5, which has no
+// rate, adjustment date, origin, business area nor line end. `libros`: the books-only fields are
+// written (blank on the budget side and in the asset entries). None when a value does not fit its field;
+// `campo` then names it.
 std::optional<QByteArray> EscribeRegistroIntercambio(const RegistroAsiento& r, bool libros, bool velk,
-                                                     QString* campo = nullptr);
+                                                     QString* campo = nullptr, char formato = '6');

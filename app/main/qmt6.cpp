@@ -4,6 +4,7 @@
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "assets/forms/FRMAFVarios.h"
+#include "assets/forms/FRMAstosMonedas.h"
 #include "assets/forms/FRMBienes.h"
 #include "assets/forms/FRMCalculo.h"
 #include "assets/forms/FRMDatosGeneralesAF.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMBienes(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMAFVarios"),
                                        [](QWidget* padre) { return new FRMAFVarios(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMAstosMonedas"),
+                                       [](QWidget* padre) { return new FRMAstosMonedas(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMDatosGeneralesAF"),
                                        [](QWidget* padre) { return new FRMDatosGeneralesAF(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCalculo"),

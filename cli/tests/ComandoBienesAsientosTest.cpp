@@ -1,0 +1,90 @@
+#include "assets/FormatosAsientoAF.h"
+#include "assets/RegistroBien.h"
+#include "cli/ComandosCli.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Esquema.h"
+#include "data/ModeloParametros.h"
+#include "data/Parametros.h"
+#include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "entries/Verificacion.h"
+#include "security/Usuarios.h"
+#include <QDate>
+#include <QFile>
+
+namespace {
+
+class ComandoBienesAsientos : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2024));
+        empresa->EscribeIni();
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        FormatoAsientoAF f;
+        f.campos[static_cast<int>(CuentaFormato::AA)] = QStringLiteral("1300");
+        f.campos[static_cast<int>(CuentaFormato::AE)] = QStringLiteral("5200");
+        ASSERT_TRUE(GrabaFormatoAF(QStringLiteral("F1"), f, cn()));
+        for (const auto& [numero, amortizacion] :
+             {std::pair{"00100100000101", 100}, {"00100100000102", 25}}) {
+            RegistroBien b = NuevoRegistroBien(QStringLiteral("I"), QLatin1String(numero));
+            b.DESCRIPCION = QStringLiteral("Bien").leftJustified(50);
+            b.FORMATOASTO = QStringLiteral("F1");
+            b.FECHAINCORPC = DateAFecha(QDate(2020, 1, 1));
+            b.AMORTPERMLC = Importe::DeEntero(amortizacion);
+            Recordset rs;
+            ASSERT_TRUE(ProcesaBien(rs, b, false, cn()));
+        }
+    }
+
+    int Ejecuta(QStringList argumentos, QStringList& lineas) {
+        Sesion().conexion.reset();
+        Sesion().conexionGrillas.reset();
+        QString texto;
+        QTextStream salida(&texto);
+        argumentos.prepend(QStringLiteral("asientos"));
+        argumentos.prepend(QStringLiteral("bienes"));
+        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
+        const int estado = EjecutaComandoCli(argumentos, salida);
+        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
+        return estado;
+    }
+};
+
+// The depreciation of both assets as one entry, imported and posted: the books pass the
+// integrity check.
+TEST_P(ComandoBienesAsientos, GeneraEImporta) {
+    QStringList l;
+    ASSERT_EQ(Ejecuta({"--libro", "C", "--tipo", "M", "--hasta", "31/12/2024", "--archivo", "TRAVEC.DAT",
+                       "--asiento", "7", "--importa", "--si"},
+                      l),
+              0)
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l, QStringList({QStringLiteral("DH,CUENTA,CCOSTO,IMPLOCAL,IMPEXTR"),
+                              QStringLiteral("D,5200,,125.00,0.00"), QStringLiteral("H,1300,,125.00,0.00")}));
+    EXPECT_EQ(QFile(empresa->Directorio() + QStringLiteral("TRAVEC.DAT")).size(), 2 * 582);
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE ASIENTO = '000007'");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.Entero(QStringLiteral("N")), 2);
+    bool ok = false;
+    EXPECT_TRUE(VerificaSaldos(cn(), ok).empty());
+    EXPECT_TRUE(ok);
+}
+
+TEST_P(ComandoBienesAsientos, ArgumentosMalFormados) {
+    QStringList l;
+    EXPECT_EQ(Ejecuta({"--libro", "X", "--hasta", "31/12/2024", "--archivo", "A.DAT"}, l), 2);
+    EXPECT_EQ(Ejecuta({"--libro", "C", "--archivo", "A.DAT"}, l), 2);
+    EXPECT_EQ(Ejecuta({"--libro", "C", "--hasta", "31/12/2024", "--archivo", "A.DAT", "--tipo", "Z"}, l), 2);
+    EXPECT_EQ(Ejecuta({"--libro", "C", "--hasta", "31/12/2024", "--archivo", "A.DAT", "--version", "3"}, l),
+              2);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoBienesAsientos);
+
+} // namespace
