@@ -53,6 +53,10 @@ struct ContextoSesion {
     int AccionMenu = 0;
     bool Aceptado = false;
     QString TextoParametro;
+    // The renumbering dialog's: the current number, the new one it hands back, the company.
+    QString TextoParametro2;
+    QString TextoParametro3;
+    QString TextoParametro4;
     Fecha FechaParametroDesde = 0;
     Fecha FechaParametroHasta = 0;
 

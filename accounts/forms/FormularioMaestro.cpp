@@ -55,6 +55,8 @@ FormularioMaestro::FormularioMaestro(DefinicionMaestro definicion, QWidget* pare
     connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FormularioMaestro::CambioDeFila);
     connect(TABFicha, &QTabWidget::tabBarClicked, this, [this](int tab) {
+        // A tab the form disabled is clicked too, but must do nothing.
+        if (tab < 0 || !TABFicha->isTabEnabled(tab)) return;
         if (tab == 0) {
             CamposHabilita(false);
         } else if (!PonerFoco(CampoCodigo())) {

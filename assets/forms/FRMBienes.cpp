@@ -4,11 +4,14 @@
 #include "assets/OperacionesBien.h"
 #include "assets/SugerenciasBien.h"
 #include "assets/TablasAF.h"
+#include "assets/forms/ElegirBien.h"
+#include "assets/forms/FRMRenumerar.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
+#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
@@ -57,6 +60,11 @@ const ListaAF kListas[] = {
     {"MONEDAREVTECC", "06", 1}, {"MONEDAI", "06", 1},      {"MONEDAREVTECI", "06", 1},
 };
 
+// Something typed that is not a date; an empty field is no date, which is allowed.
+bool FechaIncompleta(const CampoFecha& f) {
+    return f.Contenido() != QString(8, u'_') && !f.ValorFecha().isValid();
+}
+
 QString N(const char* raiz, const QString& pista) {
     return QLatin1String(raiz) + pista;
 }
@@ -74,6 +82,17 @@ FRMBienes::FRMBienes(QWidget* parent) : FormularioMaestro(DefinicionBienes(), pa
         Procesar(kNuevo);
         copiando_ = false;
     });
+    // Renumbering is a dialog of its own, not an edit of the number in the form.
+    QAction* renumerar = PopUpABM->findChild<QAction*>(QStringLiteral("MNURenumerar"));
+    disconnect(renumerar, &QAction::triggered, this, nullptr);
+    connect(renumerar, &QAction::triggered, this, &FRMBienes::Renumera);
+    // The grid waits while an asset is being edited; going back to it frees it.
+    connect(TABFicha, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 0) TABFicha->setTabEnabled(0, true);
+    });
+    ConectaElegirBien(static_cast<CampoTexto*>(Control(QStringLiteral("NUMERO"))));
+    ConectaPicker(static_cast<CampoTexto*>(Control(QStringLiteral("COSTOS"))),
+                  [](QWidget* campo) { return ElegirCCosto(campo, QStringLiteral("CC")); });
     resize(760, 520);
 }
 
@@ -263,6 +282,38 @@ void FRMBienes::showEvent(QShowEvent* evento) {
                                        C{QStringLiteral("Importe ME"), QStringLiteral("IMPORTEME")}});
     TablaReparaciones->LeeConfiguracionGrilla();
     CargaReparaciones(CodigoActual());
+    if (Tag == u"Nuevo") Procesar(kNuevo);
+}
+
+void FRMBienes::Renumera() {
+    const QString numero = CodigoActual();
+    if (numero.isEmpty() || VerificaBloqueo(5)) return;
+    ContextoSesion& s = Sesion();
+    s.TextoParametro = QStringLiteral("Bien");
+    s.TextoParametro2 = numero;
+    {
+        FRMRenumerar dialogo(this);
+        dialogo.exec();
+    }
+    const QString nuevo = s.TextoParametro3;
+    for (QString* t : {&s.TextoParametro, &s.TextoParametro2, &s.TextoParametro3, &s.TextoParametro4})
+        t->clear();
+    if (nuevo.isEmpty()) return;
+    Tabla->RefrescaGrilla();
+    Tabla->Vista()->setFocus();
+}
+
+CampoFecha* FRMBienes::FechaInvalida() const {
+    for (QWidget* w : controles_)
+        if (auto* f = qobject_cast<CampoFecha*>(w); f && f->isEnabled() && FechaIncompleta(*f)) return f;
+    return nullptr;
+}
+
+void FRMBienes::AvisaFechaInvalida(CampoFecha* campo) {
+    Sesion().Port().Mensaje(QStringLiteral("Fecha inválida"), Icono::Exclamacion, kCaption);
+    for (int tab = 0; tab < TABDetalle->count(); ++tab)
+        if (TABDetalle->widget(tab)->isAncestorOf(campo)) TABDetalle->setCurrentIndex(tab);
+    PonerFoco(campo);
 }
 
 void FRMBienes::CargaCombos() {
@@ -437,13 +488,12 @@ QString FRMBienes::TextoNombre() const {
 }
 
 void FRMBienes::AjustaHabilitacion() {
-    const bool renumera = Comando() == kRenumera;
-    // The controls decide one by one: the number alone when renumbering.
+    TABFicha->setTabEnabled(0, false);
+    // The controls decide one by one.
     TABDetalle->setEnabled(true);
     for (QWidget* w : controles_)
-        w->setEnabled(!renumera);
-    CampoCodigo()->setEnabled(Comando() == kNuevo || renumera);
-    if (renumera) return;
+        w->setEnabled(true);
+    CampoCodigo()->setEnabled(Comando() == kNuevo);
     for (QGroupBox* b : TABDetalle->findChildren<QGroupBox*>())
         b->setEnabled(true);
     const auto bloqueados = GruposBloqueados(Bloqueos());
@@ -491,9 +541,9 @@ bool FRMBienes::Acepta() {
         PonerFoco(numero);
         return false;
     }
-    if (Comando() == kRenumera) {
-        if (RenumeraBien(guardado_.NUMERO, numero->text(), QStringLiteral("Renumerar Bien"), cn)) return true;
-        PonerFoco(numero);
+    // A date half typed would be saved as no date at all.
+    if (CampoFecha* f = FechaInvalida()) {
+        AvisaFechaInvalida(f);
         return false;
     }
     for (const char* c : {"RESPONSABLE", "UBICACION", "CENTROCOSTOS"})
@@ -531,6 +581,10 @@ bool FRMBienes::Acepta() {
 }
 
 bool FRMBienes::SaleDeCampo(QWidget* campo, QWidget*) {
+    if (auto* f = qobject_cast<CampoFecha*>(campo); f && FechaIncompleta(*f)) {
+        Sesion().Port().Mensaje(QStringLiteral("Fecha inválida"), Icono::Exclamacion, kCaption);
+        return false;
+    }
     if (campo == CampoCodigo()) {
         auto* numero = static_cast<CampoTexto*>(campo);
         if (numero->text().trimmed().isEmpty()) return true;

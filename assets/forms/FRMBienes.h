@@ -7,6 +7,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class CampoFecha;
 class CampoTexto;
 
 // The fixed-asset register ("BI", BIENES): the grid of all assets, then the asset's general data,
@@ -17,6 +18,8 @@ class FRMBienes : public FormularioMaestro {
 public:
     explicit FRMBienes(QWidget* parent = nullptr);
 
+    // "Nuevo" before the form is shown opens it on a new asset.
+    QString Tag;
     QTabWidget* TABDetalle; // " &Datos Generales", "&Contable", "&Impositivo", "&&Ejercicio anterior"
     Grilla* TablaReparaciones;
     // The control of a column; null when the form does not show it.
@@ -41,6 +44,11 @@ protected:
 
 private:
     void ConstruyeDetalle();
+    // "Renumerar": the renumbering dialog over the current asset.
+    void Renumera();
+    // The first date field holding something that is not a date; null when none.
+    CampoFecha* FechaInvalida() const;
+    void AvisaFechaInvalida(CampoFecha* campo);
     void CargaCombos();
     void CargaReparaciones(const QString& numero);
     void CambiaTipoVida(const QString& pista);

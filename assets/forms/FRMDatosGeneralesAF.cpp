@@ -3,6 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
+#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
@@ -76,6 +77,7 @@ FRMDatosGeneralesAF::FRMDatosGeneralesAF(QWidget* parent) : Formulario(parent) {
     f->addRow(QStringLiteral("Fechas de Procedimiento"), fechas);
     TXTCuentaPuente = Texto(this, QStringLiteral("TXTCuentaPuente"), 12);
     f->addRow(QStringLiteral("Cuenta Puente"), TXTCuentaPuente);
+    ConectaPicker(TXTCuentaPuente, [](QWidget* campo) { return ElegirCuenta(campo, true); });
     TXTCierreContable = Nombrado(new CampoFecha(this), QStringLiteral("TXTCierreContable"));
     TXTCierreImpositivo = Nombrado(new CampoFecha(this), QStringLiteral("TXTCierreImpositivo"));
     f->addRow(QStringLiteral("Ultimo Cierre Contable"), TXTCierreContable);

@@ -1,27 +1,34 @@
 #include "assets/forms/FRMBienes.h"
 #include "assets/OperacionesBien.h"
+#include "assets/forms/FRMRenumerar.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
 #include "data/ModeloBienes.h"
+#include "data/ModeloCCostos.h"
 #include "data/ModeloParametros.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "entries/forms/FRMConsultaCCostos.h"
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,6 +41,7 @@ protected:
         ASSERT_TRUE(CreaFaltantes(cn()));
         ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
         ASSERT_TRUE(GrabaBienesModelo(cn(), 2008));
+        ASSERT_TRUE(GrabaCCostosModelo(cn()));
         Sesion().UsuarioActual = QStringLiteral("ANA     500000000");
     }
     void TearDown() override {
@@ -199,7 +207,7 @@ TEST_P(FormBienes, ModificarConservaLoCalculadoYEliminarLlevaLasReparaciones) {
     EXPECT_FALSE(AbreRecordset(rs, sql, cn()));
 }
 
-TEST_P(FormBienes, CopiarYRenumerar) {
+TEST_P(FormBienes, CopiarDejaTodoMenosElNumero) {
     FRMBienes& b = Abre();
     Fila(kEdificio);
     Accion("MNUCopiar")->trigger();
@@ -212,18 +220,170 @@ TEST_P(FormBienes, CopiarYRenumerar) {
     ASSERT_TRUE(copia);
     EXPECT_EQ(copia->COSTOORIGMLC, Importe::DeEntero(1500000));
     b.CMDCancelar->click();
+}
 
+TEST_P(FormBienes, RenumerarAbreElDialogoYLlevaLasReparaciones) {
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO REPARACIONES (BIEN,FECHA,PROVEEDOR,IMPORTEML) VALUES "
+                                          "('00100100000100','2008-02-01','P000001',100)"),
+                           cn()));
+    FRMBienes& b = Abre();
+    const auto renumera = [&](std::function<void(FRMRenumerar&)> responde) {
+        Fila(kEdificio);
+        AlAbrir<FRMRenumerar>(std::move(responde));
+        Accion("MNURenumerar")->trigger();
+        QApplication::processEvents();
+    };
+    const auto teclea = [](FRMRenumerar& r, const QString& texto) {
+        r.TXTNumero->setFocus();
+        r.TXTNumero->selectAll();
+        QTest::keyClicks(r.TXTNumero, texto);
+    };
+    // Cancelled: nothing moves and nothing is handed back.
+    renumera([&](FRMRenumerar& r) {
+        EXPECT_EQ(r.windowTitle(), QStringLiteral("Renumerar Bien"));
+        EXPECT_EQ(Sesion().TextoParametro2, kEdificio);
+        teclea(r, QStringLiteral("9.9.9.9"));
+        QTest::keyClick(r.TXTNumero, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(LeeBien(kEdificio, cn()));
+    EXPECT_TRUE(Sesion().TextoParametro3.isEmpty());
+
+    renumera([&](FRMRenumerar& r) {
+        // A short number is refused on leaving the field, an existing one on accepting.
+        teclea(r, QStringLiteral("12.5"));
+        QTest::keyClick(r.TXTNumero, Qt::Key_Return);
+        EXPECT_EQ(port.registros.back().texto, QStringLiteral("El Número de Bien debe Tener 14 Digitos"));
+        EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Renumerar Bien"));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), r.TXTNumero);
+        teclea(r, QStringLiteral("2.1.1.0"));
+        r.CMDAceptar->click();
+        EXPECT_EQ(port.registros.back().texto, QStringLiteral("Ya Existe un Bien con ese numero"));
+        EXPECT_TRUE(r.isVisible());
+        teclea(r, QStringLiteral("1.1.999.0"));
+        r.CMDAceptar->click();
+        EXPECT_FALSE(r.isVisible());
+    });
+    const QString nuevo = QStringLiteral("00100100099900");
+    EXPECT_FALSE(LeeBien(kEdificio, cn()));
+    EXPECT_TRUE(LeeBien(nuevo, cn()));
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT BIEN FROM REPARACIONES");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.Texto(QStringLiteral("BIEN")).trimmed(), nuevo);
+    // The grid shows the new number; the hand-over texts are cleared.
+    QStringList numeros;
+    for (int i = 0; i < b.Tabla->Modelo()->rowCount(); ++i)
+        numeros << b.Tabla->Modelo()->Valor(i, 0).toString().trimmed();
+    EXPECT_TRUE(numeros.contains(nuevo));
+    EXPECT_FALSE(numeros.contains(kEdificio));
+    EXPECT_TRUE(Sesion().TextoParametro2.isEmpty() && Sesion().TextoParametro3.isEmpty());
+}
+
+TEST_P(FormBienes, RenumerarRespetaSuBloqueo) {
+    Sesion().UsuarioActual = QStringLiteral("PEDRO   500000000");
+    // Copying (4) is allowed, renumbering (5) is not.
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), ClaveBloqueos(QStringLiteral("PEDRO"), QStringLiteral("BI")),
+                           QStringLiteral("NNNNS"), cn()));
+    Abre();
     Fila(kEdificio);
     Accion("MNURenumerar")->trigger();
-    ASSERT_TRUE(C("NUMERO")->isEnabled());
+    QApplication::processEvents();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_TRUE(LeeBien(kEdificio, cn()));
+    Accion("MNUCopiar")->trigger();
+    EXPECT_EQ(f->TABFicha->currentIndex(), 1);
+}
+
+TEST_P(FormBienes, AbiertoComoNuevoYLaGrillaEsperaMientrasSeEdita) {
+    f = std::make_unique<FRMBienes>();
+    f->Tag = QStringLiteral("Nuevo");
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    FRMBienes& b = *f;
+    EXPECT_EQ(b.TABFicha->currentIndex(), 1);
+    EXPECT_EQ(b.Comando(), QStringLiteral("N"));
+    EXPECT_TRUE(b.CMDAceptar->isEnabled());
+    EXPECT_TRUE(C("NUMERO")->isEnabled());
+    // A click on the grid tab while editing does nothing.
+    EXPECT_FALSE(b.TABFicha->isTabEnabled(0));
+    QTabBar* barra = b.TABFicha->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(0).center());
+    EXPECT_EQ(b.TABFicha->currentIndex(), 1);
+    EXPECT_TRUE(C("DESCRIPCION")->isEnabled());
+    b.CMDCancelar->click();
+    EXPECT_EQ(b.TABFicha->currentIndex(), 0);
+    EXPECT_TRUE(b.TABFicha->isTabEnabled(0));
+
+    // Viewing: another row shows its asset with nothing to accept or edit.
+    Fila(kEdificio);
+    b.TABFicha->setCurrentIndex(1);
+    EXPECT_EQ(C<CampoTexto>("DESCRIPCION")->text(), QStringLiteral("Edificio Casa Central"));
+    EXPECT_FALSE(b.CMDAceptar->isEnabled());
     EXPECT_FALSE(C("DESCRIPCION")->isEnabled());
-    Teclea("NUMERO", QStringLiteral("1.1.101.0"));
+}
+
+TEST_P(FormBienes, UnaFechaInvalidaRetieneElFocoSalvoHaciaCancelar) {
+    FRMBienes& b = Abre();
+    b.Tabla->Vista()->setFocus();
+    Tecla(Qt::Key_Insert);
+    Teclea("NUMERO", QStringLiteral("3.1.7.1"));
+    Teclea("DESCRIPCION", QStringLiteral("Impresora"));
+    b.TABDetalle->setCurrentIndex(1);
+    for (const QString& mala : {QStringLiteral("3102"), QStringLiteral("31022008")}) {
+        SCOPED_TRACE(mala.toStdString());
+        port.registros.clear();
+        Teclea("FECHAINCORPC", mala);
+        Tecla(Qt::Key_Tab);
+        ASSERT_FALSE(port.registros.empty());
+        EXPECT_EQ(port.registros.back().texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(QApplication::focusWidget(), C("FECHAINCORPC"));
+    }
+    // "&Aceptar" stops at the bad date instead of saving no date.
+    port.registros.clear();
     b.CMDAceptar->click();
-    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Ya Existe un Bien con ese numero"));
-    Teclea("NUMERO", QStringLiteral("1.1.999.0"));
-    b.CMDAceptar->click();
-    EXPECT_FALSE(LeeBien(kEdificio, cn()));
-    EXPECT_TRUE(LeeBien(QStringLiteral("00100100099900"), cn()));
+    QApplication::processEvents();
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(b.TABDetalle->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), C("FECHAINCORPC"));
+    EXPECT_FALSE(LeeBien(QStringLiteral("00300100000701"), cn()));
+    // Towards "&Cancelar" nothing is checked.
+    port.registros.clear();
+    QTest::mouseClick(b.CMDCancelar, Qt::LeftButton);
+    EXPECT_TRUE(port.registros.empty());
+    EXPECT_EQ(b.TABFicha->currentIndex(), 0);
+}
+
+TEST_P(FormBienes, LosPickersDelFormulario) {
+    FRMBienes& b = Abre();
+    const auto clicDerecho = [](QWidget* w, Qt::KeyboardModifiers teclas = {}) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, {5, 5}, w->mapToGlobal(QPoint(5, 5)), teclas);
+        QApplication::sendEvent(w, &e);
+    };
+    Fila(kEdificio);
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(b.TABFicha->currentIndex(), 1);
+    QString elegido;
+    AlAbrir<FRMConsultaCCostos>([&](FRMConsultaCCostos& c) {
+        EXPECT_EQ(c.windowTitle(), QStringLiteral("Consulta de Centros de Costo"));
+        const int ultima = c.Tabla->Modelo()->rowCount() - 1;
+        ASSERT_GT(ultima, 0);
+        c.Tabla->FijaFilaActual(ultima);
+        elegido = c.Tabla->Modelo()->Texto(ultima, 0).trimmed();
+        QTest::keyClick(c.Tabla->Vista(), Qt::Key_Return);
+    });
+    clicDerecho(C("COSTOS"));
+    EXPECT_FALSE(elegido.isEmpty());
+    EXPECT_EQ(C<CampoTexto>("COSTOS")->text(), elegido);
+    b.CMDCancelar->click();
+
+    // Shift + right button on the grid: the grid functions, not the record pop-up.
+    AlAbrirNombre(QStringLiteral("PopUpGrilla"), [](QWidget& m) { m.close(); });
+    clicDerecho(b.Tabla->Vista()->viewport(), Qt::ShiftModifier);
+    EXPECT_FALSE(b.PopUpABM->isVisible());
 }
 
 TEST_P(FormBienes, UnBloqueoDeGrupoDeshabilitaSusCampos) {

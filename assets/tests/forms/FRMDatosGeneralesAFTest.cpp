@@ -1,13 +1,19 @@
 #include "assets/forms/FRMDatosGeneralesAF.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
+#include "data/ModeloCuentas.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "entries/forms/FRMConsultaCtas.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
+#include "ui/forms/Grilla.h"
+#include "ui/tests/support/RespuestaModal.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -52,6 +58,26 @@ TEST_P(FormDatosGeneralesAF, FechasEnBlancoRevisadasYGrabadas) {
     EXPECT_EQ(af.mid(50, 8), QStringLiteral("31122008"));
     EXPECT_EQ(af.mid(58, 12), QStringLiteral("110101001   "));
     EXPECT_EQ(Sesion().Parametros.AmortizacionConAjuste, QStringLiteral("S"));
+}
+
+TEST_P(FormDatosGeneralesAF, LaCuentaPuenteSeEligeConElBotonDerecho) {
+    ASSERT_TRUE(GrabaCuentasModelo(cn()));
+    f = std::make_unique<FRMDatosGeneralesAF>();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->TXTCuentaPuente->clear();
+    QString elegida;
+    AlAbrir<FRMConsultaCtas>([&](FRMConsultaCtas& c) {
+        const int ultima = c.Tabla->Modelo()->rowCount() - 1;
+        ASSERT_GT(ultima, 0);
+        c.Tabla->FijaFilaActual(ultima);
+        elegida = c.Tabla->Modelo()->Texto(ultima, 0).trimmed();
+        QTest::keyClick(c.Tabla->Vista(), Qt::Key_Return);
+    });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, {5, 5}, f->TXTCuentaPuente->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f->TXTCuentaPuente, &e);
+    EXPECT_FALSE(elegida.isEmpty());
+    EXPECT_EQ(f->TXTCuentaPuente->text(), elegida);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormDatosGeneralesAF);

@@ -1,0 +1,30 @@
+#pragma once
+#include "ui/forms/Formulario.h"
+
+class CampoTexto;
+class QPushButton;
+
+// Gives an asset a new number, its repairs with it. In: TextoParametro the entity ("Bien"),
+// TextoParametro2 the current number. Out: TextoParametro3 the new number once it was
+// committed (and audited), empty otherwise.
+class FRMRenumerar : public Formulario {
+    Q_OBJECT
+public:
+    explicit FRMRenumerar(QWidget* parent = nullptr);
+
+    CampoTexto* TXTNumero; // "Nuevo Número"
+    QPushButton* CMDAceptar;
+    QPushButton* CMDCancelar;
+
+protected:
+    void Enter(QWidget* control) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // The number normalised; false, after the warning, when it is not a whole asset number.
+    bool NumeroValido();
+    void Acepta();
+
+    QString anterior_;
+    bool validando_ = false;
+};
