@@ -141,7 +141,9 @@ FRMAjuste::FRMAjuste(QWidget* parent) : Formulario(parent) {
     connect(CMDCuentasREI, &QPushButton::clicked, this, &FRMAjuste::CuentasREI);
     connect(CMDCuentasREICierre, &QPushButton::clicked, this, &FRMAjuste::CuentasREI);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMAjuste::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMAjuste::Cancelar);
+    connect(CMDCancelar, &QPushButton::clicked, this, [this] {
+        if (proceso_.Cancela(QStringLiteral("Cierres"))) LBLProceso->setText(QStringLiteral("Interrumpido"));
+    });
     control_.leyenda = [this](const QString& cuenta) { LBLCuenta->setText(cuenta); };
     CamposHabilita();
 }
@@ -163,7 +165,7 @@ void FRMAjuste::DobleClicFecha(CampoFecha& campo) {
 }
 
 void FRMAjuste::Enter(QWidget* control) {
-    if (!procesando_) Formulario::Enter(control);
+    if (!proceso_.Procesando()) Formulario::Enter(control);
 }
 
 bool FRMAjuste::eventFilter(QObject* objeto, QEvent* evento) {
@@ -218,7 +220,7 @@ FinProceso FRMAjuste::Ejecuta(const DatosAjuste& d) {
 }
 
 void FRMAjuste::Aceptar() {
-    if (procesando_) return;
+    if (proceso_.Procesando()) return;
     Interaccion& port = Sesion().Port();
     Conexion& cn = Sesion().ConexionPrincipal();
     for (CampoFecha* campo : {TXTFechaAnt, TXTFechaAct})
@@ -258,31 +260,11 @@ void FRMAjuste::Aceptar() {
     // Written before the output dialog: they stay even when it is cancelled.
     GuardaFechasAjuste(cn, d.anterior, d.actual);
     if (!Salida(d.opcion, d)) return;
-    Bloquea(true);
-    LBLProceso->setText(QStringLiteral("En Ejecución"));
-    const bool terminado = Ejecuta(d) == FinProceso::Terminado;
-    LBLProceso->setText(terminado ? QStringLiteral("Terminado") : QStringLiteral("Interrumpido"));
-    port.Mensaje(terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
-                 Icono::Exclamacion, titulo);
-    Bloquea(false);
-}
-
-void FRMAjuste::Bloquea(bool bloqueado) {
-    procesando_ = bloqueado;
-    control_.interrumpir = false;
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != CMDCancelar) w->setEnabled(!bloqueado);
-    if (!bloqueado) CamposHabilita();
-}
-
-void FRMAjuste::Cancelar() {
-    if (!procesando_) {
-        reject();
-        return;
-    }
-    if (Sesion().Port().Pregunta(QStringLiteral("Desea Interrumpir el Proceso?"), QStringLiteral("Cierres"),
-                                 false)) {
-        LBLProceso->setText(QStringLiteral("Interrumpido"));
-        control_.interrumpir = true;
-    }
+    proceso_.Ejecuta([&] {
+        LBLProceso->setText(QStringLiteral("En Ejecución"));
+        const bool terminado = Ejecuta(d) == FinProceso::Terminado;
+        LBLProceso->setText(terminado ? QStringLiteral("Terminado") : QStringLiteral("Interrumpido"));
+        port.Mensaje(terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
+                     Icono::Exclamacion, titulo);
+    });
 }

@@ -3,6 +3,7 @@
 #include "processes/ReglasAjuste.h"
 #include "reports/TrabajoImpresion.h"
 #include "ui/forms/Formulario.h"
+#include "ui/forms/ProcesoEnCurso.h"
 
 class CampoFecha;
 class GrupoOpciones;
@@ -43,7 +44,7 @@ public:
     QPushButton* CMDAceptar;
     QPushButton* CMDCancelar;
 
-    bool Procesando() const { return procesando_; }
+    bool Procesando() const { return proceso_.Procesando(); }
 
 protected:
     void DobleClicFecha(CampoFecha& campo) override;
@@ -54,12 +55,10 @@ protected:
 private:
     void CamposHabilita();
     void Aceptar();
-    void Cancelar();
-    void Bloquea(bool bloqueado);
     bool Salida(int opcion, const DatosAjuste& d);
     FinProceso Ejecuta(const DatosAjuste& d);
     void CuentasREI();
     ControlProceso control_;
     TrabajoImpresion plantilla_;
-    bool procesando_ = false;
+    ProcesoEnCurso proceso_{*this, control_.interrumpir, [this] { CamposHabilita(); }};
 };

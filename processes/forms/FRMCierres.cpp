@@ -190,7 +190,7 @@ FRMCierres::FRMCierres(QWidget* parent)
         cuentas.exec();
     });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMCierres::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMCierres::Cancelar);
+    connect(CMDCancelar, &QPushButton::clicked, this, [this] { proceso_.Cancela(windowTitle()); });
     control_.leyenda = [this](const QString& texto) { LBLProceso->setText(texto); };
     control_.avance = [this](Fecha fecha, const QString& asiento, int, int) {
         LBLFecha->setText(FechaADate(fecha).toString(QStringLiteral("dd/MM/yyyy")));
@@ -274,7 +274,7 @@ void FRMCierres::Enfoca(int campo) {
 }
 
 void FRMCierres::Aceptar() {
-    if (procesando_) return;
+    if (proceso_.Procesando()) return;
     Interaccion& port = Sesion().Port();
     Conexion& cn = Sesion().ConexionPrincipal();
     const int opcion = OPTListado->Valor() + 1;
@@ -332,14 +332,14 @@ void FRMCierres::Aceptar() {
         salida.exec();
         if (!salida.Aceptado()) return;
     }
-    Bloquea(true);
-    LBLProceso->setText(QStringLiteral("En Ejecución"));
-    const bool terminado =
-        (opcion == 7 ? Traslada(d) : EjecutaCierres(cn, lado_, d, control_)) == FinProceso::Terminado;
-    LBLProceso->setText(terminado ? QStringLiteral("Terminado") : QStringLiteral("Interrumpido"));
-    port.Mensaje(terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
-                 Icono::Exclamacion, titulo);
-    Bloquea(false);
+    proceso_.Ejecuta([&] {
+        LBLProceso->setText(QStringLiteral("En Ejecución"));
+        const bool terminado =
+            (opcion == 7 ? Traslada(d) : EjecutaCierres(cn, lado_, d, control_)) == FinProceso::Terminado;
+        LBLProceso->setText(terminado ? QStringLiteral("Terminado") : QStringLiteral("Interrumpido"));
+        port.Mensaje(terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
+                     Icono::Exclamacion, titulo);
+    });
 }
 
 FinProceso FRMCierres::Traslada(const DatosCierres& d) {
@@ -349,21 +349,4 @@ FinProceso FRMCierres::Traslada(const DatosCierres& d) {
     AnfitrionGui anfitrion(this);
     RutinasImpresion motor(EntornoDeSesion(&anfitrion));
     return Traslacion(Sesion().ConexionPrincipal(), lado_, p, motor, t, control_);
-}
-
-void FRMCierres::Bloquea(bool bloqueado) {
-    procesando_ = bloqueado;
-    control_.interrumpir = false;
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != CMDCancelar && !qobject_cast<QLayout*>(w)) w->setEnabled(!bloqueado);
-    if (!bloqueado) CamposHabilita();
-}
-
-void FRMCierres::Cancelar() {
-    if (!procesando_) {
-        reject();
-        return;
-    }
-    if (Sesion().Port().Pregunta(QStringLiteral("Desea Interrumpir el Proceso?"), windowTitle(), false))
-        control_.interrumpir = true;
 }

@@ -3,6 +3,7 @@
 #include "processes/ReglasCierres.h"
 #include "reports/TrabajoImpresion.h"
 #include "ui/forms/Formulario.h"
+#include "ui/forms/ProcesoEnCurso.h"
 
 class CampoFecha;
 class GrupoOpciones;
@@ -50,7 +51,7 @@ public:
     QPushButton* CMDAceptar;
     QPushButton* CMDCancelar;
 
-    bool Procesando() const { return procesando_; }
+    bool Procesando() const { return proceso_.Procesando(); }
 
 protected:
     void DobleClicFecha(CampoFecha& campo) override;
@@ -59,8 +60,6 @@ protected:
 private:
     void CamposHabilita();
     void Aceptar();
-    void Cancelar();
-    void Bloquea(bool bloqueado);
     void LimpiaAvance();
     void Enfoca(int campo);
     // Option 7: the output dialog, then the listing and the entries.
@@ -68,5 +67,5 @@ private:
     LadoCierres lado_;
     ControlProceso control_;
     TrabajoImpresion plantilla_;
-    bool procesando_ = false;
+    ProcesoEnCurso proceso_{*this, control_.interrumpir, [this] { CamposHabilita(); }};
 };

@@ -150,7 +150,7 @@ FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().Mod
     for (QCheckBox* k : {CHKTotMes, CHKConvert})
         connect(k, &QCheckBox::toggled, this, [this] { CamposHabilita(); });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMListMov::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListMov::Cancelar);
+    connect(CMDCancelar, &QPushButton::clicked, this, [this] { proceso_.Cancela(windowTitle()); });
     for (QLineEdit* campo : {TXTCtaD, TXTCtaH})
         ConectaPicker(campo, [libros](QWidget* c) { return ElegirCuenta(c, libros); });
     for (QLineEdit* campo : {TXTOPD, TXTOPH}) {
@@ -235,7 +235,7 @@ void FRMListMov::CamposHabilita() {
 }
 
 void FRMListMov::Aceptar() {
-    if (procesando_) return;
+    if (proceso_.Procesando()) return;
     OpcionesListado o = Opciones();
     const QString titulo = QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text());
     if (VerificaBloqueo(static_cast<int>(o.tipo))) return;
@@ -261,36 +261,19 @@ void FRMListMov::Aceptar() {
 }
 
 void FRMListMov::Procesar(const OpcionesListado& o) {
-    Bloquea(true);
-    TrabajoImpresion t = plantilla_;
-    AnfitrionGui anfitrion(this);
-    RutinasImpresion motor(EntornoDeSesion(&anfitrion));
-    ListadoMovimientos listado(o, Sesion().Parametros, Sesion().ConexionPrincipal(), motor, t);
-    listado.interrumpe = [this] {
-        QCoreApplication::processEvents();
-        return interrumpir_;
-    };
-    const bool terminado = listado.Ejecuta();
-    Sesion().ModoFormulario = terminado ? QString() : QStringLiteral("FIN");
-    Sesion().Port().Mensaje(terminado ? QStringLiteral("Proceso Terminado")
-                                      : QStringLiteral("Proceso Interrumpido"),
-                            Icono::Exclamacion, listado.Titulo());
-    Bloquea(false);
-}
-
-void FRMListMov::Bloquea(bool bloqueado) {
-    procesando_ = bloqueado;
-    interrumpir_ = false;
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != CMDCancelar && !qobject_cast<QLayout*>(w)) w->setEnabled(!bloqueado);
-    if (!bloqueado) CamposHabilita();
-}
-
-void FRMListMov::Cancelar() {
-    if (!procesando_) {
-        reject();
-        return;
-    }
-    if (Sesion().Port().Pregunta(QStringLiteral("Desea Interrumpir el Proceso?"), windowTitle(), false))
-        interrumpir_ = true;
+    proceso_.Ejecuta([&] {
+        TrabajoImpresion t = plantilla_;
+        AnfitrionGui anfitrion(this);
+        RutinasImpresion motor(EntornoDeSesion(&anfitrion));
+        ListadoMovimientos listado(o, Sesion().Parametros, Sesion().ConexionPrincipal(), motor, t);
+        listado.interrumpe = [this] {
+            QCoreApplication::processEvents();
+            return interrumpir_;
+        };
+        const bool terminado = listado.Ejecuta();
+        Sesion().ModoFormulario = terminado ? QString() : QStringLiteral("FIN");
+        Sesion().Port().Mensaje(terminado ? QStringLiteral("Proceso Terminado")
+                                          : QStringLiteral("Proceso Interrumpido"),
+                                Icono::Exclamacion, listado.Titulo());
+    });
 }

@@ -2,6 +2,7 @@
 #include "reports/OpcionesListado.h"
 #include "reports/TrabajoImpresion.h"
 #include "ui/forms/Formulario.h"
+#include "ui/forms/ProcesoEnCurso.h"
 
 class CampoFecha;
 class CampoNumero;
@@ -51,17 +52,15 @@ public:
     // The choices as the listing takes them.
     OpcionesListado Opciones() const;
     // A listing is running.
-    bool Procesando() const { return procesando_; }
+    bool Procesando() const { return proceso_.Procesando(); }
 
 private:
     void CamposHabilita();
     void Aceptar();
-    void Cancelar();
     void Procesar(const OpcionesListado& o);
-    void Bloquea(bool bloqueado);
     QString modo_;
     TrabajoImpresion plantilla_;
-    bool procesando_ = false;
     bool interrumpir_ = false;
+    ProcesoEnCurso proceso_{*this, interrumpir_, [this] { CamposHabilita(); }};
     QStringList cuentasElegidas_; // "....", the ledger only
 };

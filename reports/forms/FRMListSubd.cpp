@@ -129,7 +129,7 @@ FRMListSubd::FRMListSubd(QWidget* parent, const QString& modo)
     connect(OPTListado, &GrupoOpciones::Cambio, this, [this] { CamposHabilita(); });
     connect(OPTMoneda, &GrupoOpciones::Cambio, this, [this] { CamposHabilita(); });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMListSubd::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListSubd::Cancelar);
+    connect(CMDCancelar, &QPushButton::clicked, this, [this] { proceso_.Cancela(windowTitle()); });
     connect(CMDSelMul, &QPushButton::clicked, this, &FRMListSubd::EligeCodigos);
     const QString clase = d_.Saldos();
     for (QLineEdit* campo : {TXTOPD, TXTOPH})
@@ -198,7 +198,7 @@ void FRMListSubd::EligeCodigos() {
 }
 
 void FRMListSubd::Aceptar() {
-    if (procesando_) return;
+    if (proceso_.Procesando()) return;
     OpcionesSubdiarios o = Opciones();
     const QString titulo = QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text());
     if (VerificaBloqueo(static_cast<int>(o.tipo))) return;
@@ -223,40 +223,23 @@ void FRMListSubd::Aceptar() {
 }
 
 void FRMListSubd::Procesar(const OpcionesSubdiarios& o) {
-    Bloquea(true);
-    TrabajoImpresion t = plantilla_;
-    AnfitrionGui anfitrion(this);
-    RutinasImpresion motor(EntornoDeSesion(&anfitrion));
-    ListadoSubdiarios listado(o, Sesion().Parametros, Sesion().ConexionPrincipal(), motor, t);
-    listado.interrumpe = [this] {
-        QCoreApplication::processEvents();
-        return interrumpir_;
-    };
-    const bool terminado = listado.Ejecuta();
-    // Nothing printed or interrupted: the caller is told the listing ended without output.
-    Sesion().ModoFormulario = terminado && t.HuboHoja ? QString() : QStringLiteral("FIN");
-    Sesion().Port().Mensaje(
-        terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
-        Icono::Exclamacion, QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text()));
-    // The picked codes serve one run.
-    codigosElegidos_.clear();
-    CMDSelMul->setText(QStringLiteral("...."));
-    Bloquea(false);
-}
-
-void FRMListSubd::Bloquea(bool bloqueado) {
-    procesando_ = bloqueado;
-    interrumpir_ = false;
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w != CMDCancelar && !qobject_cast<QLayout*>(w)) w->setEnabled(!bloqueado);
-    if (!bloqueado) CamposHabilita();
-}
-
-void FRMListSubd::Cancelar() {
-    if (!procesando_) {
-        reject();
-        return;
-    }
-    if (Sesion().Port().Pregunta(QStringLiteral("Desea Interrumpir el Proceso?"), windowTitle(), false))
-        interrumpir_ = true;
+    proceso_.Ejecuta([&] {
+        TrabajoImpresion t = plantilla_;
+        AnfitrionGui anfitrion(this);
+        RutinasImpresion motor(EntornoDeSesion(&anfitrion));
+        ListadoSubdiarios listado(o, Sesion().Parametros, Sesion().ConexionPrincipal(), motor, t);
+        listado.interrumpe = [this] {
+            QCoreApplication::processEvents();
+            return interrumpir_;
+        };
+        const bool terminado = listado.Ejecuta();
+        // Nothing printed or interrupted: the caller is told the listing ended without output.
+        Sesion().ModoFormulario = terminado && t.HuboHoja ? QString() : QStringLiteral("FIN");
+        Sesion().Port().Mensaje(
+            terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
+            Icono::Exclamacion, QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text()));
+        // The picked codes serve one run.
+        codigosElegidos_.clear();
+        CMDSelMul->setText(QStringLiteral("...."));
+    });
 }

@@ -2,6 +2,7 @@
 #include "reports/OpcionesSubdiarios.h"
 #include "reports/TrabajoImpresion.h"
 #include "ui/forms/Formulario.h"
+#include "ui/forms/ProcesoEnCurso.h"
 
 class CampoFecha;
 class CampoNumero;
@@ -37,20 +38,18 @@ public:
     QPushButton* CMDCancelar;
 
     OpcionesSubdiarios Opciones() const;
-    bool Procesando() const { return procesando_; }
+    bool Procesando() const { return proceso_.Procesando(); }
     const QStringList& CodigosElegidos() const { return codigosElegidos_; }
 
 private:
     void CamposHabilita();
     void EligeCodigos();
     void Aceptar();
-    void Cancelar();
     void Procesar(const OpcionesSubdiarios& o);
-    void Bloquea(bool bloqueado);
     const DimensionListado& d_;
     TrabajoImpresion plantilla_;
-    bool procesando_ = false;
     bool interrumpir_ = false;
+    ProcesoEnCurso proceso_{*this, interrumpir_, [this] { CamposHabilita(); }};
     QStringList codigosElegidos_;
 };
 

@@ -37,6 +37,7 @@ public:
 
     // Escape presses this button; without one Escape does nothing.
     void FijaBotonCancelar(QAbstractButton* boton) { cancelar_ = boton; }
+    QAbstractButton* BotonCancelar() const { return cancelar_; }
     // The "&Aceptar"/"&Cancelar" row, with Escape on its cancel button; the form lays it out
     // and connects the buttons.
     FilaBotones FilaAceptarCancelar();
