@@ -1,0 +1,167 @@
+#include "bench/asientos/GeneradorDatos.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Esquema.h"
+#include "data/Recordset.h"
+#include "entries/tests/PruebaAsientos.h"
+#include "processes/ExportaAsientos.h"
+#include "processes/ImportaAsientos.h"
+#include <QSqlField>
+#include <cmath>
+
+namespace {
+
+// Columns stamped by whoever writes the row: their dates travel in the file as a day, and the import
+// stamps the change ones the file leaves blank.
+const QStringList kSellos{QStringLiteral("FECALTA"), QStringLiteral("FECALTAC"), QStringLiteral("FECMODI"),
+                          QStringLiteral("FECMODIC")};
+const QStringList kCambios{QStringLiteral("FECMODI"), QStringLiteral("FECMODIC"), QStringLiteral("USRMODI"),
+                           QStringLiteral("USRMODIC")};
+
+struct Tabla {
+    QStringList columnas;
+    std::vector<QStringList> filas;
+};
+
+// Every row of the query, each value as text: texts trimmed, decimals as the amounts they read as
+// (a balance summed in binary floating point reads as its exact amount), stamps by the day.
+Tabla Lee(Conexion& cn, QString sql) {
+    Tabla t;
+    Recordset rs;
+    EXPECT_TRUE(AbreRecordset(rs, sql, cn)) << sql.toStdString();
+    for (int i = 0; i < rs.CantidadCampos(); ++i)
+        t.columnas << rs.NombreCampo(i).toUpper();
+    for (; !rs.Eof(); rs.Siguiente()) {
+        QStringList fila;
+        for (int i = 0; i < rs.CantidadCampos(); ++i)
+            if (kSellos.contains(t.columnas[i]))
+                fila << QString::number(std::floor(rs.FechaDe(i)));
+            else if (rs.Registro().field(i).metaType().id() == QMetaType::Double)
+                fila << (rs.Valor(i).isNull() ? QString() : rs.ImporteDe(i).Texto());
+            else
+                fila << rs.Valor(i).toString().trimmed();
+        t.filas.push_back(fila);
+    }
+    return t;
+}
+
+// Fails for every value of `destino` that differs from `origen`, naming the row by its first
+// `clave` columns; a change stamp blank at the origin may be filled at the destination.
+void Iguales(const Tabla& origen, const Tabla& destino, int clave, const char* que) {
+    ASSERT_EQ(origen.columnas, destino.columnas) << que;
+    ASSERT_EQ(origen.filas.size(), destino.filas.size()) << que;
+    int fallas = 0;
+    for (size_t f = 0; f < origen.filas.size() && fallas < 20; ++f)
+        for (int c = 0; c < origen.columnas.size(); ++c) {
+            const QString& a = origen.filas[f][c];
+            const QString& b = destino.filas[f][c];
+            if (a == b || (kCambios.contains(origen.columnas[c]) && (a.isEmpty() || a == u"0"))) continue;
+            ADD_FAILURE() << que << " " << origen.filas[f].mid(0, clave).join(u' ').toStdString() << " "
+                          << origen.columnas[c].toStdString() << ": " << a.toStdString() << " / "
+                          << b.toStdString();
+            ++fallas;
+        }
+}
+
+class IntercambioAnual_ : public PruebaAsientos {
+protected:
+    void TearDown() override {
+        origen.reset();
+        PruebaAsientos::TearDown();
+        destino.reset();
+    }
+
+    // A year of generated entries with their masters; a tenth of the lines carry a subledger and
+    // with it a voucher and its tax detail.
+    void GeneraOrigen(int asientos) {
+        Maestros m;
+        ASSERT_TRUE(GeneraMaestros(cn(), m));
+        OpcionesGenerador o;
+        o.semilla = 21;
+        o.asientos = asientos;
+        std::vector<AsientoGenerado> plan = PlanAsientos(m, o);
+        int comprobante = 0;
+        for (AsientoGenerado& a : plan)
+            for (RegistroAsiento& r : a.renglones) {
+                if (r.SUBDIARIO.isEmpty()) continue;
+                r.CODIGO = QStringLiteral("FA");
+                r.CASA = QStringLiteral("0001");
+                r.NUMERO = QString::number(++comprobante).rightJustified(8, u'0');
+                r.LETRA = QStringLiteral("A");
+                r.FECEMISION = a.fecha;
+                r.IMPORTE = r.IMPLOCAL;
+                r.NETOGRAVADO =
+                    RedondeoImporte(Importe::DeDiezmilesimos(r.IMPLOCAL.Diezmilesimos() * 100 / 121));
+                r.IVA = r.IMPLOCAL - r.NETOGRAVADO;
+                r.TASAIVA = 21;
+            }
+        ASSERT_TRUE(GrabaAsientos(cn(), plan, true));
+    }
+
+    // A second company of the same product, with the same masters and no entries, becomes the
+    // session's; the origin's connection is kept aside.
+    void PasaADestino() {
+        destino = std::make_unique<EmpresaPrueba>(GetParam());
+        std::unique_ptr<Conexion> c = destino->NuevaConexion(QStringLiteral("Destino"));
+        ASSERT_TRUE(CreaFaltantes(*c));
+        Maestros m;
+        ASSERT_TRUE(GeneraMaestros(*c, m));
+        origen = std::move(Sesion().conexion);
+        Sesion().conexion = std::move(c);
+        Sesion().DirectorioEmpresa = destino->Directorio();
+        Sesion().BD = destino->Config();
+    }
+
+    std::unique_ptr<EmpresaPrueba> destino;
+    std::unique_ptr<Conexion> origen;
+};
+
+// A generated year (many accounts, cost centres, subledgers, foreign amounts, tax detail) exported
+// and imported into an empty company: the same headers and lines field by field, the same stored
+// balances, and the balances agree with the lines.
+TEST_P(IntercambioAnual_, AnioGeneradoIdaYVuelta) {
+    GeneraOrigen(400);
+    PedidoExportacion e;
+    e.archivo = empresa->Directorio() + QStringLiteral("ANIO.DAT");
+    e.desde = Dia(2024, 1, 1);
+    e.hasta = Dia(2024, 12, 31);
+    ResultadoExportacion re;
+    ASSERT_TRUE(ExportaAsientos(cn(), e, re));
+    ASSERT_FALSE(re.interrumpido);
+    EXPECT_EQ(re.movtos, 400);
+
+    PasaADestino();
+    PedidoImportacion i;
+    i.archivo = e.archivo;
+    i.politica.desde = e.desde;
+    i.politica.hasta = e.hasta;
+    ResultadoImportacion ri;
+    ASSERT_TRUE(ImportaAsientos(cn(), i, ri));
+    EXPECT_EQ(ri.movtos, 400);
+    EXPECT_EQ(ri.agregados, re.agregados);
+    EXPECT_EQ(ri.anulados, 0);
+    EXPECT_EQ(ri.altaCuentas, 0);
+
+    struct Consulta {
+        const char* que;
+        const char* sql;
+        int clave;
+    };
+    const Consulta consultas[] = {
+        {"cabecera", "SELECT * FROM ASIENTOC ORDER BY FECHA, ASIENTO", 2},
+        {"renglon", "SELECT * FROM ASIENTOI ORDER BY FECHA, ASIENTO, RNG", 3},
+        {"cuenta", "SELECT NROCUENTA, SALDOLOCAL, SALDOEXTR FROM CUENTAS ORDER BY NROCUENTA", 1},
+        {"centro", "SELECT CCOSTO, SALDOML, SALDOME, SALDOMLP, SALDOMEP FROM CCOSTOS ORDER BY CCOSTO", 1},
+    };
+    for (const Consulta& c : consultas) {
+        const Tabla a = Lee(*origen, QString::fromLatin1(c.sql));
+        ASSERT_FALSE(a.filas.empty()) << c.que;
+        Iguales(a, Lee(cn(), QString::fromLatin1(c.sql)), c.clave, c.que);
+    }
+    SinDiferencias();
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(IntercambioAnual_);
+
+} // namespace
