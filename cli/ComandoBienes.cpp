@@ -1,5 +1,6 @@
 #include "cli/ComandoBienes.h"
 #include "assets/RegistroBien.h"
+#include "cli/ComandoBienesCierre.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
@@ -10,7 +11,11 @@ const char ComandoBienesUso[] =
     "  qmt6-cli bienes (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO]\n"
     "      Los bienes de activo fijo en CSV por número: descripción y, para el libro contable y el\n"
     "      impositivo, fechas de incorporación y de baja, costo de origen, valor actualizado y\n"
-    "      amortizaciones acumuladas (moneda local).\n";
+    "      amortizaciones acumuladas (moneda local).\n"
+    "  qmt6-cli bienes cierre (--directorio DIR | --empresa NOMBRE) --libro C|I [--copia BNOMBRE]\n"
+    "                   [--desde-bien N] [--hasta-bien N]\n"
+    "      Cierra el período de activo fijo del libro contable (C) o impositivo (I); con copias en\n"
+    "      el cierre copia antes la tabla de bienes en BNOMBRE (por omisión B + DDMMAAAAHHMM).\n";
 
 namespace {
 QString TextoFecha(Fecha f) {
@@ -19,6 +24,7 @@ QString TextoFecha(Fecha f) {
 } // namespace
 
 int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
+    if (a.posicionales.value(0) == u"cierre") return ComandoBienesCierre(a, salida);
     if (!a.posicionales.isEmpty()) return SalidaUso;
     if (const int estado = AbreEmpresaCli(a)) return estado;
     const int d = Sesion().Parametros.DecimalesImporte;

@@ -32,7 +32,7 @@ const ComandoCli kComandos[] = {
     {"ccostos", ComandoCCostosUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCCostos},
     {"anegocio", ComandoANegocioUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoANegocio},
     {"subdiarios", ComandoSubdiariosUso, OPCIONES_EMPRESA_CLI, ComandoSubdiarios},
-    {"bienes", ComandoBienesUso, OPCIONES_EMPRESA_CLI, ComandoBienes},
+    {"bienes", ComandoBienesUso, OPCIONES_EMPRESA_CLI " libro copia desde-bien hasta-bien", ComandoBienes},
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"importa", ComandoImportaUso, OPCIONES_EMPRESA_CLI " formato desde hasta", ComandoImporta,
