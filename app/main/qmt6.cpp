@@ -5,6 +5,7 @@
 #include "app/forms/MDIMenuPrincipal.h"
 #include "assets/forms/FRMAFVarios.h"
 #include "assets/forms/FRMBienes.h"
+#include "assets/forms/FRMCierrePeriodo.h"
 #include "assets/forms/FRMDatosGeneralesAF.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/FRMAsientos.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMBienes(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMAFVarios"),
                                        [](QWidget* padre) { return new FRMAFVarios(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierrePeriodo"),
+                                       [](QWidget* padre) { return new FRMCierrePeriodo(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMDatosGeneralesAF"),
                                        [](QWidget* padre) { return new FRMDatosGeneralesAF(padre); });
     // Books and budget: the mode the menu hands over tells them apart.
