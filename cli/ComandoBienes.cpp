@@ -2,6 +2,7 @@
 #include "assets/RegistroBien.h"
 #include "cli/ComandoBienesAsientos.h"
 #include "cli/ComandoBienesCalcula.h"
+#include "cli/ComandoBienesCierre.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
@@ -17,7 +18,12 @@ const char ComandoBienesUso[] =
     "      [--desde-bien N] [--hasta-bien N]\n"
     "      Cálculo de amortizaciones y actualización por índices del libro hasta la fecha, desde el\n"
     "      fin del período anterior de los datos de activo fijo; los mensajes van a "
-    "stderr.\n" USO_BIENES_ASIENTOS;
+    "stderr.\n"
+    "  qmt6-cli bienes cierre (--directorio DIR | --empresa NOMBRE) --libro C|I [--copia BNOMBRE]\n"
+    "                   [--desde-bien N] [--hasta-bien N]\n"
+    "      Cierra el período de activo fijo del libro contable (C) o impositivo (I); con copias en\n"
+    "      el cierre copia antes la tabla de bienes en BNOMBRE (por omisión B + "
+    "DDMMAAAAHHMM).\n" USO_BIENES_ASIENTOS;
 
 namespace {
 QString TextoFecha(Fecha f) {
@@ -28,6 +34,7 @@ QString TextoFecha(Fecha f) {
 int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
     if (a.posicionales.value(0) == u"calcula") return ComandoBienesCalcula(a, salida);
     if (a.posicionales.value(0) == u"asientos") return ComandoBienesAsientos(a, salida);
+    if (a.posicionales.value(0) == u"cierre") return ComandoBienesCierre(a, salida);
     if (!a.posicionales.isEmpty()) return SalidaUso;
     if (const int estado = AbreEmpresaCli(a)) return estado;
     const int d = Sesion().Parametros.DecimalesImporte;

@@ -5,9 +5,12 @@
 #include "app/forms/MDIMenuPrincipal.h"
 #include "assets/forms/FRMAFVarios.h"
 #include "assets/forms/FRMAstosMonedas.h"
+#include "assets/forms/FRMBajaBienes.h"
 #include "assets/forms/FRMBienes.h"
 #include "assets/forms/FRMCalculo.h"
+#include "assets/forms/FRMCierrePeriodo.h"
 #include "assets/forms/FRMDatosGeneralesAF.h"
+#include "assets/forms/FRMUnidades.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/FRMAsientos.h"
 #include "processes/forms/FRMAjuste.h"
@@ -43,6 +46,12 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMAFVarios(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMAstosMonedas"),
                                        [](QWidget* padre) { return new FRMAstosMonedas(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMBajaBienes"),
+                                       [](QWidget* padre) { return new FRMBajaBienes(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMUnidades"),
+                                       [](QWidget* padre) { return new FRMUnidades(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMCierrePeriodo"),
+                                       [](QWidget* padre) { return new FRMCierrePeriodo(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMDatosGeneralesAF"),
                                        [](QWidget* padre) { return new FRMDatosGeneralesAF(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMCalculo"),

@@ -1,0 +1,36 @@
+#pragma once
+#include "data/Avance.h"
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class Conexion;
+struct ParametrosGenerales;
+
+// The asset period closing of one track ("C" book, "I" tax): the current figures move to the
+// previous period's columns, the period's units join the consumed life, assets whose life is used
+// up are marked as depreciated, and the procedure date becomes the track's last closing.
+
+inline constexpr char kTituloCierreAF[] = "Cierre del Período";
+
+struct PedidoCierreAF {
+    QString desde, hasta; // asset number range; blank ends are open
+    QString libro = QStringLiteral("C");
+    QString copia;               // backup table; empty: no copy
+    bool reemplazaCopia = false; // the person agreed to replace an existing table of that name
+};
+
+// "B" + DDMMYYYYHHMM.
+QString NombreCopiaPorDefecto(const QDateTime& ahora);
+// The refusal of a closing already made for the current procedure dates, or empty.
+QString RevisaCierreRepetido(const ParametrosGenerales& p, const QString& libro);
+// Trims and upper-cases `nombre`; the message refusing it, or empty. Only plain identifiers
+// reach the statements that create or drop the copy.
+QString RevisaNombreCopia(QString& nombre);
+
+// Runs the closing: the copy (when asked), every asset of the range that belongs to the period,
+// and the closing date, all kept or none. `pideCancelar` is polled before each asset; when it
+// answers true the person is asked to confirm, and a confirmed cancel rolls everything back.
+// Tells "Proceso Terminado" or "Proceso Cancelado"; true when the closing was kept.
+bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& avance = {},
+                     const std::function<bool()>& pideCancelar = {});

@@ -1,0 +1,73 @@
+#include "assets/forms/FRMBajaBienes.h"
+#include "assets/BajasAF.h"
+#include "assets/NumeroBien.h"
+#include "assets/TablasAF.h"
+#include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
+#include "data/ParametrosGenerales.h"
+#include "ui/forms/CampoFecha.h"
+#include "ui/forms/CampoTexto.h"
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+FRMBajaBienes::FRMBajaBienes(QWidget* parent) : Formulario(parent) {
+    setObjectName(QStringLiteral("FRMBajaBienes"));
+    setWindowTitle(QString::fromUtf8(kTituloBajaBienes));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    TXTDesde = Texto(this, QStringLiteral("TXTDesde"), kLargoNumeroBien);
+    TXTHasta = Texto(this, QStringLiteral("TXTHasta"), kLargoNumeroBien);
+    TXTFecha = Nombrado(new CampoFecha(this), QStringLiteral("TXTFecha"));
+    TXTFecha->FijaFecha(FechaADate(Sesion().Parametros.PeriodoActualAF));
+    f->addRow(Etiqueta(this, QStringLiteral("LBLDesde"), QStringLiteral("Número de Bien &Desde"), TXTDesde),
+              TXTDesde);
+    f->addRow(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("&Hasta"), TXTHasta), TXTHasta);
+    f->addRow(Etiqueta(this, QStringLiteral("LBLFecha"), QStringLiteral("Hasta &Fecha de Baja"), TXTFecha),
+              TXTFecha);
+    v->addLayout(f);
+    const FilaBotones b = FilaAceptarCancelar();
+    CMDAceptar = b.aceptar;
+    CMDCancelar = b.cancelar;
+    v->addLayout(b.fila);
+    for (CampoTexto* c : {TXTDesde, TXTHasta})
+        connect(c, &QLineEdit::editingFinished, this, [c] { c->setText(FormateaNumeroBien(c->text())); });
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMBajaBienes::Aceptar);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMBajaBienes::Cancelar);
+}
+
+void FRMBajaBienes::Cancelar() {
+    if (procesando_)
+        cancelarPedido_ = true;
+    else
+        reject();
+}
+
+void FRMBajaBienes::Aceptar() {
+    if (procesando_) return;
+    const QDate fecha = TXTFecha->ValorFecha();
+    if (!fecha.isValid()) {
+        Sesion().Port().Mensaje(QStringLiteral("Fecha Invalida"), Icono::Exclamacion, windowTitle());
+        TXTFecha->setFocus();
+        return;
+    }
+    const auto bloquea = [this](bool si) {
+        for (QWidget* w : std::initializer_list<QWidget*>{TXTDesde, TXTHasta, TXTFecha, CMDAceptar})
+            w->setEnabled(!si);
+    };
+    bloquea(true);
+    if (ConfirmaDepuracion({}, windowTitle())) {
+        procesando_ = true;
+        cancelarPedido_ = false;
+        DepuraBajasAF(FormateaNumeroBien(TXTDesde->text()), FormateaNumeroBien(TXTHasta->text()),
+                      DateAFecha(fecha), Sesion().ConexionPrincipal(), {}, [this] {
+                          QCoreApplication::processEvents();
+                          return std::exchange(cancelarPedido_, false);
+                      });
+        procesando_ = false;
+    }
+    bloquea(false);
+}

@@ -1,0 +1,119 @@
+#include "assets/forms/FRMCierrePeriodo.h"
+#include "assets/CierreAF.h"
+#include "assets/NumeroBien.h"
+#include "assets/TablasAF.h"
+#include "data/Catalogo.h"
+#include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
+#include "data/ParametrosGenerales.h"
+#include "ui/forms/CampoTexto.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+FRMCierrePeriodo::FRMCierrePeriodo(QWidget* parent) : Formulario(parent) {
+    setObjectName(QStringLiteral("FRMCierrePeriodo"));
+    setWindowTitle(QString::fromUtf8(kTituloCierreAF));
+    const ParametrosGenerales& p = Sesion().Parametros;
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    TXTDesde = Texto(this, QStringLiteral("TXTDesde"), kLargoNumeroBien);
+    TXTHasta = Texto(this, QStringLiteral("TXTHasta"), kLargoNumeroBien);
+    CBOLibro = Nombrado(new QComboBox(this), QStringLiteral("CBOLibro"));
+    CBOLibro->addItem(QStringLiteral("Contable"), QStringLiteral("C"));
+    CBOLibro->addItem(QStringLiteral("Impositivo"), QStringLiteral("I"));
+    CBOLibro->setCurrentIndex(LibroPorDefecto(p) == u"I" ? 1 : 0);
+    TXTCopia = Texto(this, QStringLiteral("TXTCopia"), 31);
+    TXTCopia->setText(NombreCopiaPorDefecto(QDateTime::currentDateTime()));
+    TXTCopia->setEnabled(p.CopiasEnCierre == u"S");
+    f->addRow(Etiqueta(this, QStringLiteral("LBLDesde"), QStringLiteral("Número de Bien &Desde"), TXTDesde),
+              TXTDesde);
+    f->addRow(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("&Hasta"), TXTHasta), TXTHasta);
+    f->addRow(Etiqueta(this, QStringLiteral("LBLLibro"), QStringLiteral("&Libro"), CBOLibro), CBOLibro);
+    f->addRow(Etiqueta(this, QStringLiteral("LBLCopia"), QStringLiteral("&Copia de Bienes"), TXTCopia),
+              TXTCopia);
+    v->addLayout(f);
+    LBLNumero = Nombrado(new QLabel(this), QStringLiteral("LBLNumero"));
+    LBLDescripcion = Nombrado(new QLabel(this), QStringLiteral("LBLDescripcion"));
+    v->addWidget(LBLNumero);
+    v->addWidget(LBLDescripcion);
+    const FilaBotones b = FilaAceptarCancelar();
+    CMDAceptar = b.aceptar;
+    CMDCancelar = b.cancelar;
+    v->addLayout(b.fila);
+    for (CampoTexto* c : {TXTDesde, TXTHasta})
+        connect(c, &QLineEdit::editingFinished, this, [c] { c->setText(FormateaNumeroBien(c->text())); });
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMCierrePeriodo::Aceptar);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMCierrePeriodo::Cancelar);
+}
+
+void FRMCierrePeriodo::Cancelar() {
+    if (procesando_)
+        cancelarPedido_ = true;
+    else
+        reject();
+}
+
+void FRMCierrePeriodo::Aceptar() {
+    if (procesando_) return;
+    Interaccion& port = Sesion().Port();
+    const QString titulo = windowTitle();
+    PedidoCierreAF pedido;
+    pedido.libro = CBOLibro->currentData().toString();
+    if (const QString m = RevisaCierreRepetido(Sesion().Parametros, pedido.libro); !m.isEmpty()) {
+        port.Mensaje(m, Icono::Informacion, titulo);
+        return;
+    }
+    Conexion& cn = Sesion().ConexionPrincipal();
+    if (TXTCopia->isEnabled()) {
+        QString nombre = TXTCopia->text();
+        const QString m = RevisaNombreCopia(nombre);
+        TXTCopia->setText(nombre);
+        if (!m.isEmpty()) {
+            port.Mensaje(m, Icono::Exclamacion, titulo);
+            TXTCopia->setFocus();
+            return;
+        }
+        if (ExisteTabla(cn, nombre)) {
+            if (!port.Pregunta(
+                    QStringLiteral("El nombre de la tabla para la copia de bienes ya existe, desea "
+                                   "reemplazarlo?"),
+                    titulo, false)) {
+                TXTCopia->setFocus();
+                return;
+            }
+            pedido.reemplazaCopia = true;
+        }
+        pedido.copia = nombre;
+    }
+    pedido.desde = FormateaNumeroBien(TXTDesde->text());
+    pedido.hasta = FormateaNumeroBien(TXTHasta->text());
+    const auto bloquea = [this](bool si) {
+        for (QWidget* w : std::initializer_list<QWidget*>{TXTDesde, TXTHasta, CBOLibro, CMDAceptar})
+            w->setEnabled(!si);
+        TXTCopia->setEnabled(!si && Sesion().Parametros.CopiasEnCierre == u"S");
+    };
+    bloquea(true);
+    if (ConfirmaDepuracion({}, titulo)) {
+        procesando_ = true;
+        cancelarPedido_ = false;
+        Avance avance;
+        avance.mensaje = [this](const QString& t) {
+            LBLNumero->setText(t.section(u' ', 0, 0));
+            LBLDescripcion->setText(t.section(u' ', 1));
+        };
+        CierraPeriodoAF(pedido, cn, avance, [this] {
+            QCoreApplication::processEvents();
+            return std::exchange(cancelarPedido_, false);
+        });
+        procesando_ = false;
+        LBLNumero->clear();
+        LBLDescripcion->clear();
+    }
+    bloquea(false);
+}

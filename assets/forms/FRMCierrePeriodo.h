@@ -1,0 +1,30 @@
+#pragma once
+#include "ui/forms/Formulario.h"
+
+class CampoTexto;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// "Cierre del Período": the asset period closing of one track over a number range, with the
+// backup copy of the asset table when the company keeps copies.
+class FRMCierrePeriodo : public Formulario {
+    Q_OBJECT
+public:
+    explicit FRMCierrePeriodo(QWidget* parent = nullptr);
+
+    CampoTexto* TXTDesde = nullptr;
+    CampoTexto* TXTHasta = nullptr;
+    QComboBox* CBOLibro = nullptr;
+    CampoTexto* TXTCopia = nullptr;
+    QLabel* LBLNumero = nullptr;
+    QLabel* LBLDescripcion = nullptr;
+    QPushButton* CMDAceptar = nullptr;
+    QPushButton* CMDCancelar = nullptr;
+
+private:
+    void Aceptar();
+    void Cancelar();
+    bool procesando_ = false;
+    bool cancelarPedido_ = false;
+};

@@ -1,0 +1,260 @@
+#include "assets/CierreAF.h"
+#include "assets/DatosActivoFijo.h"
+#include "assets/OperacionesBien.h"
+#include "assets/RegistroBien.h"
+#include "data/Catalogo.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Esquema.h"
+#include "data/ParametrosGenerales.h"
+#include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
+
+namespace {
+Fecha F(int a, int m, int d) {
+    return DateAFecha(QDate(a, m, d));
+}
+Importe I(const char* t) {
+    return *Importe::DeTexto(QLatin1String(t));
+}
+
+TEST(CierreAF, NombreDeLaCopia) {
+    EXPECT_EQ(NombreCopiaPorDefecto(QDateTime(QDate(2007, 5, 3), QTime(9, 7))),
+              QStringLiteral("B030520070907"));
+    const QString comienzo = QStringLiteral(
+        "El nombre de la tabla para la copia de bienes debe comenzar con B y no debe ser BIENES.");
+    const struct {
+        const char* tecleado;
+        const char* queda;
+        bool valido;
+        bool reglaB; // refused by the "B" rule
+    } casos[] = {
+        {" b030520070907 ", "B030520070907", true, false},
+        {"BCOPIA_1", "BCOPIA_1", true, false},
+        {"BIENES", "BIENES", false, true},
+        {"bienes", "BIENES", false, true},
+        {"XCOPIA", "XCOPIA", false, true},
+        {"B", "B", false, false},
+        {"BX; DROP TABLE BIENES", "BX; DROP TABLE BIENES", false, false},
+        {"BCOPIA-1", "BCOPIA-1", false, false},
+        {"B1234567890123456789012345678901", "B1234567890123456789012345678901", false, false}, // 32 long
+    };
+    for (const auto& k : casos) {
+        QString nombre = QLatin1String(k.tecleado);
+        const QString m = RevisaNombreCopia(nombre);
+        EXPECT_EQ(nombre, QLatin1String(k.queda)) << k.tecleado;
+        EXPECT_EQ(m.isEmpty(), k.valido) << k.tecleado;
+        EXPECT_EQ(m == comienzo, k.reglaB) << k.tecleado;
+    }
+    QString blanco = QStringLiteral("  ");
+    EXPECT_EQ(RevisaNombreCopia(blanco),
+              QStringLiteral("Falta ingresar el nombre de la tabla\npara la copia de bienes."));
+}
+
+TEST(CierreAF, CierrePorSegundaVez) {
+    ParametrosGenerales p;
+    p.PeriodoActualAF = F(2007, 12, 31);
+    p.UltimoCierreContable = F(2007, 12, 31);
+    p.UltimoCierreImpositivo = F(2006, 12, 31);
+    EXPECT_EQ(
+        RevisaCierreRepetido(p, QStringLiteral("C")),
+        QStringLiteral("La Fecha de Ultimo Cierre es igual a la Fecha Hasta del Procedimiento de Cálculo.\n"
+                       "Verifique que no esté ejecutando el Cierre por 2da vez."));
+    EXPECT_EQ(RevisaCierreRepetido(p, QStringLiteral("I")), QString());
+}
+
+class CierrePeriodo : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        ParametrosGenerales p = Sesion().Parametros;
+        p.PeriodoAnteriorAF = F(2006, 12, 31);
+        p.PeriodoActualAF = F(2007, 12, 31);
+        p.UltimoCierreContable = F(2006, 12, 31);
+        p.UltimoCierreImpositivo = F(2006, 12, 31);
+        p.AmortizacionConAjuste = QStringLiteral("N");
+        ASSERT_TRUE(GrabaDatosActivoFijo(p, cn()));
+    }
+    // An asset as a calculation leaves it: current figures on both tracks.
+    void Bien(const QString& numero, Fecha baja = 0, double vida = 60, double transcurridas = 12,
+              double unidades = 0, Fecha amortizado = 0) {
+        RegistroBien r = NuevoRegistroBien(QStringLiteral("I"), numero);
+        r.DESCRIPCION = QStringLiteral("Bien ").leftJustified(50);
+        r.UNIDVIDAUTILC = r.UNIDVIDAUTILI = vida;
+        r.UNIDTRANSCC = r.UNIDTRANSCI = transcurridas;
+        r.UNIDAMORTC = r.UNIDAMORTI = unidades;
+        r.FECHABAJAC = r.FECHABAJAI = baja;
+        r.FECHAAMORTC = r.FECHAAMORTI = amortizado;
+        r.VALORACTANTC = r.VALORACTANTI = I("5000");
+        r.VALORACTACTC = r.VALORACTACTI = I("6000.25");
+        r.AMORTPERMLC = r.AMORTPERMLI = I("1200.5");
+        r.AMORTPERMEC = I("12.75");
+        r.AMORTACUMMLC = r.AMORTACUMMLI = I("2400.5");
+        r.AMORTACUMMEC = I("24.75");
+        r.VALORACANEAC = r.VALORACANEAI = I("4000");
+        r.VALORACACEAC = r.VALORACACEAI = I("4500");
+        r.INDICEAJUSTEC = r.INDICEAJUSTEI = 1.2;
+        r.AJUSTEAMACC = r.AJUSTEAMACI = I("3.5");
+        Recordset rs;
+        ASSERT_TRUE(ProcesaBien(rs, r, false, cn()));
+    }
+    RegistroBien Lee(const QString& numero) { return *LeeBien(numero, cn()); }
+    PedidoCierreAF Pedido(const QString& libro = QStringLiteral("C"), const QString& copia = {}) {
+        PedidoCierreAF p;
+        p.libro = libro;
+        p.copia = copia;
+        return p;
+    }
+    int Filas(const QString& tabla) {
+        QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabla;
+        Recordset rs;
+        AbreRecordset(rs, sql, cn());
+        return static_cast<int>(rs.Entero(QStringLiteral("N")));
+    }
+    void Elimina(const QString& tabla) {
+        if (ExisteTabla(cn(), tabla)) EjecutaSQL(QStringLiteral("DROP TABLE ") + tabla, cn());
+    }
+};
+
+TEST_P(CierrePeriodo, DesplazaLasColumnasDelLibroYRegistraElCierre) {
+    Bien(QStringLiteral("00100200000300"));
+    ASSERT_TRUE(CierraPeriodoAF(Pedido(), cn()));
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
+    const RegistroBien c = Lee(QStringLiteral("00100200000300"));
+    EXPECT_EQ(c.VALORACTANTC, I("6000.25"));
+    EXPECT_EQ(c.AMEJANMLC, I("1200.5"));
+    EXPECT_EQ(c.AMEJANMEC, I("12.75"));
+    EXPECT_EQ(c.AMACANMLC, I("2400.5"));
+    EXPECT_EQ(c.AMACANMEC, I("24.75"));
+    EXPECT_EQ(c.VALORACANEAC, I("4500")); // one step: the year before moves back
+    EXPECT_EQ(c.VALORACACEAC, I("6000.25"));
+    for (const Importe& cero :
+         {c.VALORACTACTC, c.AMORTPERMLC, c.AMORTPERMEC, c.AMORTACUMMLC, c.AMORTACUMMEC, c.AJUSTEAMACC})
+        EXPECT_EQ(cero, Importe());
+    EXPECT_EQ(c.INDICEAJUSTEC, 0);
+    EXPECT_EQ(c.UNIDTRANSCC, 12);
+    EXPECT_EQ(c.FECHAAMORTC, 0);
+    // The tax track is another closing.
+    EXPECT_EQ(c.VALORACTACTI, I("6000.25"));
+    EXPECT_EQ(c.VALORACACEAI, I("4500"));
+    EXPECT_EQ(Sesion().Parametros.UltimoCierreContable, F(2007, 12, 31));
+    EXPECT_EQ(Sesion().Parametros.UltimoCierreImpositivo, F(2006, 12, 31));
+    EXPECT_FALSE(RevisaCierreRepetido(Sesion().Parametros, QStringLiteral("C")).isEmpty());
+
+    ASSERT_TRUE(CierraPeriodoAF(Pedido(QStringLiteral("I")), cn()));
+    const RegistroBien i = Lee(QStringLiteral("00100200000300"));
+    EXPECT_EQ(i.VALORACTANTI, I("6000.25"));
+    EXPECT_EQ(i.AMACANMLI, I("2400.5"));
+    EXPECT_EQ(i.VALORACTACTI, Importe());
+    EXPECT_EQ(i.VALORACANEAC, I("4500")); // the book track is not closed twice
+    EXPECT_EQ(Sesion().Parametros.UltimoCierreImpositivo, F(2007, 12, 31));
+}
+
+TEST_P(CierrePeriodo, UnidadesYBienesDadosDeBaja) {
+    const struct {
+        const char* numero;
+        Fecha baja;
+        double vida, transcurridas, unidades;
+        Fecha amortizado;
+        bool cerrado;
+        double quedan;
+        Fecha amortizadoDespues;
+    } casos[] = {
+        {"00100200000100", 0, 100, 95, 5, 0, true, 100, F(2007, 12, 31)},   // life used up
+        {"00100200000200", 0, 100, 90, 5.4, 0, true, 95, 0},                // rounded
+        {"00100200000300", 0, 100, 94, 5.5, 0, true, 100, F(2007, 12, 31)}, // halves go up
+        {"00100200000400", F(2006, 6, 30), 60, 12, 0, 0, false, 12, 0},     // disposed of earlier
+        {"00100200000500", F(2007, 6, 30), 60, 12, 0, 0, true, 12, 0},      // disposed of in the period
+        {"00100200000600", F(2008, 1, 31), 60, 12, 0, 0, false, 12, 0},     // disposed of later
+        {"00100200000700", F(2006, 6, 30), 60, 60, 0, F(2005, 12, 31), true, 60, F(2005, 12, 31)},
+    };
+    for (const auto& k : casos)
+        Bien(QLatin1String(k.numero), k.baja, k.vida, k.transcurridas, k.unidades, k.amortizado);
+    ASSERT_TRUE(CierraPeriodoAF(Pedido(), cn()));
+    for (const auto& k : casos) {
+        const RegistroBien r = Lee(QLatin1String(k.numero));
+        EXPECT_EQ(r.UNIDTRANSCC, k.quedan) << k.numero;
+        EXPECT_EQ(r.FECHAAMORTC, k.amortizadoDespues) << k.numero;
+        EXPECT_EQ(r.VALORACTACTC, k.cerrado ? Importe() : I("6000.25")) << k.numero;
+        EXPECT_EQ(r.UNIDAMORTC, k.cerrado ? 0 : k.unidades) << k.numero;
+    }
+}
+
+TEST_P(CierrePeriodo, SoloElRangoPedido) {
+    Bien(QStringLiteral("00100200000100"));
+    Bien(QStringLiteral("00100200000200"));
+    Bien(QStringLiteral("00100200000300"));
+    PedidoCierreAF p = Pedido();
+    p.desde = QStringLiteral("00100200000200");
+    p.hasta = QStringLiteral("00100200000200");
+    ASSERT_TRUE(CierraPeriodoAF(p, cn()));
+    EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTC, I("6000.25"));
+    EXPECT_EQ(Lee(QStringLiteral("00100200000200")).VALORACTACTC, Importe());
+    EXPECT_EQ(Lee(QStringLiteral("00100200000300")).VALORACTACTC, I("6000.25"));
+}
+
+TEST_P(CierrePeriodo, CancelarConfirmadoNoDejaNada) {
+    for (const char* n : {"00100200000100", "00100200000200", "00100200000300"})
+        Bien(QLatin1String(n));
+    const QString copia = QStringLiteral("BCANCELADA");
+    Elimina(copia);
+    int consultas = 0;
+    // A cancel asked before the second and the third asset: No, then Yes.
+    port.respuestas = {false, true};
+    EXPECT_FALSE(
+        CierraPeriodoAF(Pedido(QStringLiteral("C"), copia), cn(), {}, [&] { return ++consultas >= 2; }));
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Cancelado"));
+    EXPECT_EQ(port.registros[port.registros.size() - 2].texto,
+              QStringLiteral("Está seguro que desea cancelar el proceso?"));
+    for (const char* n : {"00100200000100", "00100200000200", "00100200000300"})
+        EXPECT_EQ(Lee(QLatin1String(n)).VALORACTACTC, I("6000.25")) << n;
+    EXPECT_EQ(Sesion().Parametros.UltimoCierreContable, F(2006, 12, 31));
+    EXPECT_TRUE(RevisaCierreRepetido(Sesion().Parametros, QStringLiteral("C")).isEmpty());
+    EXPECT_FALSE(ExisteTabla(cn(), copia));
+    // A cancel answered No goes on.
+    port.respuestas = {false};
+    consultas = 0;
+    EXPECT_TRUE(CierraPeriodoAF(Pedido(), cn(), {}, [&] { return ++consultas == 1; }));
+    EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTC, Importe());
+}
+
+TEST_P(CierrePeriodo, CopiaDeBienesAntesDelCierre) {
+    Bien(QStringLiteral("00100200000100"));
+    Bien(QStringLiteral("00100200000200"));
+    const QString copia = QStringLiteral("BCOPIA_1");
+    Elimina(copia);
+    ASSERT_TRUE(CierraPeriodoAF(Pedido(QStringLiteral("C"), copia), cn()));
+    ASSERT_TRUE(ExisteTabla(cn(), copia));
+    EXPECT_EQ(Filas(copia), 2);
+    QString sql = QStringLiteral("SELECT VALORACTACTC FROM ") + copia +
+                  QStringLiteral(" WHERE NUMERO='00100200000100'");
+    Recordset rs;
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("VALORACTACTC")), I("6000.25")); // as it was before closing
+    rs.Cierra(); // an open read would hold the table the next run replaces
+
+    // The same name again: without agreeing to replace it the copy fails and nothing is closed.
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE BIENES SET VALORACTACTI=7"), cn()));
+    PedidoCierreAF p = Pedido(QStringLiteral("I"), copia);
+    EXPECT_FALSE(CierraPeriodoAF(p, cn()));
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Cancelado"));
+    EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTI, I("7"));
+    EXPECT_EQ(Sesion().Parametros.UltimoCierreImpositivo, F(2006, 12, 31));
+    EXPECT_EQ(Filas(copia), 2);
+    // Replacing it.
+    p.reemplazaCopia = true;
+    ASSERT_TRUE(CierraPeriodoAF(p, cn()));
+    sql = QStringLiteral("SELECT VALORACTACTC,VALORACTACTI FROM ") + copia +
+          QStringLiteral(" WHERE NUMERO='00100200000100'");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("VALORACTACTC")), Importe());
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("VALORACTACTI")), I("7"));
+    rs.Cierra();
+    EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTI, Importe());
+    Elimina(copia);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(CierrePeriodo);
+} // namespace

@@ -1,0 +1,103 @@
+#include "assets/DatosActivoFijo.h"
+#include "cli/ComandosCli.h"
+#include "data/Catalogo.h"
+#include "data/Conexion.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Esquema.h"
+#include "data/ModeloParametros.h"
+#include "data/ParametrosGenerales.h"
+#include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "security/Usuarios.h"
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+Fecha F(int a, int m, int d) {
+    return DateAFecha(QDate(a, m, d));
+}
+
+class ComandoBienesCierre : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
+        empresa->EscribeIni();
+        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        ParametrosGenerales p = CargaDatosGenerales(cn());
+        p.PeriodoAnteriorAF = F(2007, 12, 31);
+        p.PeriodoActualAF = F(2008, 12, 31);
+        p.UltimoCierreContable = p.UltimoCierreImpositivo = F(2007, 12, 31);
+        p.CopiasEnCierre = QStringLiteral("S");
+        ASSERT_TRUE(GrabaDatosActivoFijo(p, cn()));
+        ASSERT_TRUE(
+            EjecutaSQL(QStringLiteral("INSERT INTO BIENES (NUMERO,DESCRIPCION,METODOAMC,UNIDVIDAUTILC,"
+                                      "UNIDTRANSCC,UNIDAMORTC,VALORACTACTC,VALORACTACTI) VALUES "
+                                      "('00100200000100','Torno','U',100,95,5,6000.25,7000)"),
+                       cn()));
+    }
+    // The exit status; what the command wrote on stderr goes to `errores`.
+    int Ejecuta(QStringList argumentos) {
+        Sesion().conexion.reset();
+        Sesion().conexionGrillas.reset();
+        argumentos = QStringList{QStringLiteral("bienes"), QStringLiteral("cierre"),
+                                 QStringLiteral("--directorio"), empresa->Directorio()} +
+                     argumentos;
+        QTemporaryFile captura;
+        EXPECT_TRUE(captura.open());
+        std::fflush(stderr);
+        const int copia = dup(2);
+        dup2(captura.handle(), 2);
+        QString texto;
+        QTextStream salida(&texto);
+        const int estado = EjecutaComandoCli(argumentos, salida);
+        std::fflush(stderr);
+        dup2(copia, 2);
+        close(copia);
+        captura.seek(0);
+        errores = QString::fromUtf8(captura.readAll());
+        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
+        return estado;
+    }
+    QString Valor(const QString& columna, const QString& tabla = QStringLiteral("BIENES")) {
+        QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tabla;
+        Recordset rs;
+        AbreRecordset(rs, sql, cn());
+        return rs.ImporteDe(columna).Texto(2);
+    }
+    QString errores;
+};
+
+TEST_P(ComandoBienesCierre, ControlesDelFormularioYCierre) {
+    const QString c = QStringLiteral("--libro");
+    EXPECT_EQ(Ejecuta({}), 2);
+    EXPECT_EQ(Ejecuta({c, QStringLiteral("X")}), 2);
+    EXPECT_EQ(Ejecuta({c, QStringLiteral("C"), QStringLiteral("--copia"), QStringLiteral("XCOPIA")}), 1);
+    EXPECT_TRUE(errores.contains(QStringLiteral(
+        "El nombre de la tabla para la copia de bienes debe comenzar con B y no debe ser BIENES.")))
+        << errores.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("VALORACTACTC")), QStringLiteral("6000.25"));
+
+    ASSERT_EQ(Ejecuta({c, QStringLiteral("c"), QStringLiteral("--copia"), QStringLiteral("bcli1")}), 0)
+        << errores.toStdString();
+    EXPECT_TRUE(errores.contains(QStringLiteral("Proceso Terminado"))) << errores.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("VALORACTACTC")), QStringLiteral("0.00"));
+    EXPECT_EQ(Valor(QStringLiteral("UNIDTRANSCC")), QStringLiteral("100.00"));
+    EXPECT_EQ(Valor(QStringLiteral("VALORACTACTC"), QStringLiteral("BCLI1")), QStringLiteral("6000.25"));
+    EXPECT_EQ(CargaDatosGenerales(cn()).UltimoCierreContable, F(2008, 12, 31));
+
+    EXPECT_EQ(Ejecuta({c, QStringLiteral("C"), QStringLiteral("--copia"), QStringLiteral("BCLI2")}), 1);
+    EXPECT_TRUE(errores.contains(QStringLiteral("Verifique que no esté ejecutando el Cierre por 2da vez.")))
+        << errores.toStdString();
+    EXPECT_FALSE(ExisteTabla(cn(), QStringLiteral("BCLI2")));
+    // An existing copy is never replaced without asking.
+    EXPECT_EQ(Ejecuta({c, QStringLiteral("I"), QStringLiteral("--copia"), QStringLiteral("BCLI1")}), 1);
+    EXPECT_TRUE(errores.contains(QStringLiteral("ya existe"))) << errores.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("VALORACTACTI")), QStringLiteral("7000.00"));
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoBienesCierre);
+} // namespace
