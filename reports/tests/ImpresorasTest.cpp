@@ -169,7 +169,8 @@ TEST_P(ImpresorasTest, RegistrosExistentesSeReescribenIguales) {
         const std::array<QString, 4> antes = LeeRegistrosImpresora(codigo, cn());
         for (int i = 0; i < 4; ++i)
             ASSERT_EQ(antes[i].leftJustified(kLargoFuncion), registros[i].leftJustified(kLargoFuncion));
-        ASSERT_TRUE(GrabaImpresora(LeeImpresora(codigo, empresa, cn()), false, empresa, cn())) << qPrintable(codigo);
+        ASSERT_TRUE(GrabaImpresora(LeeImpresora(codigo, empresa, cn()), false, empresa, cn()))
+            << qPrintable(codigo);
         const std::array<QString, 4> despues = LeeRegistrosImpresora(codigo, cn());
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(despues[i], antes[i]) << qPrintable(ClaveImpresora(codigo, i));
