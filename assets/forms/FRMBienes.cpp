@@ -60,11 +60,6 @@ const ListaAF kListas[] = {
     {"MONEDAREVTECC", "06", 1}, {"MONEDAI", "06", 1},      {"MONEDAREVTECI", "06", 1},
 };
 
-// Something typed that is not a date; an empty field is no date, which is allowed.
-bool FechaIncompleta(const CampoFecha& f) {
-    return f.Contenido() != QString(8, u'_') && !f.ValorFecha().isValid();
-}
-
 QString N(const char* raiz, const QString& pista) {
     return QLatin1String(raiz) + pista;
 }
@@ -305,7 +300,7 @@ void FRMBienes::Renumera() {
 
 CampoFecha* FRMBienes::FechaInvalida() const {
     for (QWidget* w : controles_)
-        if (auto* f = qobject_cast<CampoFecha*>(w); f && f->isEnabled() && FechaIncompleta(*f)) return f;
+        if (auto* f = qobject_cast<CampoFecha*>(w); f && f->isEnabled() && f->Incompleta()) return f;
     return nullptr;
 }
 
@@ -581,7 +576,7 @@ bool FRMBienes::Acepta() {
 }
 
 bool FRMBienes::SaleDeCampo(QWidget* campo, QWidget*) {
-    if (auto* f = qobject_cast<CampoFecha*>(campo); f && FechaIncompleta(*f)) {
+    if (auto* f = qobject_cast<CampoFecha*>(campo); f && f->Incompleta()) {
         Sesion().Port().Mensaje(QStringLiteral("Fecha inválida"), Icono::Exclamacion, kCaption);
         return false;
     }

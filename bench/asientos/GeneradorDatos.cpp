@@ -3,14 +3,17 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/Esquema.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/tests/support/EntornoPrueba.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
 #include "entries/UnidadAsiento.h"
 #include "entries/Verificacion.h"
 #include <QDate>
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <random>
 
@@ -213,4 +216,31 @@ std::vector<QString> MotoresBench() {
     std::vector<QString> motores{QStringLiteral("SQLITE")};
     if (!qEnvironmentVariableIsEmpty("QMT6_TEST_PG")) motores.push_back(QStringLiteral("POSTGRESQL"));
     return motores;
+}
+
+int MideEnMotores(const std::function<bool(const QString& motor)>& mide) {
+    InteraccionGuionada port;
+    PreparaSesionBench(port);
+    int estado = 0;
+    try {
+        for (const QString& motor : MotoresBench())
+            if (!mide(motor)) {
+                std::fprintf(stderr, "La medición en %s no terminó.\n", qPrintable(motor));
+                estado = 1;
+                break;
+            }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        estado = 1;
+    }
+    Sesion().interaccion = nullptr;
+    return estado;
+}
+
+Conexion* AbreEmpresaBench(EmpresaPrueba& empresa) {
+    ContextoSesion& s = Sesion();
+    s.BD = empresa.Config();
+    s.DirectorioEmpresa = empresa.Directorio();
+    s.conexion = empresa.NuevaConexion(QStringLiteral("Conexion"));
+    return CreaFaltantes(*s.conexion) ? s.conexion.get() : nullptr;
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include "entries/RegistroAsiento.h"
 #include <QString>
+#include <functional>
 #include <vector>
 
 class Conexion;
+class EmpresaPrueba;
 class InteraccionGuionada;
 
 // Fills a company with realistic data for the benchmarks, always the same for the same seed.
@@ -41,3 +43,9 @@ bool GrabaAsientos(Conexion& cn, const std::vector<AsientoGenerado>& plan, bool 
 void PreparaSesionBench(InteraccionGuionada& port);
 // SQLite, and PostgreSQL when a test server is announced (QMT6_TEST_PG).
 std::vector<QString> MotoresBench();
+// A benchmark's run: `mide` on each product of MotoresBench in the bench session; the program's
+// exit status (1 when a measurement did not finish).
+int MideEnMotores(const std::function<bool(const QString& motor)>& mide);
+// The session's connection to `empresa`, with the company tables created; null when they could
+// not be.
+Conexion* AbreEmpresaBench(EmpresaPrueba& empresa);

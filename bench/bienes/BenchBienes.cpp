@@ -70,12 +70,10 @@ bool GeneraBienes(Conexion& cn, int cantidad, int anio, quint32 semilla) {
 
 bool Mide(const QString& motor, int cantidad, quint32 semilla) {
     EmpresaPrueba empresa(motor);
+    Conexion* abierta = AbreEmpresaBench(empresa);
+    if (!abierta) return false;
+    Conexion& cn = *abierta;
     ContextoSesion& s = Sesion();
-    s.BD = empresa.Config();
-    s.DirectorioEmpresa = empresa.Directorio();
-    s.conexion = empresa.NuevaConexion(QStringLiteral("Conexion"));
-    Conexion& cn = *s.conexion;
-    if (!CreaFaltantes(cn)) return false;
     ParametrosGenerales& p = s.Parametros;
     p.AmortizacionConAjuste = QStringLiteral("N");
     p.DecimalesImporte = 2;
@@ -117,18 +115,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int bienes = argc > 1 ? std::atoi(argv[1]) : 50000;
     const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
-    InteraccionGuionada port;
-    PreparaSesionBench(port);
-    try {
-        for (const QString& motor : MotoresBench())
-            if (!Mide(motor, bienes, semilla)) {
-                std::fprintf(stderr, "La medición en %s no terminó.\n", qPrintable(motor));
-                return 1;
-            }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    Sesion().interaccion = nullptr;
-    return 0;
+    return MideEnMotores([&](const QString& motor) { return Mide(motor, bienes, semilla); });
 }

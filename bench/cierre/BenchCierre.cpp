@@ -21,12 +21,10 @@ namespace {
 
 bool Mide(const QString& motor, int lineas, quint32 semilla) {
     EmpresaPrueba empresa(motor);
+    Conexion* abierta = AbreEmpresaBench(empresa);
+    if (!abierta) return false;
+    Conexion& cn = *abierta;
     ContextoSesion& s = Sesion();
-    s.BD = empresa.Config();
-    s.DirectorioEmpresa = empresa.Directorio();
-    s.conexion = empresa.NuevaConexion(QStringLiteral("Conexion"));
-    Conexion& cn = *s.conexion;
-    if (!CreaFaltantes(cn)) return false;
     Maestros m;
     if (!GeneraMaestros(cn, m)) return false;
     OpcionesGenerador o;
@@ -75,18 +73,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int lineas = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
-    InteraccionGuionada port;
-    PreparaSesionBench(port);
-    try {
-        for (const QString& motor : MotoresBench())
-            if (!Mide(motor, lineas, semilla)) {
-                std::fprintf(stderr, "La medición en %s no terminó.\n", qPrintable(motor));
-                return 1;
-            }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    Sesion().interaccion = nullptr;
-    return 0;
+    return MideEnMotores([&](const QString& motor) { return Mide(motor, lineas, semilla); });
 }

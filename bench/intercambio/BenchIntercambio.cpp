@@ -87,12 +87,10 @@ bool InsertaCrudo(Conexion& cn, const std::vector<AsientoGenerado>& plan) {
 
 bool Mide(const QString& motor, int registros, quint32 semilla) {
     EmpresaPrueba empresa(motor);
+    Conexion* abierta = AbreEmpresaBench(empresa);
+    if (!abierta) return false;
+    Conexion& cn = *abierta;
     ContextoSesion& s = Sesion();
-    s.BD = empresa.Config();
-    s.DirectorioEmpresa = empresa.Directorio();
-    s.conexion = empresa.NuevaConexion(QStringLiteral("Conexion"));
-    Conexion& cn = *s.conexion;
-    if (!CreaFaltantes(cn)) return false;
     Maestros m;
     if (!GeneraMaestros(cn, m)) return false;
     const std::vector<AsientoGenerado> plan = Plan(registros, semilla);
@@ -124,19 +122,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int registros = argc > 1 ? std::atoi(argv[1]) : 100000;
     const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
-    InteraccionGuionada port;
-    PreparaSesionBench(port);
-    const std::vector<QString> motores = MotoresBench();
-    try {
-        for (const QString& motor : motores)
-            if (!Mide(motor, registros, semilla)) {
-                std::fprintf(stderr, "La medición en %s no terminó.\n", qPrintable(motor));
-                return 1;
-            }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    Sesion().interaccion = nullptr;
-    return 0;
+    return MideEnMotores([&](const QString& motor) { return Mide(motor, registros, semilla); });
 }

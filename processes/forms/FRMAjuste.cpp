@@ -224,7 +224,7 @@ void FRMAjuste::Aceptar() {
     Interaccion& port = Sesion().Port();
     Conexion& cn = Sesion().ConexionPrincipal();
     for (CampoFecha* campo : {TXTFechaAnt, TXTFechaAct})
-        if (campo->Contenido() != QString(8, u'_') && !campo->ValorFecha().isValid()) {
+        if (campo->Incompleta()) {
             port.Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion,
                          QStringLiteral("Control de Fecha"));
             campo->setFocus();

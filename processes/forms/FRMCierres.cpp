@@ -285,7 +285,7 @@ void FRMCierres::Aceptar() {
         return;
     }
     for (CampoFecha* campo : {TXTFechaD, TXTFechaH, TXTFecGen, TXTFechaAp})
-        if (campo->isEnabled() && campo->Contenido() != QString(8, u'_') && !campo->ValorFecha().isValid()) {
+        if (campo->isEnabled() && campo->Incompleta()) {
             port.Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
             campo->setFocus();
             return;

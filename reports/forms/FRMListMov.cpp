@@ -240,7 +240,7 @@ void FRMListMov::Aceptar() {
     const QString titulo = QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text());
     if (VerificaBloqueo(static_cast<int>(o.tipo))) return;
     for (CampoFecha* campo : {TXTFechaD, TXTFechaH})
-        if (campo->Contenido() != QString(8, u'_') && !campo->ValorFecha().isValid()) {
+        if (campo->Incompleta()) {
             Sesion().Port().Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
             campo->setFocus();
             return;

@@ -15,6 +15,8 @@ public:
     void FijaContenido(const QString& contenido);
     // Invalid while the field is incomplete or holds no date.
     QDate ValorFecha() const;
+    // Something typed that is not a date; an empty field is no date, which is allowed.
+    bool Incompleta() const { return Contenido() != QString(8, u'_') && !ValorFecha().isValid(); }
     // An invalid date empties the field.
     void FijaFecha(const QDate& fecha);
 
