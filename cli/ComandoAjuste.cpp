@@ -32,7 +32,8 @@ int ComandoAjuste(const ArgumentosCli& a, QTextStream&) {
     d.reiMonetarias = a.opciones.contains(QStringLiteral("monetarias"));
     const QString archivo = a.Opcion("salida").trimmed();
     const QString tipoSalida = TipoSalidaDeArchivo(archivo);
-    if (!archivo.isEmpty() && tipoSalida.isEmpty()) {
+    // The adjustment listing keeps to the plain file targets.
+    if (!archivo.isEmpty() && (tipoSalida.isEmpty() || !QStringLiteral("ACE").contains(tipoSalida))) {
         ErrorCli(QStringLiteral("El listado se escribe en archivos .txt, .csv o .xlsx: ") + archivo);
         return SalidaUso;
     }
