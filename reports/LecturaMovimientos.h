@@ -70,7 +70,7 @@ struct FiltroRenglones {
 void LeeSumasCuentas(const LadoListado& lado, const FiltroRenglones& f, Conexion& cn,
                      QHash<QString, SumasCuenta>& sumas);
 
-struct RenglonListado {
+struct RenglonMovimiento {
     Fecha fecha = 0;
     QString asiento, cuenta, ccosto, codigo, numero, dh, concepto;
     QString texto; // the entry's header text
@@ -87,7 +87,7 @@ public:
     void RangoAsientos(const QString& desde, const QString& hasta);
     void Abre();
     bool Eof() const { return rs_.Eof(); }
-    const RenglonListado& Actual() const { return actual_; }
+    const RenglonMovimiento& Actual() const { return actual_; }
     void Siguiente();
     // By account: leaves the scan at the first line of `cuenta` (or past it). Accounts asked
     // in number order read the scan once; an account below the scan's position opens it again
@@ -103,6 +103,6 @@ private:
     bool porCuenta_;
     QString asientoDesde_, asientoHasta_;
     Recordset rs_;
-    RenglonListado actual_;
+    RenglonMovimiento actual_;
     QString pedida_;
 };

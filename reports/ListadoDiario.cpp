@@ -25,15 +25,15 @@ bool ListadoMovimientos::Diario() {
     const QString blancos(21, u' ');
     int renumerado = o_.asientoInicial;
     Importe totalDebe, totalHaber;
-    std::vector<RenglonListado> renglones;
+    std::vector<RenglonMovimiento> renglones;
     const auto emite = [&]() -> bool {
         if (renglones.empty()) return true;
         Importe debe, haber;
-        for (const RenglonListado& r : renglones)
+        for (const RenglonMovimiento& r : renglones)
             (r.dh == u"H" ? haber : debe) += RedondeoDecimales(ImporteRenglon(r, o_.extranjera), decimales_);
         haber = -haber;
         if (o_.sinBalanceo && debe == haber) return true;
-        const RenglonListado& primero = renglones.front();
+        const RenglonMovimiento& primero = renglones.front();
         const QString numero =
             o_.renumera ? QStringLiteral("%1").arg(renumerado++, 6, 10, QChar(u'0')) : primero.asiento;
         const QString fecha = FechaADate(primero.fecha).toString(QStringLiteral("ddMMyy"));
@@ -48,7 +48,7 @@ bool ListadoMovimientos::Diario() {
                        Monto(haber, 21)))
                 return false;
         } else {
-            for (const RenglonListado& r : renglones) {
+            for (const RenglonMovimiento& r : renglones) {
                 const CuentaPlan* c = plan_.Busca(r.cuenta);
                 const QString nombre =
                     (c ? c->nombre : QStringLiteral("CUENTA INEXISTENTE")).leftJustified(30, u' ', true);
@@ -77,7 +77,7 @@ bool ListadoMovimientos::Diario() {
     };
 
     for (; !cursor.Eof(); cursor.Siguiente()) {
-        const RenglonListado& r = cursor.Actual();
+        const RenglonMovimiento& r = cursor.Actual();
         if (!renglones.empty() &&
             (r.fecha != renglones.front().fecha || r.asiento != renglones.front().asiento)) {
             if (!emite()) return false;

@@ -68,7 +68,7 @@ bool ListadoMovimientos::Mayor() {
             return ok;
         };
         for (; !cursor.Eof() && cursor.Actual().cuenta == c.numero; cursor.Siguiente()) {
-            const RenglonListado& r = cursor.Actual();
+            const RenglonMovimiento& r = cursor.Actual();
             if (!UsaRenglon(r, extranjera)) continue;
             if (o_.totalMes && mes != 0 && Mes(r.fecha) != mes && !totalMes()) return false;
             mes = Mes(r.fecha);

@@ -203,13 +203,13 @@ bool ListadoMovimientos::Extranjera(const CuentaPlan* c) const {
     return o_.extranjera || (conversion && c && c->moneda == u"E");
 }
 
-Importe ListadoMovimientos::ImporteRenglon(const RenglonListado& r, bool extranjera) const {
+Importe ListadoMovimientos::ImporteRenglon(const RenglonMovimiento& r, bool extranjera) const {
     const Importe v =
         extranjera ? RedondeoDecimales(r.extranjero, 2) : RedondeoImporte(r.local, p_.FactorDecimales);
     return r.dh == u"H" ? -v : v;
 }
 
-bool ListadoMovimientos::UsaRenglon(const RenglonListado& r, bool extranjera) const {
+bool ListadoMovimientos::UsaRenglon(const RenglonMovimiento& r, bool extranjera) const {
     // Kinds 2 to 6 keep every line of a foreign-currency listing; the journal only those with an amount.
     if (extranjera) return o_.tipo != TipoListado::Diario || !ImporteRenglon(r, true).EsCero();
     if (!ImporteRenglon(r, false).EsCero()) return true;

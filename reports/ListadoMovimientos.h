@@ -63,8 +63,8 @@ private:
     int AnchoRaya() const { return o_.formatoPresentacion && o_.tipo == TipoListado::Balance ? 79 : 131; }
 
     // Amount of a line in the listing's currency, rounded, signed +debit / -credit.
-    Importe ImporteRenglon(const RenglonListado& r, bool extranjera) const;
-    bool UsaRenglon(const RenglonListado& r, bool extranjera) const;
+    Importe ImporteRenglon(const RenglonMovimiento& r, bool extranjera) const;
+    bool UsaRenglon(const RenglonMovimiento& r, bool extranjera) const;
     bool Extranjera(const CuentaPlan* c) const;
     Valores ValoresCuenta(const CuentaPlan& c) const;
 
