@@ -17,8 +17,6 @@ protected:
     void SetUp() override {
         PruebaConBase::SetUp();
         if (GetParam() == u"SQLITE") GTEST_SKIP() << "SQLite serialises writers at BEGIN";
-        // The staged deadlock does not yet come out the same way on every run on MariaDB.
-        if (GetParam() == u"MYSQL") GTEST_SKIP() << "deadlock staging pending";
         port.relojSimulado = true;
         ASSERT_TRUE(EjecutaSQL(QStringLiteral("CREATE TABLE PRUEBA (CODIGO VARCHAR(12) NOT NULL PRIMARY KEY, "
                                               "NOMBRE VARCHAR(60))"),
@@ -61,15 +59,17 @@ protected:
         EXPECT_TRUE(q.exec(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
         return Actualiza(QStringLiteral("1"), QStringLiteral("mia"));
     }
-    // MariaDB: we hold row 1 and wait for row 2; at our first retry the other workstation asks
-    // for row 1 and waits, and our retry closes the cycle: the server undoes our transaction.
+    // MariaDB: we hold row 1; the other workstation holds rows 2 to 5 and waits for row 1; our
+    // request for row 2 closes the cycle and the server undoes the lighter transaction, ours.
     bool Interbloqueo() {
-        std::atomic<bool> tomadas{false}, pide{false};
+        std::atomic<bool> tomadas{false};
         const bool primera = Actualiza(QStringLiteral("1"), QStringLiteral("mia"));
-        hilo = std::thread([this, &tomadas, &pide] {
+        hilo = std::thread([this, &tomadas] {
             // Qt connections belong to the thread that opened them.
             auto propia = empresa->NuevaConexion(QStringLiteral("OtraTerminalHilo"));
             QSqlQuery q(propia->Base());
+            // Its wait must outlast ours, or it would give up before the cycle closes.
+            q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 60"));
             q.exec(QStringLiteral("START TRANSACTION"));
             // One key per statement: a scan of the small table would lock our row 1 too. The rows
             // really change, or the server would not count them as work of this transaction.
@@ -77,31 +77,23 @@ protected:
                 q.exec(QStringLiteral("UPDATE PRUEBA SET NOMBRE=NOMBRE || 'x' WHERE CODIGO='%1'")
                            .arg(QLatin1String(k)));
             tomadas = true;
-            while (!pide)
-                std::this_thread::yield();
             if (!q.exec(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")))
                 ADD_FAILURE() << q.lastError().text().toStdString();
             q.exec(QStringLiteral("COMMIT"));
         });
         while (!tomadas)
             std::this_thread::yield();
-        Sesion().EsperaBloqueoMs = 1000;
-        Sesion().EsperaMaximaMs = 20000;
         auto espia = empresa->NuevaConexion(QStringLiteral("Espia"));
-        port.alEsperar = [&pide, &espia](int k) {
-            if (k > 1) return;
-            pide = true;
-            QSqlQuery q(espia->Base());
-            for (bool espera = false; !espera;) {
-                if (!q.exec(QStringLiteral(
-                        "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state='LOCK WAIT'")))
-                    return ADD_FAILURE() << q.lastError().text().toStdString(), void();
-                espera = q.next() && q.value(0).toInt() > 0;
+        QSqlQuery q(espia->Base());
+        for (bool espera = false; !espera;) {
+            if (!q.exec(QStringLiteral(
+                    "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state='LOCK WAIT'"))) {
+                ADD_FAILURE() << q.lastError().text().toStdString();
+                break;
             }
-        };
+            espera = q.next() && q.value(0).toInt() > 0;
+        }
         const bool segunda = Actualiza(QStringLiteral("2"), QStringLiteral("mia"));
-        port.alEsperar = nullptr;
-        pide = true;
         hilo.join();
         return primera && segunda;
     }
@@ -135,8 +127,6 @@ TEST_P(Conflictos, DentroDeUnaTransaccionDeshaceTodoYAvisa) {
 }
 
 TEST_P(Conflictos, LaUnidadDeTrabajoSeRepiteEntera) {
-    // The staged deadlock is not repeatable yet on MariaDB between attempts of one unit.
-    if (GetParam() == u"MYSQL") GTEST_SKIP() << "deadlock staging pending";
     struct Caso {
         const char* nombre;
         int conflictos; // attempts that collide
