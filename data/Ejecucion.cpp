@@ -8,6 +8,7 @@
 #include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include "data/SentenciaSQL.h"
+#include "data/VigiaBloqueos.h"
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QSqlDriver>
@@ -136,6 +137,9 @@ Resultado ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& pas
     const bool enTransaccion = cn.profundidad > 0;
     const bool abortaTransaccion = esSentencia && enTransaccion && ProductoDe(cn).savepointPorSentencia;
     const bool savepoint = abortaTransaccion && !cn.enUnidadDeTrabajo;
+    // A server that waits for locks itself is stopped at the session's maximum wait; without one
+    // (the program's windows) a long statement is never cut short.
+    const bool vigilada = ProductoDe(cn).esperaEnServidor && s.EsperaMaximaMs > 0;
     const qint64 inicio = port.Reloj();
     qint64 aviso = inicio;
     for (;;) {
@@ -144,14 +148,20 @@ Resultado ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& pas
             punto = QStringLiteral("QMT6_SP%1").arg(++cn.secuenciaSavepoint);
             QSqlQuery(db).exec(QStringLiteral("SAVEPOINT ") + punto);
         }
-        if (paso(error)) {
-            if (savepoint) QSqlQuery(db).exec(QStringLiteral("RELEASE SAVEPOINT ") + punto);
-            return Resultado::Hecho;
+        bool cancelada = false;
+        {
+            const VigiaBloqueos vigia(
+                db, vigilada ? std::max<qint64>(s.EsperaMaximaMs - (port.Reloj() - inicio), 1) : 0);
+            if (paso(error)) {
+                if (savepoint) QSqlQuery(db).exec(QStringLiteral("RELEASE SAVEPOINT ") + punto);
+                return Resultado::Hecho;
+            }
+            cancelada = vigia.Cancelo();
         }
         if (savepoint) QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto);
-        const bool conflicto = EsConflicto(error, cn.Motor());
+        const bool conflicto = !cancelada && EsConflicto(error, cn.Motor());
         if (conflicto && (enTransaccion || !esSentencia)) return Resultado::Conflicto;
-        const bool bloqueo = !conflicto && EsBloqueo(error, cn.Motor());
+        const bool bloqueo = cancelada || (!conflicto && EsBloqueo(error, cn.Motor()));
         if (abortaTransaccion && !savepoint) {
             // The transaction is gone with the statement: a lock wait repeats the whole unit.
             cn.esperaEnUnidad = bloqueo;

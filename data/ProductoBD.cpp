@@ -134,6 +134,8 @@ ProductoBD Firebird(const QString& motor) {
     // Qt's driver starts every transaction itself and refuses SET TRANSACTION: nothing to enforce.
     p.soloLectura = ModoSoloLectura::NoAdmitido;
     p.ddlEnTransaccion = true;
+    // Qt's driver opens every transaction in wait mode.
+    p.esperaEnServidor = true;
     p.transaccionesForzables = true;
     p.precisionNumerica = QSql::LowPrecisionDouble;
     p.maximoImporte = kExactoEnDouble; // the driver hands NUMERIC over as a double

@@ -67,6 +67,9 @@ struct ProductoBD {
     ModoSoloLectura soloLectura = ModoSoloLectura::NoAdmitido;
     bool ddlEnTransaccion = false;      // CREATE/ALTER are undone by a rollback
     bool savepointPorSentencia = false; // a failed statement aborts the whole transaction
+    // The server waits for a locked row itself and never answers with a lock error: the session's
+    // maximum wait is kept by cancelling the statement (VigiaBloqueos).
+    bool esperaEnServidor = false;
     // Forward-only results stream row by row and any other statement on the connection drops
     // the rest: the algorithms read and write while a result is open.
     bool resultadosEnFlujo = false;

@@ -226,6 +226,28 @@ TEST_P(EsperaDeBloqueos, LosReintentosQuedanEnElLogDelErrorPosterior) {
     EXPECT_EQ(port.esperas, 2);
 }
 
+// On the real clock, and also where the server itself waits for the lock (Firebird): the
+// statement is stopped at the session's maximum and the connection goes on working.
+TEST_P(Ejecucion, LaEsperaMaximaSeCumpleEnCadaProducto) {
+    Sesion().EsperaBloqueoMs = 300;
+    Sesion().EsperaMaximaMs = 1500;
+    Sesion().AvisoBloqueoMs = 600000;
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
+    OtraTerminal otra(*empresa);
+    ASSERT_TRUE(otra.Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+    EXPECT_FALSE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn(), true,
+                            QStringLiteral("Graba Prueba")));
+    otra.Termina(false);
+    const auto error = std::find_if(port.registros.begin(), port.registros.end(),
+                                    [](const auto& r) { return r.icono == Icono::Error; });
+    ASSERT_NE(error, port.registros.end());
+    EXPECT_TRUE(error->texto.startsWith(
+        QStringLiteral("Se esperó 2 segundos a que otra terminal libere los registros bloqueados")))
+        << error->texto.toStdString();
+    EXPECT_TRUE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn()));
+    EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")), QStringList{QStringLiteral("1")});
+}
+
 // The session's maximum wait ends every kind of wait with a clear failure; the notice lets the
 // person stop waiting for BEGIN and for reads too.
 TEST_P(EsperaDeBloqueos, LaEsperaTieneFin) {
