@@ -36,6 +36,7 @@ FRMCierrePeriodo::FRMCierrePeriodo(QWidget* parent) : Formulario(parent) {
     TXTCopia = Texto(this, QStringLiteral("TXTCopia"), 31);
     TXTCopia->setText(NombreCopiaPorDefecto(QDateTime::currentDateTime()));
     CMDCopias = Boton(this, QStringLiteral("CMDCopias"), QStringLiteral("...."));
+    CMDCopias->setMaximumWidth(CMDCopias->fontMetrics().horizontalAdvance(CMDCopias->text()) * 3);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTCopia, CMDCopias})
         w->setEnabled(ConCopias());
     f->addRow(Etiqueta(this, QStringLiteral("LBLDesde"), QStringLiteral("Número de Bien &Desde"), TXTDesde),
