@@ -5,6 +5,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/ErrorBD.h"
 #include "data/Esquema.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
@@ -148,6 +149,17 @@ QString RevisaNombreCopia(QString& nombre) {
         return QStringLiteral("El nombre de la tabla para la copia de bienes solo puede tener letras, "
                               "números y _, hasta 31 caracteres.");
     return {};
+}
+
+QStringList TablasCopiaBienes(Conexion& cn, QString& error) {
+    ErrorBD e;
+    QStringList tablas = TablasDelCatalogo(cn, &e);
+    error = tablas.isEmpty() && !e.numero.isEmpty()
+                ? QStringLiteral("Error Nº: ") + e.numero + QStringLiteral("\r\n") + e.descripcion
+                : QString();
+    tablas.removeIf([](const QString& t) { return !t.startsWith(u'B', Qt::CaseInsensitive); });
+    tablas.sort(Qt::CaseInsensitive);
+    return tablas;
 }
 
 bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& avance,

@@ -2,6 +2,7 @@
 #include "data/Avance.h"
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Conexion;
@@ -27,6 +28,13 @@ QString RevisaCierreRepetido(const ParametrosGenerales& p, const QString& libro)
 // Trims and upper-cases `nombre`; the message refusing it, or empty. Only plain identifiers
 // reach the statements that create or drop the copy.
 QString RevisaNombreCopia(QString& nombre);
+
+inline constexpr char kTituloTablasBienes[] = "Copias tabla bienes";
+inline constexpr char kTituloCargaTablas[] = "Cargando Tablas";
+// The tables a copy can go to: those of the catalogue whose name begins with "B" (any case),
+// in name order. When the catalogue cannot be read the list is empty and `error` receives the
+// message ("Error Nº: " + number + CR LF + description).
+QStringList TablasCopiaBienes(Conexion& cn, QString& error);
 
 // Runs the closing: the copy (when asked), every asset of the range that belongs to the period,
 // and the closing date, all kept or none. `pideCancelar` is polled before each asset; when it

@@ -2,16 +2,32 @@
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/ErrorBD.h"
 #include "data/Recordset.h"
 #include <QSqlDatabase>
 
-QString NombreEnCatalogo(Conexion& cn, const QString& tabla) {
-    if (!cn.Abierta()) return {};
-    const QString buscada = tabla.trimmed();
-    for (QString t : cn.Base().tables(QSql::Tables)) {
-        if (t.endsWith(QChar(0))) t.chop(1);
-        if (t.compare(buscada, Qt::CaseInsensitive) == 0) return t;
+QStringList TablasDelCatalogo(Conexion& cn, ErrorBD* error) {
+    if (!cn.Abierta()) {
+        if (error) {
+            const QSqlError e = cn.Base().lastError();
+            *error = ErrorDe(e.isValid() ? e
+                                         : QSqlError(QStringLiteral("La base de datos no está abierta."), {},
+                                                     QSqlError::ConnectionError),
+                             cn.Motor());
+        }
+        return {};
     }
+    QStringList tablas = cn.Base().tables(QSql::Tables);
+    // Some drivers leave the name's terminating NUL in place.
+    for (QString& t : tablas)
+        if (t.endsWith(QChar(0))) t.chop(1);
+    return tablas;
+}
+
+QString NombreEnCatalogo(Conexion& cn, const QString& tabla) {
+    const QString buscada = tabla.trimmed();
+    for (const QString& t : TablasDelCatalogo(cn))
+        if (t.compare(buscada, Qt::CaseInsensitive) == 0) return t;
     return {};
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class Conexion;
+struct ErrorBD;
+
+// The tables of the connection's catalogue (no views, no system tables) as it spells them.
+// When it cannot be read the list is empty and `error`, when given, receives why.
+QStringList TablasDelCatalogo(Conexion& cn, ErrorBD* error = nullptr);
 
 // True when the connection's catalogue lists the table (letter case ignored).
 bool ExisteTabla(Conexion& cn, const QString& tabla);

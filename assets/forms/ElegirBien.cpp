@@ -1,7 +1,9 @@
 #include "assets/forms/ElegirBien.h"
+#include "assets/NumeroBien.h"
 #include "assets/forms/FRMConsultaBienes.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/ElegirCodigos.h"
+#include "ui/forms/CampoLinea.h"
 #include <QLineEdit>
 
 QString ElegirBien(QWidget* control) {
@@ -21,4 +23,13 @@ void ConectaElegirBien(QLineEdit* campo) {
         const QString numero = ElegirBien(control);
         return numero.isEmpty() ? QStringList() : QStringList{numero};
     });
+}
+
+void ConectaRangoBienes(CampoLinea* desde, CampoLinea* hasta) {
+    for (CampoLinea* c : {desde, hasta}) {
+        QObject::connect(c, &QLineEdit::editingFinished, c,
+                         [c] { c->setText(FormateaNumeroBien(c->text())); });
+        ConectaElegirBien(c);
+    }
+    QObject::connect(hasta, &CampoLinea::DobleClic, hasta, [desde, hasta] { hasta->setText(desde->text()); });
 }

@@ -2,14 +2,17 @@
 #include "assets/BajasAF.h"
 #include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
+#include "assets/forms/ElegirBien.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
+#include "ui/forms/BarraAvance.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -29,12 +32,13 @@ FRMBajaBienes::FRMBajaBienes(QWidget* parent) : Formulario(parent) {
     f->addRow(Etiqueta(this, QStringLiteral("LBLFecha"), QStringLiteral("Hasta &Fecha de Baja"), TXTFecha),
               TXTFecha);
     v->addLayout(f);
+    PRBAvance = Nombrado(new QProgressBar(this), QStringLiteral("PRBAvance"));
+    v->addWidget(PRBAvance);
     const FilaBotones b = FilaAceptarCancelar();
     CMDAceptar = b.aceptar;
     CMDCancelar = b.cancelar;
     v->addLayout(b.fila);
-    for (CampoTexto* c : {TXTDesde, TXTHasta})
-        connect(c, &QLineEdit::editingFinished, this, [c] { c->setText(FormateaNumeroBien(c->text())); });
+    ConectaRangoBienes(TXTDesde, TXTHasta);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMBajaBienes::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMBajaBienes::Cancelar);
 }
@@ -63,7 +67,7 @@ void FRMBajaBienes::Aceptar() {
         procesando_ = true;
         cancelarPedido_ = false;
         DepuraBajasAF(FormateaNumeroBien(TXTDesde->text()), FormateaNumeroBien(TXTHasta->text()),
-                      DateAFecha(fecha), Sesion().ConexionPrincipal(), {}, [this] {
+                      DateAFecha(fecha), Sesion().ConexionPrincipal(), AvanceEnBarra(PRBAvance), [this] {
                           QCoreApplication::processEvents();
                           return std::exchange(cancelarPedido_, false);
                       });

@@ -3,6 +3,7 @@
 
 class CampoFecha;
 class CampoTexto;
+class QProgressBar;
 class QPushButton;
 
 // "Baja de Bienes": deletes the main assets of a range disposed of up to a date, with their
@@ -15,6 +16,7 @@ public:
     CampoTexto* TXTDesde = nullptr;
     CampoTexto* TXTHasta = nullptr;
     CampoFecha* TXTFecha = nullptr;
+    QProgressBar* PRBAvance = nullptr;
     QPushButton* CMDAceptar = nullptr;
     QPushButton* CMDCancelar = nullptr;
 

@@ -2,10 +2,11 @@
 #include "assets/CalculoAmortizacion.h"
 #include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
-#include "data/Avance.h"
+#include "assets/forms/ElegirBien.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
+#include "ui/forms/BarraAvance.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
@@ -66,10 +67,7 @@ FRMCalculo::FRMCalculo(QWidget* parent) : Formulario(parent) {
     caja->addLayout(f);
     caja->addLayout(b.fila);
 
-    for (CampoTexto* numero : {TXTDesde, TXTHasta})
-        connect(numero, &QLineEdit::editingFinished, this,
-                [numero] { numero->setText(FormateaNumeroBien(numero->text())); });
-    connect(TXTHasta, &CampoLinea::DobleClic, this, [this] { TXTHasta->setText(TXTDesde->text()); });
+    ConectaRangoBienes(TXTDesde, TXTHasta);
     connect(COMLibro, &QComboBox::currentIndexChanged, this, &FRMCalculo::CambiaLibro);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMCalculo::Acepta);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMCalculo::Cancela);
@@ -115,12 +113,8 @@ void FRMCalculo::Acepta() {
         TXTFechaActual->setFocus();
         return;
     }
-    Avance avance;
-    avance.mensaje = [this](const QString& texto) { LBLProceso->setText(texto); };
-    avance.progreso = [this](int valor, int maximo) {
-        PRBAvance->setMaximum(maximo);
-        PRBAvance->setValue(valor);
-    };
+    const Avance avance =
+        AvanceEnBarra(PRBAvance, [this](const QString& texto) { LBLProceso->setText(texto); });
     Bloquea(true);
     CalculaBienes(o, Sesion().ConexionPrincipal(), avance, [this, &port] {
         port.DejaPasarEventos();

@@ -2,16 +2,21 @@
 #include "assets/CierreAF.h"
 #include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
+#include "assets/forms/ElegirBien.h"
+#include "assets/forms/FRMTablasBienes.h"
 #include "data/Catalogo.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
+#include "ui/forms/BarraAvance.h"
 #include "ui/forms/CampoTexto.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -30,26 +35,41 @@ FRMCierrePeriodo::FRMCierrePeriodo(QWidget* parent) : Formulario(parent) {
     CBOLibro->setCurrentIndex(LibroPorDefecto(p) == u"I" ? 1 : 0);
     TXTCopia = Texto(this, QStringLiteral("TXTCopia"), 31);
     TXTCopia->setText(NombreCopiaPorDefecto(QDateTime::currentDateTime()));
-    TXTCopia->setEnabled(p.CopiasEnCierre == u"S");
+    CMDCopias = Boton(this, QStringLiteral("CMDCopias"), QStringLiteral("...."));
+    CMDCopias->setMaximumWidth(CMDCopias->fontMetrics().horizontalAdvance(CMDCopias->text()) * 3);
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTCopia, CMDCopias})
+        w->setEnabled(ConCopias());
     f->addRow(Etiqueta(this, QStringLiteral("LBLDesde"), QStringLiteral("Número de Bien &Desde"), TXTDesde),
               TXTDesde);
     f->addRow(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("&Hasta"), TXTHasta), TXTHasta);
     f->addRow(Etiqueta(this, QStringLiteral("LBLLibro"), QStringLiteral("&Libro"), CBOLibro), CBOLibro);
+    auto* copia = new QHBoxLayout;
+    copia->addWidget(TXTCopia);
+    copia->addWidget(CMDCopias);
     f->addRow(Etiqueta(this, QStringLiteral("LBLCopia"), QStringLiteral("&Copia de Bienes"), TXTCopia),
-              TXTCopia);
+              copia);
     v->addLayout(f);
     LBLNumero = Nombrado(new QLabel(this), QStringLiteral("LBLNumero"));
     LBLDescripcion = Nombrado(new QLabel(this), QStringLiteral("LBLDescripcion"));
     v->addWidget(LBLNumero);
     v->addWidget(LBLDescripcion);
+    PRBAvance = Nombrado(new QProgressBar(this), QStringLiteral("PRBAvance"));
+    v->addWidget(PRBAvance);
     const FilaBotones b = FilaAceptarCancelar();
     CMDAceptar = b.aceptar;
     CMDCancelar = b.cancelar;
     v->addLayout(b.fila);
-    for (CampoTexto* c : {TXTDesde, TXTHasta})
-        connect(c, &QLineEdit::editingFinished, this, [c] { c->setText(FormateaNumeroBien(c->text())); });
+    ConectaRangoBienes(TXTDesde, TXTHasta);
+    connect(CMDCopias, &QPushButton::clicked, this, [this] {
+        if (const QString tabla = ElegirTablaBienes(this); !tabla.isEmpty()) TXTCopia->setText(tabla);
+        TXTCopia->setFocus();
+    });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMCierrePeriodo::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMCierrePeriodo::Cancelar);
+}
+
+bool FRMCierrePeriodo::ConCopias() const {
+    return Sesion().Parametros.CopiasEnCierre == u"S";
 }
 
 void FRMCierrePeriodo::Cancelar() {
@@ -70,7 +90,7 @@ void FRMCierrePeriodo::Aceptar() {
         return;
     }
     Conexion& cn = Sesion().ConexionPrincipal();
-    if (TXTCopia->isEnabled()) {
+    if (ConCopias()) {
         QString nombre = TXTCopia->text();
         const QString m = RevisaNombreCopia(nombre);
         TXTCopia->setText(nombre);
@@ -96,17 +116,17 @@ void FRMCierrePeriodo::Aceptar() {
     const auto bloquea = [this](bool si) {
         for (QWidget* w : std::initializer_list<QWidget*>{TXTDesde, TXTHasta, CBOLibro, CMDAceptar})
             w->setEnabled(!si);
-        TXTCopia->setEnabled(!si && Sesion().Parametros.CopiasEnCierre == u"S");
+        for (QWidget* w : std::initializer_list<QWidget*>{TXTCopia, CMDCopias})
+            w->setEnabled(!si && ConCopias());
     };
     bloquea(true);
     if (ConfirmaDepuracion({}, titulo)) {
         procesando_ = true;
         cancelarPedido_ = false;
-        Avance avance;
-        avance.mensaje = [this](const QString& t) {
+        const Avance avance = AvanceEnBarra(PRBAvance, [this](const QString& t) {
             LBLNumero->setText(t.section(u' ', 0, 0));
             LBLDescripcion->setText(t.section(u' ', 1));
-        };
+        });
         CierraPeriodoAF(pedido, cn, avance, [this] {
             QCoreApplication::processEvents();
             return std::exchange(cancelarPedido_, false);

@@ -4,6 +4,7 @@
 class CampoTexto;
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 // "Cierre del Período": the asset period closing of one track over a number range, with the
@@ -17,14 +18,17 @@ public:
     CampoTexto* TXTHasta = nullptr;
     QComboBox* CBOLibro = nullptr;
     CampoTexto* TXTCopia = nullptr;
+    QPushButton* CMDCopias = nullptr; // "....": the existing copies to choose from
     QLabel* LBLNumero = nullptr;
     QLabel* LBLDescripcion = nullptr;
+    QProgressBar* PRBAvance = nullptr;
     QPushButton* CMDAceptar = nullptr;
     QPushButton* CMDCancelar = nullptr;
 
 private:
     void Aceptar();
     void Cancelar();
+    bool ConCopias() const;
     bool procesando_ = false;
     bool cancelarPedido_ = false;
 };

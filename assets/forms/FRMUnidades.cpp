@@ -1,6 +1,7 @@
 #include "assets/forms/FRMUnidades.h"
 #include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
+#include "assets/forms/ElegirBien.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "ui/forms/CampoTexto.h"
@@ -50,8 +51,7 @@ FRMUnidades::FRMUnidades(QWidget* parent) : Formulario(parent) {
     v->addLayout(b.fila);
     CMDProximos->setEnabled(false);
     CMDGrabar->setEnabled(false);
-    for (CampoTexto* c : {TXTDesde, TXTHasta})
-        connect(c, &QLineEdit::editingFinished, this, [c] { c->setText(FormateaNumeroBien(c->text())); });
+    ConectaRangoBienes(TXTDesde, TXTHasta);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMUnidades::Aceptar);
     connect(CMDProximos, &QPushButton::clicked, this, [this] {
         inicio_ += kFilasPorPaginaUnidades;

@@ -10,6 +10,7 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include <memory>
 
 namespace {
 Fecha F(int a, int m, int d) {
@@ -254,6 +255,27 @@ TEST_P(CierrePeriodo, CopiaDeBienesAntesDelCierre) {
     rs.Cierra();
     EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTI, Importe());
     Elimina(copia);
+}
+
+TEST_P(CierrePeriodo, TablasParaLaCopia) {
+    for (const char* sql : {"CREATE TABLE BCOPIA_2 (X INTEGER)", "CREATE TABLE bcopia_1 (X INTEGER)",
+                            "CREATE TABLE XCOPIA (X INTEGER)", "CREATE TABLE ABIENES (X INTEGER)",
+                            "CREATE VIEW BVISTA AS SELECT NUMERO FROM BIENES"})
+        ASSERT_TRUE(EjecutaSQL(QLatin1String(sql), cn())) << sql;
+    QString error = QStringLiteral("anterior");
+    QStringList tablas = TablasCopiaBienes(cn(), error);
+    EXPECT_TRUE(error.isEmpty());
+    // Names come as each catalogue spells them; views and tables of other initials stay out.
+    for (QString& t : tablas)
+        t = t.toUpper();
+    EXPECT_EQ(tablas, (QStringList{QStringLiteral("BCOPIA_1"), QStringLiteral("BCOPIA_2"),
+                                   QStringLiteral("BIENES")}));
+
+    const std::unique_ptr<Conexion> cerrada = empresa->NuevaConexion(QStringLiteral("Cerrada"));
+    CierraConexion(*cerrada);
+    EXPECT_TRUE(TablasCopiaBienes(*cerrada, error).isEmpty());
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Error Nº: "))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("\r\n"))) << error.toStdString();
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(CierrePeriodo);

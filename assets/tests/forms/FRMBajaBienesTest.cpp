@@ -10,6 +10,7 @@
 #include "data/tests/support/EntornoPrueba.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -65,7 +66,9 @@ TEST_P(FormBajaBienes, FechaPorOmisionYDepuracion) {
     port.respuestas = {true};
     f->CMDAceptar->click();
     EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
-    EXPECT_EQ(Bienes(), 1); // the main asset took its part along; the later disposal stays
+    EXPECT_EQ(Bienes(), 1);                // the main asset took its part along; the later disposal stays
+    EXPECT_EQ(f->PRBAvance->maximum(), 1); // one main asset to purge
+    EXPECT_EQ(f->PRBAvance->value(), 1);
     EXPECT_TRUE(f->CMDAceptar->isEnabled());
 }
 

@@ -3,6 +3,8 @@
 #include "assets/RegistroBien.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
+#include "data/ModeloBienes.h"
+#include "data/ModeloParametros.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
@@ -12,6 +14,7 @@
 #include "ui/forms/CampoTexto.h"
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -132,4 +135,41 @@ TEST_P(FormCalculo, CalculaYCancelaConPregunta) {
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormCalculo);
+
+// The model company with the index of January (when its assets came) and December of every
+// year from its oldest asset on.
+class FormCalculoModelo : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
+        ASSERT_TRUE(GrabaBienesModelo(cn(), 2008));
+        for (int anio = 2003; anio <= 2008; ++anio)
+            for (const char* mes : {"01", "12"})
+                ASSERT_TRUE(GrabaClave(QStringLiteral("AF101%1").arg(anio) + QLatin1String(mes),
+                                       QString::number(100 + anio - 2003).rightJustified(20), cn()));
+        CargaDatosGenerales();
+    }
+};
+
+TEST_P(FormCalculoModelo, LaBarraLlegaAlFinal) {
+    FRMCalculo f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QList<int> pasos; // every value the bar took while the run went on
+    QObject::connect(f.PRBAvance, &QProgressBar::valueChanged, &f, [&pasos](int v) { pasos << v; });
+    QTest::mouseClick(f.CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado."));
+    const int total = static_cast<int>(BienesModelo().size());
+    EXPECT_EQ(f.PRBAvance->maximum(), total);
+    EXPECT_EQ(f.PRBAvance->value(), total);
+    QList<int> esperados;
+    for (int i = 0; i <= total; ++i)
+        esperados << i;
+    EXPECT_EQ(pasos, esperados);
+    EXPECT_TRUE(f.LBLProceso->text().isEmpty());
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FormCalculoModelo);
 } // namespace

@@ -1,9 +1,16 @@
 #include "assets/forms/FRMUnidades.h"
+#include "assets/forms/FRMConsultaBienes.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
+#include "data/ModeloBienes.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "ui/forms/CampoTexto.h"
+#include "ui/forms/Grilla.h"
+#include "ui/tests/support/RespuestaModal.h"
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -65,6 +72,24 @@ TEST_P(FormUnidades, PaginasControlYGrabacion) {
     EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso terminado"));
     EXPECT_EQ(Unidades("00100200001200"), 3);
     EXPECT_TRUE(f->CMDAceptar->isEnabled());
+}
+
+TEST_P(FormUnidades, ElRangoSeEligeConLaConsultaYElDobleClic) {
+    ASSERT_TRUE(GrabaBienesModelo(cn(), 2008));
+    Sesion().UsuarioActual = QStringLiteral("ANA     500000000");
+    f = std::make_unique<FRMUnidades>();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    // The right button on "Desde" opens the asset query; the asset chosen there fills the field.
+    AlAbrir<FRMConsultaBienes>([](FRMConsultaBienes& c) {
+        c.Tabla->FijaFilaActual(1);
+        QTest::mouseClick(c.CMDAceptar, Qt::LeftButton);
+    });
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, {5, 5}, f->TXTDesde->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f->TXTDesde, &clic);
+    EXPECT_EQ(f->TXTDesde->text(), QLatin1String(BienesModelo()[1].numero));
+    QTest::mouseDClick(f->TXTHasta, Qt::LeftButton);
+    EXPECT_EQ(f->TXTHasta->text(), f->TXTDesde->text());
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormUnidades);
