@@ -1,4 +1,5 @@
 #include "entries/forms/ElegirCodigos.h"
+#include "accounts/Comprobantes.h"
 #include "data/ContextoSesion.h"
 #include "entries/ConsultaAsientos.h"
 #include "entries/forms/FRMConsMov.h"
@@ -7,6 +8,7 @@
 #include "entries/forms/FRMConsultaCtasP.h"
 #include "entries/forms/FRMConsultaSubd.h"
 #include "ui/forms/CampoFecha.h"
+#include "ui/forms/FRMConsulta.h"
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -48,6 +50,12 @@ QStringList ElegirCCosto(QWidget* control, const QString& tipo) {
 QStringList ElegirSubdiario(QWidget* control, const QString& prefijo) {
     Sesion().TextoParametro = prefijo;
     return AbreConsulta<FRMConsultaSubd>(control);
+}
+
+QStringList ElegirComprobante(QWidget* control) {
+    ElegirCodigo(control, QString::fromLatin1(kFormatoComprobante.clave), 2, kCamposComprobante[0].largo);
+    const QString codigo = Sesion().ModoFormulario.trimmed();
+    return codigo.isEmpty() ? QStringList{} : QStringList{codigo};
 }
 
 std::optional<AsientoElegido> ElegirAsiento(QWidget* control, const CampoFecha* desde,

@@ -20,6 +20,8 @@ QStringList ElegirCuenta(QWidget* control, bool libros);
 QStringList ElegirCCosto(QWidget* control, const QString& tipo);
 // Subledger accounts whose number begins with `prefijo` (all of them when it is blank).
 QStringList ElegirSubdiario(QWidget* control, const QString& prefijo);
+// Voucher codes, from the general table query.
+QStringList ElegirComprobante(QWidget* control);
 
 // The entry chosen in the browser of `tipo` ("AS", "AP", "AT"), between the dates of the two boxes;
 // an empty box stands for the start or the end of the kind's entry period. Also left in Aceptado,

@@ -123,9 +123,7 @@ FRMConsMov::FRMConsMov(QWidget* parent)
     resize(760, 520);
 
     for (CampoFecha* campo : {TXTFechaDesde, TXTFechaHasta}) {
-        campo->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(campo, &QWidget::customContextMenuRequested, this,
-                [this, campo] { ElegirFecha(*this, *campo); });
+        ConectaCalendario(*this, *campo);
         connect(campo, &QLineEdit::editingFinished, this, [this, campo] {
             if (FechaValida(campo)) CargaCabezas();
         });

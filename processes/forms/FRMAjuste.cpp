@@ -14,6 +14,7 @@
 #include "reports/forms/FRMSalida.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/GrupoOpciones.h"
+#include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -136,6 +137,8 @@ FRMAjuste::FRMAjuste(QWidget* parent) : Formulario(parent) {
 
     OPTOpciones->FijaValor(0);
     OPTSalida->FijaValor(0);
+    for (CampoFecha* campo : {TXTFechaAnt, TXTFechaAct})
+        ConectaCalendario(*this, *campo);
     connect(OPTOpciones, &GrupoOpciones::Cambio, this, [this] { CamposHabilita(); });
     connect(OPTSalida, &GrupoOpciones::Cambio, this, [this] { CamposHabilita(); });
     connect(CMDCuentasREI, &QPushButton::clicked, this, &FRMAjuste::CuentasREI);

@@ -180,6 +180,8 @@ FRMCierres::FRMCierres(QWidget* parent)
             if (elegido && campo->isEnabled()) campo->setText(elegido->asiento);
         });
     }
+    for (QLineEdit* campo : {TXTCCCont, TXTNCCont})
+        ConectaPicker(campo, ElegirComprobante);
     connect(CMDExaminar, &QPushButton::clicked, this, [this] {
         const QString elegido = QFileDialog::getOpenFileName(this, QStringLiteral("Importación de Asientos"),
                                                              Sesion().DirectorioEmpresa);

@@ -2,6 +2,7 @@
 #include "processes/ProcedimientoAjuste.h"
 #include "processes/tests/PruebaAjuste.h"
 #include "reports/RutinasImpresion.h"
+#include "reports/tests/LeePlanilla.h"
 #include "reports/tests/ListadoMuestra.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -212,6 +213,29 @@ TEST_P(AjusteProcedimiento, PlanillaDeTreceColumnas) {
         << filas.join(u'\n').toStdString();
     EXPECT_TRUE(filas.contains(QStringLiteral(";TOTAL GENERAL;;;;;;;;;3700,00;3700,00;0,00")));
     EXPECT_EQ(Columna("5901", "SALAJUSACT"), Monto("-205"));
+}
+
+// The same run to an .xlsx: the kept sheet, amounts in numeric cells.
+TEST_P(AjusteProcedimiento, PlanillaXlsxIgualALaGuardada) {
+    Libros();
+    QTemporaryDir dir;
+    TrabajoImpresion t;
+    t.TipoSalida = QStringLiteral("E");
+    t.Archivo = dir.filePath(QStringLiteral("ajuste.xlsx"));
+    t.FechaListado = QStringLiteral("13/12/2026");
+    EntornoImpresion e;
+    e.port = &port;
+    RutinasImpresion motor(e);
+    ListadoAjuste listado(motor, t, Sesion().Parametros.NombreEmpresa, 1, 2);
+    DatosAjuste d = Datos(2);
+    d.salida = u'A';
+    EXPECT_EQ(ProcedimientoAjuste(cn(), d, control, &listado), FinProceso::Terminado);
+    const QByteArray hoja = TextoPlanilla(t.Archivo);
+    EXPECT_TRUE(IgualAlDorado(hoja, QStringLiteral("ajuste-planilla.txt")));
+    // The line of 01/08/2007 as the .csv has it: the date a date cell, the amounts numbers.
+    EXPECT_TRUE(hoja.contains("F11=\"FF\"\tG11=\"AB062007\"\tH11=39295\tI11=\"000006\"\tJ11=\"0706\"\t"
+                              "K11=300\tL11=375\tM11=75\n"));
+    EXPECT_TRUE(hoja.contains("B28=\"TOTAL GENERAL\"\tK28=3700\tL28=3700\tM28=0\n"));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(AjusteProcedimiento);

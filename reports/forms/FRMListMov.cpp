@@ -1,4 +1,5 @@
 #include "reports/forms/FRMListMov.h"
+#include "accounts/Cotizaciones.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
@@ -11,8 +12,10 @@
 #include "reports/forms/FRMSalida.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
+#include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
+#include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -64,11 +67,11 @@ FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().Mod
     TXTFechaH = Nombrado(new CampoFecha(this), "TXTFechaH");
     TXTFechaD->FijaFecha(FechaADate(lado.IngresoDesde(p)));
     TXTFechaH->FijaFecha(FechaADate(lado.IngresoHasta(p)));
-    TXTCtaD = Linea(this, "TXTCtaD", 12);
-    TXTCtaH = Linea(this, "TXTCtaH", 12);
+    TXTCtaD = Texto(this, QStringLiteral("TXTCtaD"), 12);
+    TXTCtaH = Texto(this, QStringLiteral("TXTCtaH"), 12);
     CMDSelMul = Boton(this, QStringLiteral("CMDSelMul"), QStringLiteral("...."));
-    TXTOPD = Linea(this, "TXTOPD", 6);
-    TXTOPH = Linea(this, "TXTOPH", 6);
+    TXTOPD = Texto(this, QStringLiteral("TXTOPD"), 6);
+    TXTOPH = Texto(this, QStringLiteral("TXTOPH"), 6);
     COMTabla = Nombrado(new QComboBox(this), "COMTabla");
     COMTabla->addItem(QStringLiteral("Todas"), QStringLiteral("00"));
     for (const auto& [codigo, texto] : GruposDeCuentas(libros, Sesion().ConexionPrincipal()))
@@ -161,6 +164,19 @@ FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().Mod
             if (elegido && campo->isEnabled()) campo->setText(elegido->asiento);
         });
     }
+    for (CampoFecha* campo : {TXTFechaD, TXTFechaH})
+        ConectaCalendario(*this, *campo);
+    for (auto [desde, hasta] : {std::pair{TXTCtaD, TXTCtaH}, std::pair{TXTOPD, TXTOPH}})
+        connect(hasta, &CampoLinea::DobleClic, this, [desde, hasta] {
+            if (hasta->isEnabled()) hasta->setText(desde->text());
+        });
+    // Rate 1 of the "Hasta" date; a blank "Hasta" lists to the end of time.
+    connect(TXTCotiz, &CampoLinea::DobleClic, this, [this] {
+        if (!TXTCotiz->isEnabled()) return;
+        const QDate hasta = TXTFechaH->ValorFecha().isValid() ? TXTFechaH->ValorFecha() : QDate(2099, 12, 31);
+        TXTCotiz->FijaValor(
+            LeeCotizacion(hasta.toString(QStringLiteral("yyyyMMdd")), Sesion().ConexionPrincipal()).tasa1);
+    });
     connect(CMDSelMul, &QPushButton::clicked, this, [this, libros] {
         Sesion().ModoFormulario = QStringLiteral("SV");
         cuentasElegidas_ = ElegirCuenta(CMDSelMul, libros);
@@ -232,6 +248,12 @@ void FRMListMov::CamposHabilita() {
     OPTMoneda->setEnabled(h.moneda);
     FRAReporte->setEnabled(h.reporte);
     OPTListado->Opcion(6)->setEnabled(false);
+}
+
+void FRMListMov::DobleClicFecha(CampoFecha& campo) {
+    const LadoListado& lado = LadoDeModo(modo_);
+    const ParametrosGenerales& p = Sesion().Parametros;
+    campo.FijaFecha(FechaADate(&campo == TXTFechaD ? lado.IngresoDesde(p) : lado.IngresoHasta(p)));
 }
 
 void FRMListMov::Aceptar() {

@@ -6,6 +6,7 @@
 
 class CampoFecha;
 class CampoNumero;
+class CampoTexto;
 class GrupoOpciones;
 class QCheckBox;
 class QComboBox;
@@ -27,11 +28,11 @@ public:
     QComboBox* COMValuacion;
     CampoFecha* TXTFechaD;
     CampoFecha* TXTFechaH;
-    QLineEdit* TXTCtaD;
-    QLineEdit* TXTCtaH;
+    CampoTexto* TXTCtaD;
+    CampoTexto* TXTCtaH;
     QPushButton* CMDSelMul;
-    QLineEdit* TXTOPD;
-    QLineEdit* TXTOPH;
+    CampoTexto* TXTOPD;
+    CampoTexto* TXTOPH;
     QComboBox* COMTabla;
     QLineEdit* TXTTipo;
     QSpinBox* SPNSet;
@@ -53,6 +54,10 @@ public:
     OpcionesListado Opciones() const;
     // A listing is running.
     bool Procesando() const { return proceso_.Procesando(); }
+
+protected:
+    // Double click in a date field: the side's entry period.
+    void DobleClicFecha(CampoFecha& campo) override;
 
 private:
     void CamposHabilita();

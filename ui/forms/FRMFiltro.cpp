@@ -54,9 +54,7 @@ FRMFiltro::FRMFiltro(Grilla& grilla, int columna, QWidget* parent) : Formulario(
         for (CampoLinea** c : {&TXTDesde, &TXTHasta}) {
             auto* f = new CampoFecha(this);
             f->FijaFecha(fecha);
-            // The right button opens the calendar.
-            f->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(f, &QWidget::customContextMenuRequested, this, [this, f] { ElegirFecha(*this, *f); });
+            ConectaCalendario(*this, *f);
             f->installEventFilter(this);
             *c = f;
         }

@@ -152,6 +152,12 @@ void ElegirFecha(QWidget& formulario, CampoFecha& campo) {
     PasaSiguienteControl(formulario);
 }
 
+void ConectaCalendario(QWidget& formulario, CampoFecha& campo) {
+    campo.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&campo, &QWidget::customContextMenuRequested, &formulario,
+                     [&formulario, &campo] { ElegirFecha(formulario, campo); });
+}
+
 bool TeclasComunes(QWidget* foco, QKeyEvent* evento) {
     QWidget* control = ControlDe(foco);
     const Tecla t =

@@ -35,6 +35,8 @@ void CentrarFormulario(QWidget& formulario, Inhabilitacion inhabilitacion = Inha
 void PreparaControles(QWidget& formulario);
 // The calendar for a date field: a chosen date lands in the field and Enter's walk goes on.
 void ElegirFecha(QWidget& formulario, CampoFecha& campo);
+// The right button on a date field opens its calendar.
+void ConectaCalendario(QWidget& formulario, CampoFecha& campo);
 // The common keys, for the control that has the focus; true when the key was used up.
 bool TeclasComunes(QWidget* foco, QKeyEvent* evento);
 

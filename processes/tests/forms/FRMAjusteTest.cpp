@@ -5,8 +5,10 @@
 #include "reports/forms/FRMSalida.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
+#include "ui/forms/FRMCalendario.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/tests/support/RespuestaModal.h"
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -81,6 +83,41 @@ TEST_P(FRMAjusteTest, HabilitacionYAyudas) {
     // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/ajuste.png).
     if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
         f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/ajuste.png");
+}
+
+// The right button on a closing date opens the calendar at the date it holds; the date chosen
+// lands in the field, leaving the calendar keeps it. A double click on "Act&ual" puts the end of
+// the entry window.
+TEST_P(FRMAjusteTest, CalendarioConElBotonDerecho) {
+    Abre();
+    struct Caso {
+        CampoFecha* campo;
+        QDate inicial, elegida, queda;
+    };
+    const Caso casos[] = {
+        {f->TXTFechaAnt, QDate(2006, 12, 31), QDate(2006, 6, 30), QDate(2006, 6, 30)},
+        {f->TXTFechaAct, QDate(2007, 12, 31), QDate(2007, 9, 30), QDate(2007, 9, 30)},
+        {f->TXTFechaAct, QDate(2007, 9, 30), QDate(), QDate(2007, 9, 30)},
+    };
+    for (const Caso& c : casos) {
+        QDate vista;
+        AlAbrir<FRMCalendario>([&vista, elegida = c.elegida](FRMCalendario& cal) {
+            vista = cal.Fecha();
+            if (!elegida.isValid()) {
+                QTest::keyClick(cal.Calendario, Qt::Key_Escape);
+                return;
+            }
+            cal.Calendario->setSelectedDate(elegida);
+            QTest::mouseClick(cal.CMDAceptar, Qt::LeftButton);
+        });
+        Q_EMIT c.campo->customContextMenuRequested({});
+        EXPECT_EQ(vista, c.inicial) << c.campo->objectName().toStdString();
+        EXPECT_EQ(c.campo->ValorFecha(), c.queda) << c.campo->objectName().toStdString();
+        EXPECT_TRUE(c.campo->isEnabled());
+    }
+    f->TXTFechaAct->FijaFecha(QDate(2007, 3, 31));
+    QTest::mouseDClick(f->TXTFechaAct, Qt::LeftButton);
+    EXPECT_EQ(f->TXTFechaAct->ValorFecha(), QDate(2007, 12, 31));
 }
 
 // The procedure through "&Aceptar": the confirmation, the R.E.I. accounts entered on the way

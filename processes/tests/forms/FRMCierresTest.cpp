@@ -1,14 +1,18 @@
 #include "processes/forms/FRMCierres.h"
 #include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "entries/forms/FRMConsMov.h"
 #include "processes/Traslacion.h"
 #include "processes/forms/FRMCtasTras.h"
 #include "processes/tests/PruebaCierres.h"
+#include "reports/forms/FRMPantalla.h"
 #include "reports/forms/FRMSalida.h"
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
+#include "ui/forms/FRMConsulta.h"
+#include "ui/forms/Grilla.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
@@ -18,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -176,6 +181,106 @@ TEST_P(FRMCierresTest, Traslacion) {
     EXPECT_EQ(f->TXTCtaD->text(), QStringLiteral("000040"));
     EXPECT_EQ(f->LBLProceso->text(), QString());
     EXPECT_EQ(Cabezas(), 3);
+}
+
+// Chooses voucher code `codigo` in the table query once it opens (Enter on its row).
+void EligeComprobante(const QString& codigo) {
+    AlAbrir<FRMConsulta>([codigo](FRMConsulta& q) {
+        const QAbstractItemModel* m = q.Tabla->Modelo();
+        for (int fila = 0; fila < m->rowCount(); ++fila)
+            if (m->index(fila, 0).data().toString().trimmed() == codigo) {
+                q.Tabla->FijaFilaActual(fila);
+                QTest::keyClick(q.Tabla->Vista(), Qt::Key_Return);
+                return;
+            }
+        ADD_FAILURE() << codigo.toStdString();
+        q.reject();
+    });
+}
+
+// The right button on either "Cód." looks the voucher codes up; the one chosen fills the field,
+// leaving the query keeps what was typed.
+TEST_P(FRMCierresTest, LosCodigosSeEligenEnLaConsulta) {
+    for (const char* c : {"07TRASLACION", "08CIERRE"})
+        ASSERT_TRUE(GrabaClave(QStringLiteral("CG011") + QString::fromLatin1(c).left(2),
+                               QString::fromLatin1(c).mid(2), cn()));
+    Abre(QStringLiteral("CI"));
+    Elige(2);
+    EligeComprobante(QStringLiteral("08"));
+    Q_EMIT f->TXTCCCont->customContextMenuRequested({});
+    EXPECT_EQ(f->TXTCCCont->text(), QStringLiteral("08"));
+    EligeComprobante(QStringLiteral("07"));
+    Q_EMIT f->TXTNCCont->customContextMenuRequested({});
+    EXPECT_EQ(f->TXTNCCont->text(), QStringLiteral("07"));
+    AlAbrir<FRMConsulta>([](FRMConsulta& q) { QTest::keyClick(q.Tabla->Vista(), Qt::Key_Escape); });
+    Q_EMIT f->TXTNCCont->customContextMenuRequested({});
+    EXPECT_EQ(f->TXTNCCont->text(), QStringLiteral("07"));
+    EXPECT_TRUE(f->TXTNCCont->isEnabled());
+    EXPECT_TRUE(port.registros.empty());
+}
+
+// Option 7 from the keyboard and the mouse: the rates of the last row on or before "Hasta" by
+// double click, the balancing account, the code from its query, the output dialog; account 1 in
+// foreign currency (30.75 for 6 at the closing) restates to 6 x 12 = 72, and the entry books the
+// 41.25 against the balancing account.
+TEST_P(FRMCierresTest, TraslacionCompletaDesdeElFormulario) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("5"));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE CUENTAS SET CODMONEDA = 'E' WHERE NROCUENTA = '1'"), cn()));
+    ASSERT_TRUE(GrabaClave(QStringLiteral("CG01107"), QStringLiteral("TRASLACION"), cn()));
+    // Rate 1 at 1-10, rate 2 at 16-25.
+    for (const char* fila :
+         {"20241130        10        11", "20241215        12      12.5", "20250110        14        15"})
+        ASSERT_TRUE(GrabaClave(QStringLiteral("CGUS1") + QString::fromLatin1(fila).left(8),
+                               QString::fromLatin1(fila).mid(8), cn()));
+    Sesion().Parametros.IngresoHasta = Dia(2024, 12, 31);
+    Abre(QStringLiteral("CI"));
+    Elige(7);
+    QTest::mouseDClick(f->TXTCotiz1, Qt::LeftButton);
+    EXPECT_TRUE(f->TXTCotiz1->text().isEmpty()) << "no Hasta, no rate";
+    QTest::mouseDClick(f->TXTFechaH, Qt::LeftButton);
+    EXPECT_EQ(f->TXTFechaH->ValorFecha(), QDate(2024, 12, 31));
+    QTest::mouseDClick(f->TXTCotiz2, Qt::LeftButton);
+    EXPECT_EQ(f->TXTCotiz1->text(), QStringLiteral("12.0000"));
+    EXPECT_EQ(f->TXTCotiz2->text(), QStringLiteral("12.5000"));
+    AlAbrir<FRMCtasTras>([](FRMCtasTras& c) {
+        QTest::keyClicks(c.TXTLocal[0], "5");
+        QTest::mouseClick(c.CMDAceptar, Qt::LeftButton);
+    });
+    QTest::mouseClick(f->CMDCuentas, Qt::LeftButton);
+    QTest::keyClicks(f->TXTCtaD, "40");
+    EligeComprobante(QStringLiteral("07"));
+    Q_EMIT f->TXTCCCont->customContextMenuRequested({});
+    // The listing goes to the screen; its page is read there.
+    QString pagina;
+    AlAbrir<FRMSalida>([&pagina](FRMSalida& s) {
+        s.COMImpresoras->setCurrentIndex(s.COMImpresoras->findData(QStringLiteral("PP")));
+        AlAbrir<FRMPantalla>([&pagina](FRMPantalla& p) {
+            pagina = p.TXTPantalla->toPlainText();
+            p.close();
+        });
+        QTest::mouseClick(s.CMDAceptar, Qt::LeftButton);
+    });
+    port.registros.clear();
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(),
+              (QStringList{QStringLiteral("Está Seguro?"), QStringLiteral("Proceso Terminado")}));
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Generar Traslación"));
+    EXPECT_EQ(f->LBLProceso->text(), QStringLiteral("Terminado"));
+    EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), Dia(2024, 12, 31), "000040", "TEXTO"),
+              QStringLiteral("ASIENTO DE TRASLACION"));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE ASIENTO = '000040' AND "
+                                    "CODIGO = '07' AND ((CUENTA = '1' AND DH = 'D') OR (CUENTA = '5' AND "
+                                    "DH = 'H')) AND IMPLOCAL = 41.25 AND IMPEXTR = 0")),
+              2);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI WHERE ASIENTO = '000040'")), 2);
+    EXPECT_EQ(Cabezas(), 4);
+    // 1 also keeps its line of 2025.
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("82.25"));
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("5")).first, Monto("-41.25"));
+    SinDiferencias();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Listado de Diferencias de Cambio al 31/12/2024")))
+        << pagina.toStdString();
 }
 
 // A dated purge through the form: the confirmation, the process's question, the status.

@@ -1,14 +1,18 @@
 #include "reports/forms/FRMListMov.h"
 #include "data/ContextoSesion.h"
+#include "data/Parametros.h"
 #include "entries/forms/FRMConsultaCtas.h"
 #include "reports/forms/FRMPantalla.h"
 #include "reports/forms/FRMSalida.h"
 #include "reports/tests/EmpresaListados.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
+#include "ui/forms/CampoTexto.h"
+#include "ui/forms/FRMCalendario.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/tests/support/RespuestaModal.h"
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -116,6 +120,56 @@ TEST_P(FRMListMovTest, PresupuestoValuaHistoricoOEnMonedaExtranjera) {
     f->COMValuacion->setCurrentIndex(1);
     EXPECT_FALSE(f->CHKConvert->isEnabled());
     EXPECT_FALSE(f->CHKConvert->isChecked());
+}
+
+// A double click on an enabled "Hasta" copies its "Desde"; on a date, the entry period; on the
+// rate, rate 1 of the last row on or before "Hasta" (the latest when "Hasta" is blank). The right
+// button on a date opens the calendar.
+TEST_P(FRMListMovTest, AyudasDeLosCampos) {
+    for (const char* fila : {"20260215       3.5", "20260331         4", "20260410       4.5"})
+        ASSERT_TRUE(GrabaClave(QStringLiteral("CGUS1") + QString::fromLatin1(fila).left(8),
+                               QString::fromLatin1(fila).mid(8), cn()));
+    Abre(QStringLiteral("CU"));
+    Elige(1);
+    f->TXTCtaD->setText(QStringLiteral("11001"));
+    QTest::mouseDClick(f->TXTCtaH, Qt::LeftButton);
+    EXPECT_TRUE(f->TXTCtaH->text().isEmpty()) << "disabled for the journal";
+    QTest::keyClicks(f->TXTOPD, "000005");
+    QTest::mouseDClick(f->TXTOPH, Qt::LeftButton);
+    EXPECT_EQ(f->TXTOPH->text(), QStringLiteral("000005"));
+    Elige(2);
+    QTest::mouseDClick(f->TXTCtaH, Qt::LeftButton);
+    EXPECT_EQ(f->TXTCtaH->text(), QStringLiteral("11001"));
+
+    f->TXTFechaD->FijaFecha(QDate(2025, 7, 1));
+    f->TXTFechaH->FijaFecha(QDate(2025, 7, 31));
+    QTest::mouseDClick(f->TXTFechaD, Qt::LeftButton);
+    QTest::mouseDClick(f->TXTFechaH, Qt::LeftButton);
+    EXPECT_EQ(f->TXTFechaD->ValorFecha(), QDate(2026, 1, 1));
+    EXPECT_EQ(f->TXTFechaH->ValorFecha(), QDate(2026, 3, 31));
+    QDate vista;
+    AlAbrir<FRMCalendario>([&vista](FRMCalendario& c) {
+        vista = c.Fecha();
+        c.Calendario->setSelectedDate(QDate(2026, 2, 28));
+        QTest::mouseClick(c.CMDAceptar, Qt::LeftButton);
+    });
+    Q_EMIT f->TXTFechaH->customContextMenuRequested({});
+    EXPECT_EQ(vista, QDate(2026, 3, 31));
+    EXPECT_EQ(f->TXTFechaH->ValorFecha(), QDate(2026, 2, 28));
+
+    QTest::mouseDClick(f->TXTCotiz, Qt::LeftButton);
+    EXPECT_EQ(f->TXTCotiz->Valor(), 0) << "disabled for the ledger";
+    Elige(3);
+    f->CHKConvert->setChecked(true);
+    QTest::mouseDClick(f->TXTCotiz, Qt::LeftButton);
+    EXPECT_EQ(f->TXTCotiz->Valor(), 3.5);
+    f->TXTFechaH->FijaFecha(QDate(2026, 3, 31));
+    QTest::mouseDClick(f->TXTCotiz, Qt::LeftButton);
+    EXPECT_EQ(f->TXTCotiz->Valor(), 4);
+    EXPECT_EQ(f->Opciones().cotizacion, 4);
+    f->TXTFechaH->Limpia();
+    QTest::mouseDClick(f->TXTCotiz, Qt::LeftButton);
+    EXPECT_EQ(f->TXTCotiz->Valor(), 4.5);
 }
 
 TEST_P(FRMListMovTest, RechazosAntesDeLaSalida) {
