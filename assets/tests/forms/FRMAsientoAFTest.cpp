@@ -148,6 +148,7 @@ TEST_P(FormAsientoAF, FechasYCancelacion) {
     if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE") {
         f->COMTipo->setCurrentIndex(4);
         f->TXTTexto->setText(QStringLiteral("Amortizaciones del ejercicio 2008"));
+        f->TXTArchivo->setText(QStringLiteral("/srv/qmt6/EMPRESA1/TRAVEC.DAT"));
         f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/asiento-bienes.png");
     }
     f->CMDCancelar->click();
