@@ -76,8 +76,8 @@ public:
     bool Ejecuta() {
         QString sql = Seleccion();
         Recordset rs;
-        if (!AbreRecordset(rs, sql, cn_)) return false;
-        for (; !rs.Eof(); rs.Siguiente()) {
+        // No asset in the range is an empty entry, not a failure.
+        for (AbreRecordset(rs, sql, cn_); !rs.Eof(); rs.Siguiente()) {
             if (Cancela()) {
                 r_.cancelado = true;
                 return false;
@@ -113,7 +113,10 @@ private:
     }
 
     bool Cancela() const {
-        if (!p_.cancelar || !*p_.cancelar) return false;
+        if (!p_.cancelar) return false;
+        // The person's cancel arrives among the pending window events.
+        port_.DejaPasarEventos();
+        if (!*p_.cancelar) return false;
         if (port_.Pregunta(QStringLiteral("Está seguro que desea cancelar el proceso?"), TituloAsientoAF(),
                            false))
             return true;

@@ -1,23 +1,13 @@
 #include "cli/ComandoBienesAsientos.h"
 #include "assets/AsientosAF.h"
+#include "assets/ConclusionAsientoAF.h"
 #include "assets/ImportacionContabilidad.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "cli/PuertoCli.h"
 #include "cli/ValoresCli.h"
-#include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
 #include "processes/ReglasCierres.h"
-
-namespace {
-
-// The entry tables the import writes: the pending ones in the "QUIV" variant.
-QString TablaCabecera() {
-    const bool pendientes = Sesion().Parametros.CodigoVariante.trimmed() == u"QUIV";
-    return FamiliaDeTipo(pendientes ? QStringLiteral("AT") : QStringLiteral("AS"))->cabecera;
-}
-
-} // namespace
 
 int ComandoBienesAsientos(const ArgumentosCli& a, QTextStream& salida) {
     if (a.posicionales.size() != 1) return SalidaUso;
@@ -37,7 +27,7 @@ int ComandoBienesAsientos(const ArgumentosCli& a, QTextStream& salida) {
     if (!LeeFechaCli(a.Opcion("desde"), p.fechaDesde, s.Parametros.PeriodoAnteriorAF)) return SalidaUso;
     p.fechaHasta = p.fecha;
     p.asiento = a.Opcion("asiento").trimmed();
-    if (p.asiento.isEmpty()) p.asiento = ProximoAsiento(cn, p.fecha, TablaCabecera());
+    if (p.asiento.isEmpty()) p.asiento = ProximoAsiento(cn, p.fecha, TablaCabeceraAsientoAF());
     p.texto = a.Opcion("texto");
     p.archivo = RutaIntercambio(a.Opcion("archivo"), s.DirectorioEmpresa);
 

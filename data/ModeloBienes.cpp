@@ -34,6 +34,10 @@ const Codigo kCodigos[] = {
     // Entry format "GRAL": origin value, accumulated depreciation and the year's depreciation.
     {"AF031GRAL  1", "120101001                     120101002      510201004"},
     {"AF031GRAL  2", ""},
+    // Distribution structure 001, for formats that spread depreciation over cost centres.
+    {"AF161001000", "Amortizaciones por sector"},
+    {"AF161001001", "510201004          0101001                 60"},
+    {"AF161001002", "510201004          0301001                 40"},
 };
 
 const char kPoliza[] = "00001234";

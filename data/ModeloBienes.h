@@ -4,8 +4,9 @@
 class Conexion;
 
 // The fixed assets a new company starts with: the code tables of the module (responsibles, cost
-// centres, asset accounts, locations, the local currency, suppliers, insurers, one entry format),
-// the asset settings, and a building, a vehicle and two computers, the vehicle insured.
+// centres, asset accounts, locations, the local currency, suppliers, insurers, one entry format,
+// one distribution structure), the asset settings, and a building, a vehicle and two computers,
+// the vehicle insured.
 struct BienModelo {
     const char* numero;
     const char* descripcion;

@@ -75,6 +75,7 @@ void EditorListaTabla::Recarga() {
     for (const FilaTabla& f : LeeFilasTabla(
              Prefijo(p), [this, p](const FilaTabla& fila) { return TextoFila(p, fila); },
              Sesion().ConexionPrincipal())) {
+        if (!EnLista(p, f)) continue;
         auto* item = new QListWidgetItem(f.texto, LSTTabla);
         item->setData(RolClave, f.clave);
         item->setData(RolFuncion, f.funcion);

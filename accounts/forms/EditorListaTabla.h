@@ -37,6 +37,8 @@ protected:
 
     virtual QString Prefijo(int pestania) const = 0;
     virtual QString TextoFila(int pestania, const FilaTabla& fila) const = 0;
+    // Whether a row of the prefix belongs to the tab's list (all of them unless told).
+    virtual bool EnLista(int, const FilaTabla&) const { return true; }
     virtual void MuestraFila(int pestania, const FilaTabla& fila) = 0;
     virtual void LimpiaCampos(int pestania) = 0;
     // The field "-", Insert and a double click in the list go to.

@@ -4,12 +4,14 @@
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "assets/forms/FRMAFVarios.h"
+#include "assets/forms/FRMAsientoAF.h"
 #include "assets/forms/FRMAstosMonedas.h"
 #include "assets/forms/FRMBajaBienes.h"
 #include "assets/forms/FRMBienes.h"
 #include "assets/forms/FRMCalculo.h"
 #include "assets/forms/FRMCierrePeriodo.h"
 #include "assets/forms/FRMDatosGeneralesAF.h"
+#include "assets/forms/FRMEstrCtas.h"
 #include "assets/forms/FRMUnidades.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/FRMAsientos.h"
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
                                        [](QWidget* padre) { return new FRMAFVarios(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMAstosMonedas"),
                                        [](QWidget* padre) { return new FRMAstosMonedas(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMEstrCtas"),
+                                       [](QWidget* padre) { return new FRMEstrCtas(padre); });
+    inicio.ventana->RegistraFormulario(QStringLiteral("FRMAsientoAF"),
+                                       [](QWidget* padre) { return new FRMAsientoAF(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMBajaBienes"),
                                        [](QWidget* padre) { return new FRMBajaBienes(padre); });
     inicio.ventana->RegistraFormulario(QStringLiteral("FRMUnidades"),

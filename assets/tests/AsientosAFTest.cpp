@@ -1,7 +1,9 @@
 #include "assets/AsientosAF.h"
 #include "assets/AcumuladorAF.h"
+#include "assets/ConclusionAsientoAF.h"
 #include "assets/FormatosAsientoAF.h"
 #include "assets/ImportacionContabilidad.h"
+#include "assets/ListadoAsientoAF.h"
 #include "assets/RegistroBien.h"
 #include "assets/TablasAF.h"
 #include "data/ContextoSesion.h"
@@ -11,7 +13,10 @@
 #include "data/Recordset.h"
 #include "entries/tests/PruebaAsientos.h"
 #include "processes/RegistroIntercambio.h"
+#include "reports/RutinasImpresion.h"
+#include "reports/tests/ListadoMuestra.h"
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -439,6 +444,78 @@ TEST_P(AsientosAF_, FormatosGrabaListaYElimina) {
     EXPECT_TRUE(EsReferenciaEstructura(QStringLiteral("*001")));
     EXPECT_FALSE(EsReferenciaEstructura(QStringLiteral("*0'1")));
     EXPECT_FALSE(EsReferenciaEstructura(QStringLiteral("*%")));
+}
+
+// "Listar Asiento" of kind U: the heading again on the second page (a page of 20 lines breaks 6
+// before its end), the names of the accounts and cost centres that exist, the totals under the
+// amount columns and the entry's data at the foot. The delimited file gets the title row, a row
+// per line and the totals with "$TOTAL".
+TEST_P(AsientosAF_, ListadoDorado) {
+    Sesion().Parametros.NombreEmpresa = QStringLiteral("Industrias del Plata S.A.");
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1300"));
+    CreaCCosto(QStringLiteral("FAB"));
+    PedidoAsientoAF p = Pedido("U");
+    CompletaPedidoAsientoAF(p);
+    EXPECT_EQ(p.asiento + u'/' + p.codigo + u'/' + p.casa + u'/' + p.numero,
+              QStringLiteral("000001/01/0002/00000345"));
+    const ResultadoAsientoAF r = Genera(Pedido("U"));
+    p.archivo = QStringLiteral("/datos/TRAVEC.DAT"); // the listing names it; kept out of the run
+    ASSERT_EQ(r.asiento.renglones.size(), 5u);
+    QTemporaryDir dir;
+    for (const char* tipo : {"A", "C"}) {
+        TrabajoImpresion t;
+        t.TipoSalida = QLatin1String(tipo);
+        t.ExportarTotales = 1;
+        t.Archivo = dir.filePath(QStringLiteral("asiento.") + (t.TipoSalida == u"A" ? "txt" : "csv"));
+        EntornoImpresion e;
+        e.port = &port;
+        RutinasImpresion motor(e);
+        ASSERT_TRUE(motor.AbreListado(t));
+        t.LineasHoja = 20; // the file target sets 66
+        EXPECT_TRUE(ListaAsientoAF(motor, t, p, r.asiento, QStringLiteral("13/12/2026"), cn()));
+        ASSERT_TRUE(motor.CierraListado(t));
+        EXPECT_TRUE(IgualAlDorado(Contenido(t.Archivo), QStringLiteral("listado-asiento-af.") +
+                                                            (t.TipoSalida == u"A" ? "txt" : "csv")));
+    }
+}
+
+// After the generation: the warnings, then a balanced entry offered for import (Yes imports it,
+// No leaves the file), an unbalanced one reported and never offered, an empty run told.
+TEST_P(AsientosAF_, ConclusionDeLaCorrida) {
+    const QString pregunta =
+        QStringLiteral("Preparado para Importar en Contabilidad.\nContinua Importación?");
+    PedidoAsientoAF p = Pedido("M");
+    ResultadoAsientoAF r = Genera(p);
+    port.respuestas = {false};
+    EXPECT_EQ(ConcluyeAsientoAF(cn(), p, r, false), FinAsientoAF::Pendiente);
+    EXPECT_EQ(port.registros.back().texto, pregunta);
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Generación Asiento Contable"));
+    EXPECT_EQ(Archivo().size(), 3u);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 0);
+
+    port.respuestas = {true, true, true}; // import, then create the missing accounts and cost centres
+    EXPECT_EQ(ConcluyeAsientoAF(cn(), p, r, false), FinAsientoAF::Importado);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 3);
+    SinDiferencias();
+
+    FormatoAsientoAF f = *LeeFormatoAF(QStringLiteral("F1"), cn());
+    f.campos[static_cast<int>(CuentaFormato::AE)] = QStringLiteral("*002");
+    ASSERT_TRUE(GrabaFormatoAF(QStringLiteral("F1"), f, cn()));
+    port.registros.clear();
+    r = Genera(p);
+    EXPECT_EQ(ConcluyeAsientoAF(cn(), p, r, false), FinAsientoAF::NoBalancea);
+    ASSERT_EQ(port.registros.size(), 2u);
+    EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("*002")));
+    EXPECT_EQ(port.registros[1].texto, QStringLiteral("Asiento NO Balancea."));
+    EXPECT_EQ(port.registros[1].titulo, QStringLiteral("Asiento"));
+
+    p.bienDesde = p.bienHasta = QStringLiteral("99999999999999");
+    port.registros.clear();
+    r = Genera(p);
+    EXPECT_EQ(ConcluyeAsientoAF(cn(), p, r, false), FinAsientoAF::SinRenglones);
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("No hay renglones para el asiento."));
+    EXPECT_FALSE(QFile::exists(Ruta()));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 3);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(AsientosAF_);
