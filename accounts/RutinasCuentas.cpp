@@ -7,6 +7,7 @@
 #include "data/Interaccion.h"
 #include "data/RangoImporte.h"
 #include "data/Recordset.h"
+#include "data/SentenciaSQL.h"
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,12 @@ ColumnasMaestro Columnas(const RegistroCuenta& r, bool libros, bool alta, const 
     return v;
 }
 
+// The read of one account ("R"), with a marker for its number.
+QString LecturaCuenta(const RegistroCuenta& r, const QString& tipo, ValoresSQL& v) {
+    v.Cadena(r.NROCUENTA.trimmed());
+    return QStringLiteral("SELECT * FROM ") + Tabla(tipo) + QStringLiteral(" WHERE NROCUENTA = ?");
+}
+
 QString Captura(const QString& operacion) {
     if (operacion == u"I") return QStringLiteral("Graba Cuenta");
     if (operacion == u"U") return QStringLiteral("Actualiza Cuenta");
@@ -94,7 +101,10 @@ QString SentenciaCuenta(const RegistroCuenta& r, const QString& tipo, const Conf
                ImporteSQL(actual ? r.SALAJUSACT : r.SALAJUSANT) + DondeCuenta(r.NROCUENTA, c);
     }
     if (op == u"D") return c.SentenciaBorrado + u' ' + tabla + DondeCuenta(r.NROCUENTA, c);
-    if (op == u"R") return QStringLiteral("SELECT * FROM ") + tabla + DondeCuenta(r.NROCUENTA, c);
+    if (op == u"R") {
+        ValoresSQL v;
+        return SentenciaConLiterales(LecturaCuenta(r, tipo, v), v, c);
+    }
     return {};
 }
 
@@ -107,9 +117,12 @@ bool ABMCuenta(Recordset& rs, RegistroCuenta& r, const QString& tipo, Conexion& 
     if ((op == u"I" || op == u"U" || op == u"C" || op == u"A") &&
         !ImportesGrabables(cn, {r.SALAJUSANT, r.SALAJUSACT, r.SALEJERANT}, Captura(op)))
         return false;
+    if (op == u"R") {
+        ValoresSQL v;
+        return AbreRecordset(rs, LecturaCuenta(r, tipo, v), v, cn);
+    }
     QString sql = SentenciaCuenta(r, tipo, cn.Config());
     if (sql.isEmpty()) return false;
-    if (op == u"R") return AbreRecordset(rs, sql, cn);
     return EjecutaSQL(sql, cn, true, Captura(op));
 }
 

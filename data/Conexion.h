@@ -38,8 +38,9 @@ public:
     bool enUnidadDeTrabajo = false; // UnidadDeTrabajo repeats and reports conflicts itself
     bool esperaEnUnidad = false;    // the unit's transaction was lost to a lock wait
     int filasAfectadas = -1;        // of the last EjecutaSQL
-    // Statements prepared once and run again with other values (EjecutaSentencia), by text.
-    std::map<QString, std::unique_ptr<QSqlQuery>> sentencias;
+    // Statements prepared once and run again with other values (EjecutaSentencia and the
+    // prepared reads), by text; shared with the Recordset that is reading one.
+    std::map<QString, std::shared_ptr<QSqlQuery>> sentencias;
 
 private:
     friend int AbreBaseDatos(Conexion&, const ConfiguracionBD&, const QString&);

@@ -196,6 +196,32 @@ bool TransaccionesActivas(const Conexion& cn, bool forzar) {
     return forzar && ProductoDe(cn).transaccionesForzables;
 }
 
+// The program's statements prepared on a connection are few; the bound only keeps a mistake
+// from growing their cache.
+constexpr size_t kMaximoSentencias = 64;
+
+// `sentencia` prepared once on the connection; while a Recordset still reads the cached one, a
+// statement of its own. The handle finishes the statement's result when it is let go, so a
+// cached SELECT never keeps its read open on the product.
+std::shared_ptr<QSqlQuery> Preparada(Conexion& cn, const QString& sentencia, QSqlError& e) {
+    auto prepara = [&]() -> std::shared_ptr<QSqlQuery> {
+        const ProductoBD& producto = ProductoDe(cn);
+        auto q = std::make_shared<QSqlQuery>(cn.Base());
+        q->setForwardOnly(!producto.resultadosEnFlujo);
+        q->setNumericalPrecisionPolicy(producto.precisionNumerica);
+        if (q->prepare(AdaptaSQL(sentencia, cn.Motor()))) return q;
+        e = q->lastError();
+        return nullptr;
+    };
+    if (cn.sentencias.size() >= kMaximoSentencias && !cn.sentencias.contains(sentencia))
+        cn.sentencias.clear();
+    std::shared_ptr<QSqlQuery>& guardada = cn.sentencias[sentencia];
+    if (guardada && guardada.use_count() > 1) return prepara();
+    if (!guardada) guardada = prepara();
+    if (!guardada) return nullptr;
+    return {guardada.get(), [q = guardada](QSqlQuery*) { q->finish(); }};
+}
+
 } // namespace
 
 bool SigueEsperandoBloqueo(qint64 inicio, qint64& aviso, const QString& titulo) {
@@ -207,23 +233,34 @@ bool SigueEsperandoBloqueo(qint64 inicio, qint64& aviso, const QString& titulo) 
 
 class EjecutorRecordset {
 public:
+    // Runs the statement into a query; false, with the error, when the product refused it.
+    using Ejecucion = std::function<bool(std::shared_ptr<QSqlQuery>&, QSqlError&)>;
+
     static bool Abre(Recordset& rs, QString& sql, Conexion& cn, Politica politica, ModoSQL modo) {
-        rs.Cierra();
         if (modo == ModoSQL::Programa) sql = AdaptaSQL(sql, cn.Motor());
         QSqlDatabase db = cn.Base();
         const ProductoBD& producto = ProductoDe(cn);
+        return Lee(rs, sql, cn, politica, modo, [&](std::shared_ptr<QSqlQuery>& q, QSqlError& e) {
+            q = std::make_shared<QSqlQuery>(db);
+            q->setForwardOnly(!producto.resultadosEnFlujo);
+            q->setNumericalPrecisionPolicy(producto.precisionNumerica);
+            if (q->exec(sql)) return true;
+            e = q->lastError();
+            return false;
+        });
+    }
+
+    // `sql` is the text the errors show and a row count runs.
+    static bool Lee(Recordset& rs, const QString& sql, Conexion& cn, Politica politica, ModoSQL modo,
+                    const Ejecucion& ejecuta) {
+        rs.Cierra();
         int reintentos = 0;
         QSqlError error;
         const Resultado r = Ejecuta(
             cn,
             [&](QSqlError& e) {
-                auto q = std::make_unique<QSqlQuery>(db);
-                q->setForwardOnly(!producto.resultadosEnFlujo);
-                q->setNumericalPrecisionPolicy(producto.precisionNumerica);
-                if (!q->exec(sql)) {
-                    e = q->lastError();
-                    return false;
-                }
+                std::shared_ptr<QSqlQuery> q;
+                if (!ejecuta(q, e)) return false;
                 rs.campos_ = q->record();
                 rs.consulta_ = std::move(q);
                 return true;
@@ -304,34 +341,16 @@ public:
         const ConfiguracionBD& c = cn.Config();
         if (!Enlaza(c)) return EjecutaSQL(ConLiterales(sentencia, valores, c), cn, muestraErrores, titulo);
         const QString t = titulo.trimmed().isEmpty() ? QStringLiteral("Execute") : titulo;
-        // The texts are the program's own and few; the bound only keeps a mistake from growing it.
-        if (cn.sentencias.size() >= kMaximoSentencias && !cn.sentencias.contains(sentencia))
-            cn.sentencias.clear();
-        std::unique_ptr<QSqlQuery>& q = cn.sentencias[sentencia];
-        QSqlDatabase db = cn.Base();
         int reintentos = 0;
         QSqlError error;
         cn.filasAfectadas = -1;
         const Resultado r = ::Ejecuta(
             cn,
             [&](QSqlError& e) {
-                if (!q) {
-                    auto nueva = std::make_unique<QSqlQuery>(db);
-                    if (!nueva->prepare(AdaptaSQL(sentencia, cn.Motor()))) {
-                        e = nueva->lastError();
-                        return false;
-                    }
-                    q = std::move(nueva);
-                }
-                for (qsizetype i = 0; i < valores.Cantidad(); ++i)
-                    q->bindValue(static_cast<int>(i), Enlazado(valores.valores_[i]));
-                const bool ok = q->exec();
-                if (ok)
-                    cn.filasAfectadas = q->numRowsAffected();
-                else
-                    e = q->lastError();
-                q->finish();
-                return ok;
+                const std::shared_ptr<QSqlQuery> q = Preparada(cn, sentencia, e);
+                if (!q || !EnlazaYEjecuta(*q, valores, e)) return false;
+                cn.filasAfectadas = q->numRowsAffected();
+                return true;
             },
             error, reintentos, t);
         if (r != Resultado::Hecho && (muestraErrores || r == Resultado::Conflicto))
@@ -340,8 +359,25 @@ public:
         return r == Resultado::Hecho;
     }
 
+    static bool Abre(Recordset& rs, const QString& sentencia, const ValoresSQL& valores, Conexion& cn) {
+        const ConfiguracionBD& c = cn.Config();
+        QString sql = ConLiterales(sentencia, valores, c);
+        if (!Enlaza(c)) return EjecutorRecordset::Abre(rs, sql, cn, Politica::Fatal, ModoSQL::Programa);
+        return EjecutorRecordset::Lee(rs, AdaptaSQL(sql, cn.Motor()), cn, Politica::Fatal, ModoSQL::Programa,
+                                      [&](std::shared_ptr<QSqlQuery>& q, QSqlError& e) {
+                                          q = Preparada(cn, sentencia, e);
+                                          return q && EnlazaYEjecuta(*q, valores, e);
+                                      });
+    }
+
 private:
-    static constexpr size_t kMaximoSentencias = 64;
+    static bool EnlazaYEjecuta(QSqlQuery& q, const ValoresSQL& valores, QSqlError& e) {
+        for (qsizetype i = 0; i < valores.Cantidad(); ++i)
+            q.bindValue(static_cast<int>(i), Enlazado(valores.valores_[i]));
+        if (q.exec()) return true;
+        e = q.lastError();
+        return false;
+    }
 
     // Bound text reaches the column as the literal's text would: dates only when the company
     // writes them as the product reads them.
@@ -423,6 +459,10 @@ public:
 
 QString SentenciaConLiterales(const QString& sql, const ValoresSQL& valores, const ConfiguracionBD& c) {
     return EjecutorSentencia::ConLiterales(sql, valores, c);
+}
+
+bool AbreRecordset(Recordset& rs, const QString& sql, const ValoresSQL& valores, Conexion& cn) {
+    return EjecutorSentencia::Abre(rs, sql, valores, cn);
 }
 
 bool EjecutaSentencia(const QString& sql, const ValoresSQL& valores, Conexion& cn, bool muestraErrores,

@@ -51,7 +51,9 @@ private:
     friend class EjecutorRecordset;
     void Lee();
     Importe ImporteDeValor(const QVariant& v, const QString& campo) const;
-    std::unique_ptr<QSqlQuery> consulta_;
+    // Its own query, or a handle on a statement prepared on the connection that finishes the
+    // statement's result when it is let go.
+    std::shared_ptr<QSqlQuery> consulta_;
     // Reports a failed fetch the way the open reported its errors.
     std::function<void(const QSqlError&)> alFallar_;
     // The current row's values in the order of the fields: a record per row costs more than the

@@ -1,8 +1,10 @@
 #include "data/SumaExacta.h"
 #include <QSqlDriver>
 #include <QVariant>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
 #include <type_traits>
@@ -35,6 +37,22 @@ bool EnDiezmilesimos(double v, std::int64_t& salida) {
     if (std::fabs(escalado - redondo) > tolerancia) return false;
     salida = static_cast<std::int64_t>(redondo);
     return true;
+}
+
+// The nearest double of an exact decimal, as SQLite reads the same number written as text: a
+// stored balance rebuilt from the sum then equals the amount itself (1.14, not
+// 1.1400000000000001). Adding the whole and the decimals as two doubles misses it by one unit
+// in the last place on many amounts.
+double MasCercano(__int128 diezmilesimos) {
+    const __int128 q = diezmilesimos / 10000, r = diezmilesimos % 10000;
+    if (q > INT64_MAX || q < INT64_MIN) return static_cast<double>(q) + static_cast<double>(r) / 10000.0;
+    char texto[48];
+    const int largo =
+        std::snprintf(texto, sizeof texto, "%s%lld.%04lld", diezmilesimos < 0 ? "-" : "",
+                      static_cast<long long>(q < 0 ? -q : q), static_cast<long long>(r < 0 ? -r : r));
+    double valor = 0;
+    std::from_chars(texto, texto + largo, valor);
+    return valor;
 }
 
 void Suma(Acumulador& a, sqlite3_value* v, int signo) {
@@ -90,9 +108,7 @@ void Resultado(sqlite3_context* ctx) {
         else
             sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(total));
     } else {
-        // The nearest double of an exact decimal: reading it back with four decimals is exact.
-        const __int128 q = a.diezmilesimos / 10000, r = a.diezmilesimos % 10000;
-        sqlite3_result_double(ctx, static_cast<double>(q) + static_cast<double>(r) / 10000.0);
+        sqlite3_result_double(ctx, MasCercano(a.diezmilesimos));
     }
 }
 

@@ -16,9 +16,29 @@ namespace {
 struct Columnas {
     QStringList nombres;
     ValoresSQL valores;
-    ValoresSQL& operator<<(const QString& columna) {
-        nombres << columna;
-        return valores;
+    Columnas& Texto(const QString& columna, const QString& v) {
+        valores.Texto(v);
+        return Nombre(columna);
+    }
+    Columnas& Monto(const QString& columna, const Importe& v) {
+        valores.Monto(v);
+        return Nombre(columna);
+    }
+    Columnas& Numero(const QString& columna, double v) {
+        valores.Numero(v);
+        return Nombre(columna);
+    }
+    Columnas& Dia(const QString& columna, Fecha v) {
+        valores.Dia(v);
+        return Nombre(columna);
+    }
+    Columnas& Momento(const QString& columna, Fecha v) {
+        valores.Momento(v);
+        return Nombre(columna);
+    }
+    Columnas& Nulo(const QString& columna) {
+        valores.Nulo();
+        return Nombre(columna);
     }
     QString Insert(const QString& tabla) const {
         return QStringLiteral(" INSERT INTO ") + tabla + QStringLiteral(" (") + nombres.join(u',') +
@@ -29,6 +49,12 @@ struct Columnas {
         return QStringLiteral(" UPDATE ") + tabla + QStringLiteral(" SET ") +
                nombres.join(QStringLiteral("=?,")) + QStringLiteral("=?");
     }
+
+private:
+    Columnas& Nombre(const QString& columna) {
+        nombres << columna;
+        return *this;
+    }
 };
 
 bool EsVelk() {
@@ -37,41 +63,24 @@ bool EsVelk() {
 
 // The columns the line routines write, in the order of the insert.
 void ColumnasRenglon(Columnas& k, const RegistroAsiento& r, const FamiliaAsiento& f, bool alta) {
-    k << QStringLiteral("CUENTA");
-    k.valores.Texto(r.CUENTA.left(12));
-    k << QStringLiteral("CCOSTO");
-    k.valores.Texto(r.CCOSTO.left(12));
-    k << QStringLiteral("ANEGOC");
-    k.valores.Texto(r.ANEGOC.left(12));
-    k << QStringLiteral("CODIGO");
-    k.valores.Texto(r.CODIGO.left(2));
-    k << QStringLiteral("CASA");
-    k.valores.Texto(r.CASA.left(4));
-    k << QStringLiteral("NUMERO");
-    k.valores.Texto(r.NUMERO.left(8));
-    k << QStringLiteral("DH");
-    k.valores.Texto(r.DH.left(1));
-    k << QStringLiteral("IMPLOCAL");
-    k.valores.Monto(r.IMPLOCAL);
-    k << QStringLiteral("IMPEXTR");
-    k.valores.Monto(r.IMPEXTR);
-    k << QStringLiteral("IMPSLOCAL");
-    k.valores.Monto(r.IMPSLOCAL);
-    k << QStringLiteral("IMPSEXTR");
-    k.valores.Monto(r.IMPSEXTR);
-    k << QStringLiteral("COTIZACION");
-    k.valores.Numero(r.COTIZACION);
-    k << QStringLiteral("CONCEPTO");
-    k.valores.Texto(r.CONCEPTO.left(30));
+    k.Texto(QStringLiteral("CUENTA"), r.CUENTA.left(12));
+    k.Texto(QStringLiteral("CCOSTO"), r.CCOSTO.left(12));
+    k.Texto(QStringLiteral("ANEGOC"), r.ANEGOC.left(12));
+    k.Texto(QStringLiteral("CODIGO"), r.CODIGO.left(2));
+    k.Texto(QStringLiteral("CASA"), r.CASA.left(4));
+    k.Texto(QStringLiteral("NUMERO"), r.NUMERO.left(8));
+    k.Texto(QStringLiteral("DH"), r.DH.left(1));
+    k.Monto(QStringLiteral("IMPLOCAL"), r.IMPLOCAL);
+    k.Monto(QStringLiteral("IMPEXTR"), r.IMPEXTR);
+    k.Monto(QStringLiteral("IMPSLOCAL"), r.IMPSLOCAL);
+    k.Monto(QStringLiteral("IMPSEXTR"), r.IMPSEXTR);
+    k.Numero(QStringLiteral("COTIZACION"), r.COTIZACION);
+    k.Texto(QStringLiteral("CONCEPTO"), r.CONCEPTO.left(30));
     if (f.libros) {
-        k << QStringLiteral("LETRA");
-        k.valores.Texto(r.LETRA.left(1));
-        k << QStringLiteral("IMPORTE");
-        k.valores.Monto(r.IMPORTE);
-        k << QStringLiteral("FECHAMOV");
-        k.valores.Dia(r.FECHAMOV);
-        k << QStringLiteral("SUBDIARIO");
-        k.valores.Texto(r.SUBDIARIO.left(12));
+        k.Texto(QStringLiteral("LETRA"), r.LETRA.left(1));
+        k.Monto(QStringLiteral("IMPORTE"), r.IMPORTE);
+        k.Dia(QStringLiteral("FECHAMOV"), r.FECHAMOV);
+        k.Texto(QStringLiteral("SUBDIARIO"), r.SUBDIARIO.left(12));
         // Tax detail belongs to a subledger voucher; without one it is not kept.
         const bool impuestos = !r.SUBDIARIO.trimmed().isEmpty();
         const std::pair<const char*, const Importe*> montos[] = {
@@ -79,51 +88,34 @@ void ColumnasRenglon(Columnas& k, const RegistroAsiento& r, const FamiliaAsiento
             {"IMPINTERNO", &r.IMPINTERNO},   {"IVA", &r.IVA},
             {"IVANOINS", &r.IVANOINS},       {"PRECIVA", &r.PRECIVA},
             {"PERCIBTOS", &r.PERCIBTOS},     {"RETIVA", &r.RETIVA}};
-        for (const auto& [columna, monto] : montos) {
-            k << QString::fromLatin1(columna);
-            impuestos ? k.valores.Monto(*monto) : k.valores.Nulo();
-        }
-        k << QStringLiteral("FECEMISION");
-        impuestos ? k.valores.Dia(r.FECEMISION) : k.valores.Nulo();
-        k << QStringLiteral("TASAIVA");
-        impuestos ? k.valores.Numero(r.TASAIVA) : k.valores.Nulo();
+        for (const auto& [columna, monto] : montos)
+            impuestos ? k.Monto(QString::fromLatin1(columna), *monto) : k.Nulo(QString::fromLatin1(columna));
+        impuestos ? k.Dia(QStringLiteral("FECEMISION"), r.FECEMISION) : k.Nulo(QStringLiteral("FECEMISION"));
+        impuestos ? k.Numero(QStringLiteral("TASAIVA"), r.TASAIVA) : k.Nulo(QStringLiteral("TASAIVA"));
         if (EsVelk())
             for (int i = 0; i < 4; ++i) {
                 const QString n = QString::number(i + 1);
-                k << QStringLiteral("CODIGO") + n;
-                k.valores.Texto(r.CODIGOS[i].left(2));
-                k << QStringLiteral("NUMERO") + n;
-                k.valores.Texto(r.NUMEROS[i].left(8));
+                k.Texto(QStringLiteral("CODIGO") + n, r.CODIGOS[i].left(2));
+                k.Texto(QStringLiteral("NUMERO") + n, r.NUMEROS[i].left(8));
             }
     }
-    k << QStringLiteral("FAJUSTE");
-    k.valores.Dia(r.FAJUSTE);
+    k.Dia(QStringLiteral("FAJUSTE"), r.FAJUSTE);
     if (alta) {
-        k << QStringLiteral("FECALTA");
-        k.valores.Momento(r.FECALTA);
-        k << QStringLiteral("USUARIO");
-        k.valores.Texto(r.USUARIO.left(8));
+        k.Momento(QStringLiteral("FECALTA"), r.FECALTA);
+        k.Texto(QStringLiteral("USUARIO"), r.USUARIO.left(8));
     }
-    k << QStringLiteral("FECMODI");
-    k.valores.Momento(r.FECMODI);
-    k << QStringLiteral("USRMODI");
-    k.valores.Texto(r.USRMODI.left(8));
+    k.Momento(QStringLiteral("FECMODI"), r.FECMODI);
+    k.Texto(QStringLiteral("USRMODI"), r.USRMODI.left(8));
 }
 
 // The header columns both the insert and the update write.
 void ColumnasCabecera(Columnas& k, const RegistroAsiento& r) {
-    k << QStringLiteral("CODIGO");
-    k.valores.Texto(r.CODIGOC.left(2));
-    k << QStringLiteral("CASA");
-    k.valores.Texto(r.CASAC.left(4));
-    k << QStringLiteral("NUMERO");
-    k.valores.Texto(r.NUMEROC.left(8));
-    k << QStringLiteral("TEXTO");
-    k.valores.Texto(r.TEXTO.left(50));
-    k << QStringLiteral("CODTEXT");
-    k.valores.Texto(r.CODTEXT.left(3));
-    k << QStringLiteral("REVERSION");
-    k.valores.Texto(r.REVERSION.left(1));
+    k.Texto(QStringLiteral("CODIGO"), r.CODIGOC.left(2));
+    k.Texto(QStringLiteral("CASA"), r.CASAC.left(4));
+    k.Texto(QStringLiteral("NUMERO"), r.NUMEROC.left(8));
+    k.Texto(QStringLiteral("TEXTO"), r.TEXTO.left(50));
+    k.Texto(QStringLiteral("CODTEXT"), r.CODTEXT.left(3));
+    k.Texto(QStringLiteral("REVERSION"), r.REVERSION.left(1));
 }
 
 // The key of an entry (and of one line when `rng` is given) as markers and their values.
@@ -192,49 +184,35 @@ bool ABMCabeceraAsiento(Conexion& cn, Recordset& rs, const QString& operacion, R
     }
     if (op == u"I") {
         Columnas k;
-        k << QStringLiteral("FECHA");
-        k.valores.Dia(r.FECHA);
-        k << QStringLiteral("ASIENTO");
-        k.valores.Texto(r.ASIENTO.trimmed().left(6));
+        k.Dia(QStringLiteral("FECHA"), r.FECHA);
+        k.Texto(QStringLiteral("ASIENTO"), r.ASIENTO.trimmed().left(6));
         ColumnasCabecera(k, r);
-        k << QStringLiteral("REPETICION");
-        k.valores.Texto(r.REPETICION.left(2));
-        k << QStringLiteral("ORIGEN");
-        k.valores.Texto(r.ORIGEN.left(2));
-        k << QStringLiteral("FECHAMOV");
-        k.valores.Dia(r.FECHAMOVC);
-        k << QStringLiteral("LETRA");
-        k.valores.Texto(r.LETRAC.left(1));
-        k << QStringLiteral("CLTEPROV");
-        k.valores.Texto(r.CLTEPROV.left(7));
-        k << QStringLiteral("FECALTA");
-        k.valores.Momento(r.FECALTAC);
-        k << QStringLiteral("USUARIO");
-        k.valores.Texto(r.USUARIOC.left(8));
-        k << QStringLiteral("FECMODI");
-        k.valores.Momento(r.FECALTAC);
-        k << QStringLiteral("USRMODI");
-        k.valores.Texto(r.USUARIOC.left(8));
-        k << QStringLiteral("FILLER");
-        k.valores.Nulo();
+        k.Texto(QStringLiteral("REPETICION"), r.REPETICION.left(2));
+        k.Texto(QStringLiteral("ORIGEN"), r.ORIGEN.left(2));
+        k.Dia(QStringLiteral("FECHAMOV"), r.FECHAMOVC);
+        k.Texto(QStringLiteral("LETRA"), r.LETRAC.left(1));
+        k.Texto(QStringLiteral("CLTEPROV"), r.CLTEPROV.left(7));
+        k.Momento(QStringLiteral("FECALTA"), r.FECALTAC);
+        k.Texto(QStringLiteral("USUARIO"), r.USUARIOC.left(8));
+        k.Momento(QStringLiteral("FECMODI"), r.FECALTAC);
+        k.Texto(QStringLiteral("USRMODI"), r.USUARIOC.left(8));
+        k.Nulo(QStringLiteral("FILLER"));
         return EjecutaSentencia(k.Insert(tabla), k.valores, cn, true,
                                 QStringLiteral("Graba Cabecera Asiento"));
     }
     if (op == u"U") {
         Columnas k;
         ColumnasCabecera(k, r);
-        k << QStringLiteral("FECMODI");
-        k.valores.Momento(r.FECMODIC);
-        k << QStringLiteral("USRMODI");
-        k.valores.Texto(r.USRMODIC.left(8));
-        k << QStringLiteral("REPETICION");
-        k.valores.Texto(r.REPETICION.left(2));
+        k.Momento(QStringLiteral("FECMODI"), r.FECMODIC);
+        k.Texto(QStringLiteral("USRMODI"), r.USRMODIC.left(8));
+        k.Texto(QStringLiteral("REPETICION"), r.REPETICION.left(2));
         const QString sql = k.Update(tabla) + DondeAsiento(k.valores, r.FECHA, r.ASIENTO);
         return EjecutaSentencia(sql, k.valores, cn, true, QStringLiteral("Actualiza Cabecera Asiento"));
     }
     if (op == u"R") {
-        QString sql = QStringLiteral("SELECT * FROM ") + tabla + CondicionAsiento(r.FECHA, r.ASIENTO, cn);
-        return AbreRecordset(rs, sql, cn);
+        ValoresSQL v;
+        return AbreRecordset(
+            rs, QStringLiteral("SELECT * FROM ") + tabla + DondeAsiento(v, r.FECHA, r.ASIENTO), v, cn);
     }
     if (op == u"D")
         return EjecutaSQL(cn.Config().SentenciaBorrado + u' ' + tabla +
@@ -269,12 +247,9 @@ bool ABMRenglonAsiento(Conexion& cn, Recordset& rs, const QString& operacion, Re
         return false;
     if (op == u"I") {
         Columnas k;
-        k << QStringLiteral("FECHA");
-        k.valores.Dia(r.FECHA);
-        k << QStringLiteral("ASIENTO");
-        k.valores.Texto(r.ASIENTO.trimmed().left(6));
-        k << QStringLiteral("RNG");
-        k.valores.Texto(rng.left(4));
+        k.Dia(QStringLiteral("FECHA"), r.FECHA);
+        k.Texto(QStringLiteral("ASIENTO"), r.ASIENTO.trimmed().left(6));
+        k.Texto(QStringLiteral("RNG"), rng.left(4));
         ColumnasRenglon(k, r, *f, true);
         return EjecutaSentencia(k.Insert(tabla), k.valores, cn, true, QStringLiteral("Graba Renglón ") + rng);
     }
@@ -285,9 +260,10 @@ bool ABMRenglonAsiento(Conexion& cn, Recordset& rs, const QString& operacion, Re
         return EjecutaSentencia(sql, k.valores, cn, true, QStringLiteral("Actualiza Renglón Asiento ") + rng);
     }
     if (op == u"R") {
-        QString sql =
-            QStringLiteral("SELECT * FROM ") + tabla + CondicionRenglon(r.FECHA, r.ASIENTO, r.RNG, cn);
-        return AbreRecordset(rs, sql, cn);
+        ValoresSQL v;
+        return AbreRecordset(
+            rs, QStringLiteral("SELECT * FROM ") + tabla + DondeAsiento(v, r.FECHA, r.ASIENTO, &r.RNG), v,
+            cn);
     }
     if (op == u"D")
         return EjecutaSQL(cn.Config().SentenciaBorrado + u' ' + tabla +

@@ -4,6 +4,7 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
+#include "data/SentenciaSQL.h"
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
 
@@ -89,19 +90,33 @@ QString ProximoNumero(Conexion& cn, Fecha fecha, const QString& asiento, const Q
     return Proximo(cn, fecha, asiento.trimmed().left(largo), tablaCabecera);
 }
 
-QString SqlAsiento(Fecha fecha, const QString& asiento, const QString& tablaCabecera, const Conexion& cn) {
+namespace {
+// The look-up of an entry by its number (and its date, unless ControlKVT is "S"), as markers and
+// their values; empty for a table of no entry family.
+QString SqlAsientoConMarcas(Fecha fecha, const QString& asiento, const QString& tablaCabecera,
+                            ValoresSQL& v) {
     const FamiliaAsiento* f = FamiliaDeTabla(tablaCabecera);
     if (!f) return {};
-    QString sql = QStringLiteral("SELECT * FROM ") + f->cabecera + QStringLiteral(" WHERE ASIENTO = ") +
-                  CadenaSQL(asiento.trimmed(), cn.Config());
-    if (!ControlKVT()) sql += QStringLiteral(" AND FECHA = ") + FechaSQLDesde(fecha, cn.Config());
+    QString sql = QStringLiteral("SELECT * FROM ") + f->cabecera + QStringLiteral(" WHERE ASIENTO = ?");
+    v.Cadena(asiento.trimmed());
+    if (!ControlKVT()) {
+        sql += QStringLiteral(" AND FECHA = ?");
+        v.DiaDesde(fecha);
+    }
     return sql;
+}
+} // namespace
+
+QString SqlAsiento(Fecha fecha, const QString& asiento, const QString& tablaCabecera, const Conexion& cn) {
+    ValoresSQL v;
+    return SentenciaConLiterales(SqlAsientoConMarcas(fecha, asiento, tablaCabecera, v), v, cn.Config());
 }
 
 bool ExisteAsiento(Conexion& cn, Fecha fecha, const QString& asiento, const QString& tablaCabecera,
                    Recordset& rs) {
-    QString sql = SqlAsiento(fecha, asiento, tablaCabecera, cn);
-    return !sql.isEmpty() && AbreRecordset(rs, sql, cn);
+    ValoresSQL v;
+    const QString sql = SqlAsientoConMarcas(fecha, asiento, tablaCabecera, v);
+    return !sql.isEmpty() && AbreRecordset(rs, sql, v, cn);
 }
 
 QString TextoAsiento(Conexion& cn, Fecha fecha, const QString& asiento) {

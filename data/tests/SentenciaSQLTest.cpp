@@ -81,6 +81,52 @@ TEST_P(SentenciaSQL_, GuardaLoMismoQueLosLiterales) {
     EXPECT_EQ(rs.Numero(QStringLiteral("C")), 2 * n);
 }
 
+// A read with markers finds rows by any value, and two reads of the same statement can be open
+// at once: the second never disturbs the rows the first has still to deliver.
+TEST_P(SentenciaSQL_, LecturaConMarcas) {
+    const QString textos[] = {QStringLiteral("O'Brien"), QStringLiteral("O'Brien"), QStringLiteral("ABC"),
+                              QStringLiteral("ABC")};
+    for (int n = 1; n <= 4; ++n) {
+        ValoresSQL v;
+        v.Numero(n)
+            .Texto(textos[n - 1])
+            .Monto(*Importe::DeTexto(QStringLiteral("0.1")))
+            .Dia(DateAFecha(QDate(2024, 1, n)));
+        ASSERT_TRUE(
+            EjecutaSentencia(QStringLiteral("INSERT INTO PRUEBA (N,T,M,D) VALUES (?,?,?,?)"), v, cn()));
+    }
+    const QString sql = QStringLiteral("SELECT N, M FROM PRUEBA WHERE T = ? AND D >= ? ORDER BY N");
+    auto lee = [&](Recordset& rs, const QString& texto, int desde) {
+        ValoresSQL v;
+        v.Cadena(texto).DiaDesde(DateAFecha(QDate(2024, 1, desde)));
+        return AbreRecordset(rs, sql, v, cn());
+    };
+    Recordset primero, segundo;
+    ASSERT_TRUE(lee(primero, QStringLiteral("O'Brien"), 1));
+    EXPECT_EQ(primero.CantidadFilas(), 2);
+    EXPECT_EQ(primero.Entero(QStringLiteral("N")), 1);
+    EXPECT_EQ(primero.ImporteDe(QStringLiteral("M")), *Importe::DeTexto(QStringLiteral("0.1")));
+    ASSERT_TRUE(lee(segundo, QStringLiteral("ABC"), 4));
+    EXPECT_EQ(segundo.Entero(QStringLiteral("N")), 4);
+    segundo.Siguiente();
+    EXPECT_TRUE(segundo.Eof());
+    primero.Siguiente();
+    ASSERT_FALSE(primero.Eof());
+    EXPECT_EQ(primero.Entero(QStringLiteral("N")), 2);
+    primero.Siguiente();
+    EXPECT_TRUE(primero.Eof());
+    // The statement let go runs again; a value that tries to widen the condition finds nothing.
+    for (int vez = 0; vez < 2; ++vez) {
+        Recordset rs;
+        ASSERT_TRUE(lee(rs, QStringLiteral("ABC"), 3));
+        EXPECT_EQ(rs.Entero(QStringLiteral("N")), 3);
+    }
+    Recordset nada;
+    EXPECT_FALSE(lee(nada, QStringLiteral("x' OR 'a'='a"), 1));
+    EXPECT_TRUE(nada.Abierto());
+    EXPECT_TRUE(nada.Eof());
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(SentenciaSQL_);
 
 } // namespace

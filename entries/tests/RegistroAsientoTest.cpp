@@ -6,6 +6,7 @@
 #include "entries/Numeracion.h"
 #include "entries/OperacionesAsiento.h"
 #include "entries/Saldos.h"
+#include "entries/Verificacion.h"
 #include "entries/tests/PruebaAsientos.h"
 
 namespace {
@@ -250,6 +251,47 @@ TEST_P(RegistroAsiento_, ColumnasPorFamiliaEImpuestosConSubdiario) {
     EXPECT_EQ(rs.Texto(QStringLiteral("TEXTO")), QStringLiteral("SEGUNDO"));
     EXPECT_EQ(rs.Texto(QStringLiteral("ORIGEN")), QStringLiteral("CC"));
     EXPECT_EQ(rs.Texto(QStringLiteral("USUARIO")), QStringLiteral("CONTADOR"));
+}
+
+// Repairing rebuilds every stored balance as the exact sum of its lines, also where the product
+// keeps amounts as binary fractions: lines of 0.10 and 0.20 posted one by one leave their sum
+// off by a residue, and a sum of -1.14 must not come back as -1.1400000000000001.
+TEST_P(RegistroAsiento_, ReparaSaldosExactos) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("2"));
+    CreaCCosto(QStringLiteral("A"));
+    const Fecha f = Dia(2024, 5, 31);
+    CreaCabecera(QStringLiteral("AS"), f, QStringLiteral("000001"));
+    int rng = 0;
+    auto linea = [&](const char* cuenta, const char* dh, const char* importe, const QString& ccosto) {
+        Renglon(QStringLiteral("AS"), f, QStringLiteral("000001"),
+                QString::number(++rng).rightJustified(4, u'0'), QString::fromLatin1(cuenta),
+                QString::fromLatin1(dh), importe, ccosto, importe);
+    };
+    for (int i = 0; i < 20; ++i) {
+        linea("1", "D", "0.1", QStringLiteral("A"));
+        linea("1", "D", "0.2", QStringLiteral("A"));
+    }
+    for (int i = 0; i < 3; ++i)
+        linea("2", "H", "0.38", {});
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("UPDATE CUENTAS SET SALDOLOCAL = 999 WHERE NROCUENTA = '2'"), cn()));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE CCOSTOS SET SALDOME = 0"), cn()));
+    bool ok = false;
+    EXPECT_EQ(VerificaSaldos(cn(), ok).size(), 2u);
+
+    ASSERT_TRUE(ReparaSaldos(cn()));
+    SinDiferencias();
+    // Compared in SQL with the decimal itself: a residue, however small, is not equal.
+    const char* exactos[] = {
+        "CUENTAS WHERE NROCUENTA = '1' AND SALDOLOCAL = 6 AND SALDOEXTR = 6",
+        "CUENTAS WHERE NROCUENTA = '2' AND SALDOLOCAL = -1.14 AND SALDOEXTR = -1.14",
+        "CCOSTOS WHERE CCOSTO = 'A' AND SALDOML = 6 AND SALDOME = 6",
+    };
+    for (const char* donde : exactos)
+        EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ") + QString::fromLatin1(donde)), 1)
+            << donde;
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("2")).first, Monto("-1.14"));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(RegistroAsiento_);
