@@ -17,6 +17,7 @@
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/ComboCodigos.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -128,6 +129,8 @@ FRMAsientoAF::FRMAsientoAF(QWidget* parent) : Formulario(parent) {
         ConectaElegirBien(numero);
     }
     connect(TXTHasta, &CampoLinea::DobleClic, this, [this] { TXTHasta->setText(TXTDesde->text()); });
+    for (CampoFecha* campo : {TXTFechaDesde, TXTFechaHasta, TXTFecha})
+        ConectaCalendario(*this, *campo);
     connect(TXTAsiento, &CampoLinea::DobleClic, this, &FRMAsientoAF::ProponeAsiento);
     TXTAsiento->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TXTAsiento, &QWidget::customContextMenuRequested, this, &FRMAsientoAF::EligeAsiento);
