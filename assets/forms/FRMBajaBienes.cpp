@@ -3,6 +3,7 @@
 #include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
 #include "assets/forms/ElegirBien.h"
+#include "assets/forms/RangoBienes.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
@@ -22,13 +23,9 @@ FRMBajaBienes::FRMBajaBienes(QWidget* parent) : Formulario(parent) {
     setWindowTitle(QString::fromUtf8(kTituloBajaBienes));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    TXTDesde = Texto(this, QStringLiteral("TXTDesde"), kLargoNumeroBien);
-    TXTHasta = Texto(this, QStringLiteral("TXTHasta"), kLargoNumeroBien);
+    FilasRangoBienes(this, f, TXTDesde, TXTHasta);
     TXTFecha = Nombrado(new CampoFecha(this), QStringLiteral("TXTFecha"));
     TXTFecha->FijaFecha(FechaADate(Sesion().Parametros.PeriodoActualAF));
-    f->addRow(Etiqueta(this, QStringLiteral("LBLDesde"), QStringLiteral("Número de Bien &Desde"), TXTDesde),
-              TXTDesde);
-    f->addRow(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("&Hasta"), TXTHasta), TXTHasta);
     f->addRow(Etiqueta(this, QStringLiteral("LBLFecha"), QStringLiteral("Hasta &Fecha de Baja"), TXTFecha),
               TXTFecha);
     v->addLayout(f);

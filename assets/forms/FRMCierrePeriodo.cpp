@@ -4,6 +4,7 @@
 #include "assets/TablasAF.h"
 #include "assets/forms/ElegirBien.h"
 #include "assets/forms/FRMTablasBienes.h"
+#include "assets/forms/RangoBienes.h"
 #include "data/Catalogo.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
@@ -24,24 +25,16 @@
 FRMCierrePeriodo::FRMCierrePeriodo(QWidget* parent) : Formulario(parent) {
     setObjectName(QStringLiteral("FRMCierrePeriodo"));
     setWindowTitle(QString::fromUtf8(kTituloCierreAF));
-    const ParametrosGenerales& p = Sesion().Parametros;
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    TXTDesde = Texto(this, QStringLiteral("TXTDesde"), kLargoNumeroBien);
-    TXTHasta = Texto(this, QStringLiteral("TXTHasta"), kLargoNumeroBien);
-    CBOLibro = Nombrado(new QComboBox(this), QStringLiteral("CBOLibro"));
-    CBOLibro->addItem(QStringLiteral("Contable"), QStringLiteral("C"));
-    CBOLibro->addItem(QStringLiteral("Impositivo"), QStringLiteral("I"));
-    CBOLibro->setCurrentIndex(LibroPorDefecto(p) == u"I" ? 1 : 0);
+    FilasRangoBienes(this, f, TXTDesde, TXTHasta);
+    CBOLibro = ComboLibro(this, QStringLiteral("CBOLibro"));
     TXTCopia = Texto(this, QStringLiteral("TXTCopia"), 31);
     TXTCopia->setText(NombreCopiaPorDefecto(QDateTime::currentDateTime()));
     CMDCopias = Boton(this, QStringLiteral("CMDCopias"), QStringLiteral("...."));
     CMDCopias->setMaximumWidth(CMDCopias->fontMetrics().horizontalAdvance(CMDCopias->text()) * 3);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTCopia, CMDCopias})
         w->setEnabled(ConCopias());
-    f->addRow(Etiqueta(this, QStringLiteral("LBLDesde"), QStringLiteral("Número de Bien &Desde"), TXTDesde),
-              TXTDesde);
-    f->addRow(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("&Hasta"), TXTHasta), TXTHasta);
     f->addRow(Etiqueta(this, QStringLiteral("LBLLibro"), QStringLiteral("&Libro"), CBOLibro), CBOLibro);
     auto* copia = new QHBoxLayout;
     copia->addWidget(TXTCopia);

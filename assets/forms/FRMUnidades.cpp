@@ -2,6 +2,7 @@
 #include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
 #include "assets/forms/ElegirBien.h"
+#include "assets/forms/RangoBienes.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "ui/forms/CampoTexto.h"
@@ -24,15 +25,8 @@ FRMUnidades::FRMUnidades(QWidget* parent) : Formulario(parent) {
     setWindowTitle(QString::fromUtf8(kTituloUnidades));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    TXTDesde = Texto(this, QStringLiteral("TXTDesde"), kLargoNumeroBien);
-    TXTHasta = Texto(this, QStringLiteral("TXTHasta"), kLargoNumeroBien);
-    CBOTipo = Nombrado(new QComboBox(this), QStringLiteral("CBOTipo"));
-    CBOTipo->addItem(QStringLiteral("Contable"), QStringLiteral("C"));
-    CBOTipo->addItem(QStringLiteral("Impositivo"), QStringLiteral("I"));
-    CBOTipo->setCurrentIndex(LibroPorDefecto(Sesion().Parametros) == u"I" ? 1 : 0);
-    f->addRow(Etiqueta(this, QStringLiteral("LBLDesde"), QStringLiteral("Número de Bien &Desde"), TXTDesde),
-              TXTDesde);
-    f->addRow(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("&Hasta"), TXTHasta), TXTHasta);
+    FilasRangoBienes(this, f, TXTDesde, TXTHasta);
+    CBOTipo = ComboLibro(this, QStringLiteral("CBOTipo"));
     f->addRow(Etiqueta(this, QStringLiteral("LBLTipo"), QStringLiteral("&Tipo"), CBOTipo), CBOTipo);
     v->addLayout(f);
     GRDUnidades = Nombrado(new QTableWidget(0, Columnas, this), QStringLiteral("GRDUnidades"));

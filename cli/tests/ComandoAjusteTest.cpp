@@ -1,30 +1,20 @@
-#include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
-#include "data/Esquema.h"
-#include "data/ModeloParametros.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
-#include "data/tests/support/EntornoPrueba.h"
 #include "processes/ReglasAjuste.h"
-#include "security/Usuarios.h"
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-class ComandoAjuste : public PruebaConBase {
+class ComandoAjuste : public PruebaComandoCli {
 protected:
+    ComandoAjuste() : PruebaComandoCli({QStringLiteral("ajuste-inflacion")}, 2024) {}
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2024));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        ASSERT_NO_FATAL_FAILURE(PruebaComandoCli::SetUp());
         for (const char* c : {"110101001", "590101001"})
             ASSERT_TRUE(EjecutaSQL(
                 QStringLiteral("INSERT INTO CUENTAS (NROCUENTA, CODAJUSTE, SALDOLOCAL, SALDOEXTR, "
@@ -37,29 +27,6 @@ protected:
         ASSERT_TRUE(
             GrabaTabla(QStringLiteral("I"), QStringLiteral("CG101202412"), QStringLiteral("110"), cn()));
     }
-    // The exit status; what the command wrote on stderr goes to `errores`.
-    int Ejecuta(QStringList argumentos) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        argumentos = QStringList{QStringLiteral("ajuste-inflacion"), QStringLiteral("--directorio"),
-                                 empresa->Directorio()} +
-                     argumentos;
-        QTemporaryFile captura;
-        EXPECT_TRUE(captura.open());
-        std::fflush(stderr);
-        const int copia = dup(2);
-        dup2(captura.handle(), 2);
-        QString texto;
-        QTextStream salida(&texto);
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        std::fflush(stderr);
-        dup2(copia, 2);
-        close(copia);
-        captura.seek(0);
-        errores = QString::fromUtf8(captura.readAll());
-        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
-        return estado;
-    }
     Importe Ajustado(const char* cuenta) {
         Recordset rs;
         QString s = QStringLiteral("SELECT SALAJUSACT FROM CUENTAS WHERE NROCUENTA = '%1'")
@@ -67,7 +34,6 @@ protected:
         AbreRecordset(rs, s, cn());
         return rs.ImporteDe(QStringLiteral("SALAJUSACT"));
     }
-    QString errores;
     const QStringList fechas{QStringLiteral("--desde"), QStringLiteral("31/12/2023"),
                              QStringLiteral("--hasta"), QStringLiteral("31/12/2024")};
 };

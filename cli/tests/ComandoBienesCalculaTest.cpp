@@ -1,31 +1,21 @@
 #include "assets/OperacionesBien.h"
 #include "assets/RegistroBien.h"
-#include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
-#include "data/Esquema.h"
-#include "data/ModeloParametros.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
-#include "data/tests/support/EntornoPrueba.h"
-#include "security/Usuarios.h"
-#include <QTemporaryFile>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 Fecha F(int a, int m, int d) {
     return DateAFecha(QDate(a, m, d));
 }
 
-class ComandoBienesCalcula : public PruebaConBase {
+class ComandoBienesCalcula : public PruebaComandoCli {
 protected:
+    ComandoBienesCalcula() : PruebaComandoCli({QStringLiteral("bienes"), QStringLiteral("calcula")}, 2008) {}
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        ASSERT_NO_FATAL_FAILURE(PruebaComandoCli::SetUp());
         // Procedure dates 31/12/2006 to 31/12/2007, 12 book units, index column 1 doubling since 2000.
         QString af = LeeTabla(QStringLiteral("AF00101"), cn());
         if (af.isEmpty()) af = QString(kLargoFuncion, u' ');
@@ -53,33 +43,9 @@ protected:
             ASSERT_TRUE(ProcesaBien(rs, b, false, cn()));
         }
     }
-    // The exit status; what the command wrote on stderr goes to `errores`.
-    int Ejecuta(QStringList argumentos) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        argumentos = QStringList{QStringLiteral("bienes"), QStringLiteral("calcula"),
-                                 QStringLiteral("--directorio"), empresa->Directorio()} +
-                     argumentos;
-        QTemporaryFile captura;
-        EXPECT_TRUE(captura.open());
-        std::fflush(stderr);
-        const int copia = dup(2);
-        dup2(captura.handle(), 2);
-        QString texto;
-        QTextStream salida(&texto);
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        std::fflush(stderr);
-        dup2(copia, 2);
-        close(copia);
-        captura.seek(0);
-        errores = QString::fromUtf8(captura.readAll());
-        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
-        return estado;
-    }
     RegistroBien Bien(const char* numero) {
         return LeeBien(QLatin1String(numero), cn()).value_or(NuevoRegistroBien());
     }
-    QString errores;
 };
 
 TEST_P(ComandoBienesCalcula, ControlesDelFormularioYCalculoDelRango) {

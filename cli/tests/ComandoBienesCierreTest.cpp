@@ -1,32 +1,22 @@
 #include "assets/DatosActivoFijo.h"
-#include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Catalogo.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
-#include "data/Esquema.h"
-#include "data/ModeloParametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
-#include "data/tests/support/EntornoPrueba.h"
-#include "security/Usuarios.h"
-#include <QTemporaryFile>
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 Fecha F(int a, int m, int d) {
     return DateAFecha(QDate(a, m, d));
 }
 
-class ComandoBienesCierre : public PruebaConBase {
+class ComandoBienesCierre : public PruebaComandoCli {
 protected:
+    ComandoBienesCierre() : PruebaComandoCli({QStringLiteral("bienes"), QStringLiteral("cierre")}, 2008) {}
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        ASSERT_NO_FATAL_FAILURE(PruebaComandoCli::SetUp());
         ParametrosGenerales p = CargaDatosGenerales(cn());
         p.PeriodoAnteriorAF = F(2007, 12, 31);
         p.PeriodoActualAF = F(2008, 12, 31);
@@ -39,36 +29,12 @@ protected:
                                       "('00100200000100','Torno','U',100,95,5,6000.25,7000)"),
                        cn()));
     }
-    // The exit status; what the command wrote on stderr goes to `errores`.
-    int Ejecuta(QStringList argumentos) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        argumentos = QStringList{QStringLiteral("bienes"), QStringLiteral("cierre"),
-                                 QStringLiteral("--directorio"), empresa->Directorio()} +
-                     argumentos;
-        QTemporaryFile captura;
-        EXPECT_TRUE(captura.open());
-        std::fflush(stderr);
-        const int copia = dup(2);
-        dup2(captura.handle(), 2);
-        QString texto;
-        QTextStream salida(&texto);
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        std::fflush(stderr);
-        dup2(copia, 2);
-        close(copia);
-        captura.seek(0);
-        errores = QString::fromUtf8(captura.readAll());
-        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
-        return estado;
-    }
     QString Valor(const QString& columna, const QString& tabla = QStringLiteral("BIENES")) {
         QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tabla;
         Recordset rs;
         AbreRecordset(rs, sql, cn());
         return rs.ImporteDe(columna).Texto(2);
     }
-    QString errores;
 };
 
 TEST_P(ComandoBienesCierre, ControlesDelFormularioYCierre) {

@@ -6,7 +6,7 @@
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
 #include "data/tests/support/EntornoPrueba.h"
-#include "reports/tests/LeeZip.h"
+#include "reports/tests/LeePlanilla.h"
 #include "security/Usuarios.h"
 #include <QDate>
 #include <QFile>
@@ -14,7 +14,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
 class ComandoListado : public PruebaConBase {
@@ -54,19 +53,11 @@ protected:
 // The rows of the first sheet: each cell by its column letter, as "n:<number>" or "s:<text>".
 std::vector<QMap<QString, QString>> FilasHoja(const QString& archivo) {
     std::vector<QMap<QString, QString>> filas;
-    QXmlStreamReader h(LeeMiembroZip(archivo, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString columna;
-    while (!h.atEnd()) {
-        if (h.readNext() != QXmlStreamReader::StartElement) continue;
-        if (h.name() == u"row") filas.emplace_back();
-        if (h.name() == u"c")
-            columna = h.attributes()
-                          .value(QStringLiteral("r"))
-                          .toString()
-                          .remove(QRegularExpression(QStringLiteral("[0-9]")));
-        if ((h.name() == u"v" || h.name() == u"t") && !filas.empty())
-            filas.back()[columna] =
-                (h.name() == u"v" ? QStringLiteral("n:") : QStringLiteral("s:")) + h.readElementText();
+    for (const std::vector<CeldaPlanilla>& fila : FilasPlanilla(archivo)) {
+        QMap<QString, QString>& celdas = filas.emplace_back();
+        for (const CeldaPlanilla& c : fila)
+            celdas[QString(c.referencia).remove(QRegularExpression(QStringLiteral("[0-9]")))] =
+                (c.texto ? QStringLiteral("s:") : QStringLiteral("n:")) + c.valor;
     }
     return filas;
 }

@@ -8,8 +8,7 @@
 #include "reports/LecturaMovimientos.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ReglasListado.h"
-#include "reports/forms/AnfitrionGui.h"
-#include "reports/forms/FRMSalida.h"
+#include "reports/forms/CorridaListado.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
@@ -18,14 +17,12 @@
 #include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -274,28 +271,13 @@ void FRMListMov::Aceptar() {
         (fechas ? static_cast<QWidget*>(TXTFechaD) : COMTabla)->setFocus();
         return;
     }
-    FRMSalida salida(plantilla_, {}, Sesion().ConexionPrincipal(), QPrinterInfo::availablePrinterNames(),
-                     true, this);
-    salida.exec();
-    if (!salida.Aceptado()) return;
+    if (!EligeSalida(plantilla_, this)) return;
     o.fechaListado = plantilla_.FechaListado;
     Procesar(o);
 }
 
 void FRMListMov::Procesar(const OpcionesListado& o) {
-    proceso_.Ejecuta([&] {
-        TrabajoImpresion t = plantilla_;
-        AnfitrionGui anfitrion(this);
-        RutinasImpresion motor(EntornoDeSesion(&anfitrion));
-        ListadoMovimientos listado(o, Sesion().Parametros, Sesion().ConexionPrincipal(), motor, t);
-        listado.interrumpe = [this] {
-            QCoreApplication::processEvents();
-            return interrumpir_;
-        };
-        const bool terminado = listado.Ejecuta();
-        Sesion().ModoFormulario = terminado ? QString() : QStringLiteral("FIN");
-        Sesion().Port().Mensaje(terminado ? QStringLiteral("Proceso Terminado")
-                                          : QStringLiteral("Proceso Interrumpido"),
-                                Icono::Exclamacion, listado.Titulo());
+    CorreListado<ListadoMovimientos>(proceso_, o, plantilla_, this, interrumpir_, [](const FinListado& fin) {
+        AvisaFinListado(fin.terminado, fin.terminado, fin.titulo);
     });
 }

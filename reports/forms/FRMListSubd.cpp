@@ -6,21 +6,18 @@
 #include "data/Parametros.h"
 #include "entries/forms/ElegirCodigos.h"
 #include "reports/ListadoSubdiarios.h"
-#include "reports/forms/AnfitrionGui.h"
-#include "reports/forms/FRMSalida.h"
+#include "reports/forms/CorridaListado.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -214,32 +211,19 @@ void FRMListSubd::Aceptar() {
         TXTFechaD->setFocus();
         return;
     }
-    FRMSalida salida(plantilla_, {}, Sesion().ConexionPrincipal(), QPrinterInfo::availablePrinterNames(),
-                     true, this);
-    salida.exec();
-    if (!salida.Aceptado()) return;
+    if (!EligeSalida(plantilla_, this)) return;
     o.fechaListado = plantilla_.FechaListado;
     Procesar(o);
 }
 
 void FRMListSubd::Procesar(const OpcionesSubdiarios& o) {
-    proceso_.Ejecuta([&] {
-        TrabajoImpresion t = plantilla_;
-        AnfitrionGui anfitrion(this);
-        RutinasImpresion motor(EntornoDeSesion(&anfitrion));
-        ListadoSubdiarios listado(o, Sesion().Parametros, Sesion().ConexionPrincipal(), motor, t);
-        listado.interrumpe = [this] {
-            QCoreApplication::processEvents();
-            return interrumpir_;
-        };
-        const bool terminado = listado.Ejecuta();
-        // Nothing printed or interrupted: the caller is told the listing ended without output.
-        Sesion().ModoFormulario = terminado && t.HuboHoja ? QString() : QStringLiteral("FIN");
-        Sesion().Port().Mensaje(
-            terminado ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"),
-            Icono::Exclamacion, QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text()));
-        // The picked codes serve one run.
-        codigosElegidos_.clear();
-        CMDSelMul->setText(QStringLiteral("...."));
-    });
+    CorreListado<ListadoSubdiarios>(
+        proceso_, o, plantilla_, this, interrumpir_, [this](const FinListado& fin) {
+            // Nothing printed or interrupted: the caller is told the listing ended without output.
+            AvisaFinListado(fin.terminado && fin.huboHoja, fin.terminado,
+                            QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text()));
+            // The picked codes serve one run.
+            codigosElegidos_.clear();
+            CMDSelMul->setText(QStringLiteral("...."));
+        });
 }

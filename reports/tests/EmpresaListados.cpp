@@ -10,9 +10,6 @@
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
 #include "reports/ListadoMovimientos.h"
-#include "reports/RutinasImpresion.h"
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 Importe Monto(const char* texto) {
@@ -177,28 +174,16 @@ OpcionesListado PruebaListados::Opciones(TipoListado tipo) {
 
 QByteArray PruebaListados::Produce(const OpcionesListado& o, const QString& tipo, bool* terminado,
                                    int exportarTotales) {
-    QTemporaryDir dir;
-    TrabajoImpresion t;
-    t.TipoSalida = tipo;
-    t.LineasHoja = 66;
-    t.ExportarTotales = exportarTotales;
-    t.Archivo = dir.filePath(tipo == u"E" ? QStringLiteral("listado.xlsx") : QStringLiteral("listado.txt"));
-    EntornoImpresion e;
-    e.port = &port;
-    e.cn = &cn();
-    RutinasImpresion motor(e);
-    ListadoMovimientos listado(o, Sesion().Parametros, cn(), motor, t);
-    listado.interrumpe = interrumpe;
-    const bool fin = listado.Ejecuta();
-    if (terminado) *terminado = fin;
-    QFile f(t.Archivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return ProduceListado<ListadoMovimientos>(o, tipo, terminado, exportarTotales);
+}
+
+QStringList PruebaListados::LineasDeTexto(const QByteArray& texto) {
+    QStringList lineas;
+    for (const QString& l : QString::fromLatin1(texto).split(QStringLiteral("\r\n")))
+        if (!l.trimmed().isEmpty() && !l.startsWith(u'\f')) lineas << l;
+    return lineas;
 }
 
 QStringList PruebaListados::Lineas(const OpcionesListado& o) {
-    const QString texto = QString::fromLatin1(Produce(o));
-    QStringList lineas;
-    for (const QString& l : texto.split(QStringLiteral("\r\n")))
-        if (!l.trimmed().isEmpty() && !l.startsWith(u'\f')) lineas << l;
-    return lineas;
+    return LineasDeTexto(Produce(o));
 }

@@ -1,11 +1,16 @@
 #pragma once
+#include "data/ContextoSesion.h"
 #include "data/Fecha.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "reports/OpcionesListado.h"
+#include "reports/RutinasImpresion.h"
 #include "reports/TrabajoImpresion.h"
 #include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 
 // A small company for the movement listings: accounts "3113" (chapter, group, account) with
@@ -32,4 +37,29 @@ protected:
     void Ejecuta(const QString& sql);
     // Handed to the listings Produce runs.
     std::function<bool()> interrumpe;
+
+    // The listing `Listado` with options `o` into a file of target `tipo`; its bytes.
+    template <class Listado, class OpcionesDe>
+    QByteArray ProduceListado(const OpcionesDe& o, const QString& tipo, bool* terminado,
+                              int exportarTotales) {
+        QTemporaryDir dir;
+        TrabajoImpresion t;
+        t.TipoSalida = tipo;
+        t.LineasHoja = 66;
+        t.ExportarTotales = exportarTotales;
+        t.Archivo =
+            dir.filePath(tipo == u"E" ? QStringLiteral("listado.xlsx") : QStringLiteral("listado.txt"));
+        EntornoImpresion e;
+        e.port = &port;
+        e.cn = &cn();
+        RutinasImpresion motor(e);
+        Listado listado(o, Sesion().Parametros, cn(), motor, t);
+        listado.interrumpe = interrumpe;
+        const bool fin = listado.Ejecuta();
+        if (terminado) *terminado = fin;
+        QFile f(t.Archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The lines of a plain-text listing (CR LF removed, page fill dropped).
+    static QStringList LineasDeTexto(const QByteArray& texto);
 };

@@ -7,9 +7,6 @@
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
 #include "reports/ListadoSubdiarios.h"
-#include "reports/RutinasImpresion.h"
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 Importe Monto(const char* texto) {
@@ -163,28 +160,9 @@ OpcionesSubdiarios PruebaSubdiarios::OpcionesSubd(TipoSubdiario tipo, const char
 
 QByteArray PruebaSubdiarios::ProduceSubd(const OpcionesSubdiarios& o, const QString& tipo, bool* terminado,
                                          int exportarTotales) {
-    QTemporaryDir dir;
-    TrabajoImpresion t;
-    t.TipoSalida = tipo;
-    t.LineasHoja = 66;
-    t.ExportarTotales = exportarTotales;
-    t.Archivo = dir.filePath(tipo == u"E" ? QStringLiteral("listado.xlsx") : QStringLiteral("listado.txt"));
-    EntornoImpresion e;
-    e.port = &port;
-    e.cn = &cn();
-    RutinasImpresion motor(e);
-    ListadoSubdiarios listado(o, Sesion().Parametros, cn(), motor, t);
-    listado.interrumpe = interrumpe;
-    const bool fin = listado.Ejecuta();
-    if (terminado) *terminado = fin;
-    QFile f(t.Archivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return ProduceListado<ListadoSubdiarios>(o, tipo, terminado, exportarTotales);
 }
 
 QStringList PruebaSubdiarios::LineasSubd(const OpcionesSubdiarios& o) {
-    const QString texto = QString::fromLatin1(ProduceSubd(o));
-    QStringList lineas;
-    for (const QString& l : texto.split(QStringLiteral("\r\n")))
-        if (!l.trimmed().isEmpty() && !l.startsWith(u'\f')) lineas << l;
-    return lineas;
+    return LineasDeTexto(ProduceSubd(o));
 }

@@ -5,6 +5,7 @@
 #include "reports/forms/FRMPantalla.h"
 #include "reports/forms/FRMSalida.h"
 #include "reports/tests/EmpresaListados.h"
+#include "reports/tests/forms/PruebaFormListado.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
@@ -27,32 +28,14 @@
 
 namespace {
 
-class FRMListMovTest : public PruebaListados {
+class FRMListMovTest : public PruebaFormListado<PruebaListados, FRMListMov> {
 protected:
     void Abre(const QString& modo) {
         Sesion().ModoFormulario = modo;
         Sesion().Parametros.IngresoDesde = Dia(2026, 1, 1);
         Sesion().Parametros.IngresoHasta = Dia(2026, 3, 31);
-        f = std::make_unique<FRMListMov>();
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        Muestra(std::make_unique<FRMListMov>());
     }
-    void Elige(int tipo) { QTest::mouseClick(f->OPTListado->Opcion(tipo - 1), Qt::LeftButton); }
-    void TearDown() override {
-        f.reset();
-        PruebaListados::TearDown();
-    }
-    // Answers the output dialog with target `valor` and file `archivo`.
-    static void Salida(const QString& valor, const QString& archivo, std::function<void()> despues = {}) {
-        AlAbrir<FRMSalida>([=](FRMSalida& s) {
-            s.COMImpresoras->setCurrentIndex(s.COMImpresoras->findData(valor));
-            s.TXTArchivo->setText(archivo);
-            QTest::mouseClick(s.CMDAceptar, Qt::LeftButton);
-            if (despues) despues();
-        });
-    }
-    std::unique_ptr<FRMListMov> f;
-    QTemporaryDir dir;
 };
 
 TEST_P(FRMListMovTest, HabilitaSegunElTipo) {
@@ -217,18 +200,8 @@ TEST_P(FRMListMovTest, ElMayorListaSoloLasCuentasElegidas) {
     Abre(QStringLiteral("CU"));
     Elige(2);
     AlAbrir<FRMConsultaCtas>([](FRMConsultaCtas& q) {
-        auto clic = [&q](const char* codigo, Qt::KeyboardModifiers teclas) {
-            QAbstractItemModel* m = q.Tabla->Modelo();
-            for (int fila = 0; fila < m->rowCount(); ++fila)
-                if (m->index(fila, 0).data().toString().trimmed() == QLatin1String(codigo)) {
-                    const QRect celda = q.Tabla->Vista()->visualRect(m->index(fila, 0));
-                    QTest::mouseClick(q.Tabla->Vista()->viewport(), Qt::LeftButton, teclas, celda.center());
-                    return;
-                }
-            ADD_FAILURE() << codigo;
-        };
-        clic("41001", {});
-        clic("11001", Qt::ControlModifier);
+        ClicCodigo(q, "41001", {});
+        ClicCodigo(q, "11001", Qt::ControlModifier);
         q.CMDAceptar->click();
     });
     QTest::mouseClick(f->CMDSelMul, Qt::LeftButton);

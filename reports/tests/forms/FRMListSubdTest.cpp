@@ -3,6 +3,7 @@
 #include "entries/forms/FRMConsultaCCostos.h"
 #include "reports/forms/FRMSalida.h"
 #include "reports/tests/EmpresaSubdiarios.h"
+#include "reports/tests/forms/PruebaFormListado.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/Grilla.h"
@@ -21,38 +22,17 @@
 
 namespace {
 
-class FRMListSubdTest : public PruebaSubdiarios {
+class FRMListSubdTest : public PruebaFormListado<PruebaSubdiarios, FRMListSubd> {
 protected:
     void Abre(const QString& modo) {
         Sesion().ModoFormulario = modo;
         Sesion().Parametros.IngresoDesde = Dia(2026, 1, 1);
         Sesion().Parametros.IngresoHasta = Dia(2026, 1, 31);
         if (modo.isEmpty())
-            f = std::make_unique<FRMListSubd>();
+            Muestra(std::make_unique<FRMListSubd>());
         else
-            f = std::make_unique<FRMListCostos>();
-        f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+            Muestra(std::make_unique<FRMListCostos>());
     }
-    void Elige(int tipo) { QTest::mouseClick(f->OPTListado->Opcion(tipo - 1), Qt::LeftButton); }
-    void TearDown() override {
-        f.reset();
-        PruebaSubdiarios::TearDown();
-    }
-    static void Salida(const QString& valor, const QString& archivo, std::function<void()> despues = {}) {
-        AlAbrir<FRMSalida>([=](FRMSalida& s) {
-            s.COMImpresoras->setCurrentIndex(s.COMImpresoras->findData(valor));
-            s.TXTArchivo->setText(archivo);
-            QTest::mouseClick(s.CMDAceptar, Qt::LeftButton);
-            if (despues) despues();
-        });
-    }
-    QByteArray Lee(const QString& archivo) {
-        QFile x(archivo);
-        return x.open(QIODevice::ReadOnly) ? x.readAll() : QByteArray();
-    }
-    std::unique_ptr<FRMListSubd> f;
-    QTemporaryDir dir;
 };
 
 TEST_P(FRMListSubdTest, HabilitaSegunElTipoYAvisaDeLosProveedores) {
@@ -119,18 +99,8 @@ TEST_P(FRMListSubdTest, CentrosDeCostoElegidosParaElMayor) {
     f->OPTMoneda->FijaValor(0);
     Elige(2);
     AlAbrir<FRMConsultaCCostos>([](FRMConsultaCCostos& q) {
-        auto clic = [&q](const char* codigo, Qt::KeyboardModifiers teclas) {
-            QAbstractItemModel* m = q.Tabla->Modelo();
-            for (int fila = 0; fila < m->rowCount(); ++fila)
-                if (m->index(fila, 0).data().toString().trimmed() == QLatin1String(codigo)) {
-                    const QRect celda = q.Tabla->Vista()->visualRect(m->index(fila, 0));
-                    QTest::mouseClick(q.Tabla->Vista()->viewport(), Qt::LeftButton, teclas, celda.center());
-                    return;
-                }
-            ADD_FAILURE() << codigo;
-        };
-        clic("210", {});
-        clic("101", Qt::ControlModifier);
+        ClicCodigo(q, "210", {});
+        ClicCodigo(q, "101", Qt::ControlModifier);
         q.CMDAceptar->click();
     });
     QTest::mouseClick(f->CMDSelMul, Qt::LeftButton);
