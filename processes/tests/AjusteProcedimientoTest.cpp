@@ -37,6 +37,18 @@ protected:
         ASSERT_TRUE(GrabaCuentasREI(cn(), {QStringLiteral("5901"), QStringLiteral("5902")}));
         port.registros.clear();
     }
+    // Runs the procedure with its listing written as `tipo` into `archivo`.
+    FinProceso ConListado(const QString& tipo, const QString& archivo, const DatosAjuste& d) {
+        TrabajoImpresion t;
+        t.TipoSalida = tipo;
+        t.Archivo = archivo;
+        t.FechaListado = QStringLiteral("13/12/2026");
+        EntornoImpresion e;
+        e.port = &port;
+        RutinasImpresion motor(e);
+        ListadoAjuste listado(motor, t, Sesion().Parametros.NombreEmpresa, 1, 2);
+        return ProcedimientoAjuste(cn(), d, control, &listado);
+    }
     std::map<QString, Importe> Ajustados() {
         std::map<QString, Importe> m;
         for (const char* c : {"1101", "1201", "1301", "1401", "1501", "1601", "5901", "5902"})
@@ -162,23 +174,16 @@ TEST_P(AjusteProcedimiento, CuentaDeReiInexistente) {
 TEST_P(AjusteProcedimiento, ListaSinGrabarNiCambiarEstado) {
     Libros();
     QTemporaryDir dir;
-    TrabajoImpresion t;
-    t.TipoSalida = QStringLiteral("A");
-    t.Archivo = dir.filePath(QStringLiteral("ajuste.txt"));
-    t.FechaListado = QStringLiteral("13/12/2026");
-    EntornoImpresion e;
-    e.port = &port;
-    RutinasImpresion motor(e);
-    ListadoAjuste listado(motor, t, Sesion().Parametros.NombreEmpresa, 1, 2);
+    const QString archivo = dir.filePath(QStringLiteral("ajuste.txt"));
     DatosAjuste d = Datos(2);
     d.salida = u'L';
     d.cuentaDesde = QStringLiteral("1201");
     d.cuentaHasta = QStringLiteral("1401");
-    EXPECT_EQ(ProcedimientoAjuste(cn(), d, control, &listado), FinProceso::Terminado);
+    EXPECT_EQ(ConListado(QStringLiteral("A"), archivo, d), FinProceso::Terminado);
     for (const auto& [cuenta, valor] : Ajustados())
         EXPECT_EQ(valor, cuenta == u"1501" ? Monto("700") : Importe()) << cuenta.toStdString();
     EXPECT_EQ(Sesion().Parametros.AjusteInflacion, 1);
-    QFile f(t.Archivo);
+    QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray texto = f.readAll();
     EXPECT_TRUE(IgualAlDorado(texto, QStringLiteral("ajuste-procedimiento.txt")));
@@ -190,18 +195,11 @@ TEST_P(AjusteProcedimiento, ListaSinGrabarNiCambiarEstado) {
 TEST_P(AjusteProcedimiento, PlanillaDeTreceColumnas) {
     Libros();
     QTemporaryDir dir;
-    TrabajoImpresion t;
-    t.TipoSalida = QStringLiteral("C");
-    t.Archivo = dir.filePath(QStringLiteral("ajuste.csv"));
-    t.FechaListado = QStringLiteral("13/12/2026");
-    EntornoImpresion e;
-    e.port = &port;
-    RutinasImpresion motor(e);
-    ListadoAjuste listado(motor, t, Sesion().Parametros.NombreEmpresa, 1, 2);
+    const QString archivo = dir.filePath(QStringLiteral("ajuste.csv"));
     DatosAjuste d = Datos(2);
     d.salida = u'A';
-    EXPECT_EQ(ProcedimientoAjuste(cn(), d, control, &listado), FinProceso::Terminado);
-    QFile f(t.Archivo);
+    EXPECT_EQ(ConListado(QStringLiteral("C"), archivo, d), FinProceso::Terminado);
+    QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList filas = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_GT(filas.size(), 3);
@@ -219,18 +217,11 @@ TEST_P(AjusteProcedimiento, PlanillaDeTreceColumnas) {
 TEST_P(AjusteProcedimiento, PlanillaXlsxIgualALaGuardada) {
     Libros();
     QTemporaryDir dir;
-    TrabajoImpresion t;
-    t.TipoSalida = QStringLiteral("E");
-    t.Archivo = dir.filePath(QStringLiteral("ajuste.xlsx"));
-    t.FechaListado = QStringLiteral("13/12/2026");
-    EntornoImpresion e;
-    e.port = &port;
-    RutinasImpresion motor(e);
-    ListadoAjuste listado(motor, t, Sesion().Parametros.NombreEmpresa, 1, 2);
+    const QString archivo = dir.filePath(QStringLiteral("ajuste.xlsx"));
     DatosAjuste d = Datos(2);
     d.salida = u'A';
-    EXPECT_EQ(ProcedimientoAjuste(cn(), d, control, &listado), FinProceso::Terminado);
-    const QByteArray hoja = TextoPlanilla(t.Archivo);
+    EXPECT_EQ(ConListado(QStringLiteral("E"), archivo, d), FinProceso::Terminado);
+    const QByteArray hoja = TextoPlanilla(archivo);
     EXPECT_TRUE(IgualAlDorado(hoja, QStringLiteral("ajuste-planilla.txt")));
     // The line of 01/08/2007 as the .csv has it: the date a date cell, the amounts numbers.
     EXPECT_TRUE(hoja.contains("F11=\"FF\"\tG11=\"AB062007\"\tH11=39295\tI11=\"000006\"\tJ11=\"0706\"\t"
