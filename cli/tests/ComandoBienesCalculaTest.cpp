@@ -1,5 +1,6 @@
 #include "assets/OperacionesBien.h"
 #include "assets/RegistroBien.h"
+#include "assets/tests/support/ProcedimientoCalculo.h"
 #include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
@@ -17,18 +18,8 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(PruebaComandoCli::SetUp());
         // Procedure dates 31/12/2006 to 31/12/2007, 12 book units, index column 1 doubling since 2000.
-        QString af = LeeTabla(QStringLiteral("AF00101"), cn());
-        if (af.isEmpty()) af = QString(kLargoFuncion, u' ');
-        PoneCampo(af, 6, 3, QStringLiteral("444"));
-        PoneCampo(af, 11, 4, QStringLiteral("1206"));
-        PoneCampo(af, 18, 2, QStringLiteral("11"));
-        PoneCampo(af, 41, 8, QStringLiteral("31122006"));
-        PoneCampo(af, 51, 8, QStringLiteral("31122007"));
-        ASSERT_TRUE(GrabaClave(QStringLiteral("AF00101"), af, cn()));
-        ASSERT_TRUE(
-            GrabaClave(QStringLiteral("AF101200001"), QStringLiteral("100").rightJustified(20), cn()));
-        ASSERT_TRUE(
-            GrabaClave(QStringLiteral("AF101200712"), QStringLiteral("200").rightJustified(20), cn()));
+        ASSERT_NO_FATAL_FAILURE(
+            GrabaProcedimientoCalculo(cn(), LeeTabla(QStringLiteral("AF00101"), cn()), {{18, "11"}}));
         for (const char* numero : {"00100100000100", "00100100000200"}) {
             RegistroBien b = NuevoRegistroBien(QStringLiteral("I"), QLatin1String(numero));
             b.DESCRIPCION = QStringLiteral("Rodado").leftJustified(50);

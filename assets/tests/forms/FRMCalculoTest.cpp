@@ -1,6 +1,7 @@
 #include "assets/forms/FRMCalculo.h"
 #include "assets/OperacionesBien.h"
 #include "assets/RegistroBien.h"
+#include "assets/tests/support/ProcedimientoCalculo.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
 #include "data/ModeloBienes.h"
@@ -31,17 +32,7 @@ protected:
         PruebaConBase::SetUp();
         ASSERT_TRUE(CreaFaltantes(cn()));
         // Settings as the asset settings form leaves them: procedure dates and units per track.
-        QString af(kLargoFuncion, u' ');
-        PoneCampo(af, 6, 3, QStringLiteral("444"));
-        PoneCampo(af, 11, 4, QStringLiteral("1206"));
-        PoneCampo(af, 25, 1, QStringLiteral("A"));
-        PoneCampo(af, 41, 8, QStringLiteral("31122006"));
-        PoneCampo(af, 51, 8, QStringLiteral("31122007"));
-        ASSERT_TRUE(GrabaClave(QStringLiteral("AF00101"), af, cn()));
-        ASSERT_TRUE(
-            GrabaClave(QStringLiteral("AF101200001"), QStringLiteral("100").rightJustified(20), cn()));
-        ASSERT_TRUE(
-            GrabaClave(QStringLiteral("AF101200712"), QStringLiteral("200").rightJustified(20), cn()));
+        ASSERT_NO_FATAL_FAILURE(GrabaProcedimientoCalculo(cn(), {}, {{25, "A"}}));
         CargaDatosGenerales();
         RegistroBien b = NuevoRegistroBien(QStringLiteral("I"), QStringLiteral("00100100000100"));
         b.DESCRIPCION = QStringLiteral("Rodado").leftJustified(50);
