@@ -134,6 +134,14 @@ protected:
     // A line from the line number on: account, cost centre when asked, side, amount, concept.
     void Linea(const char* cuenta, const char* ccosto, bool haber, const char* importe,
                const char* concepto) {
+        ASSERT_NO_FATAL_FAILURE(HastaImporte(cuenta, ccosto, haber, importe));
+        EnterHasta("TXTConcepto");
+        Escribe(QString::fromLatin1(concepto));
+        EnterHasta("CMDAceptarRng");
+        Pulsa(Qt::Key_Return);
+    }
+    // From the line number up to the amount typed: account, cost centre when asked, side.
+    void HastaImporte(const char* cuenta, const char* ccosto, bool haber, const char* importe) {
         ASSERT_EQ(Foco(), QStringLiteral("TXTRng"));
         Pulsa(Qt::Key_Return);
         ASSERT_EQ(Foco(), QStringLiteral("TXTCuenta"));
@@ -147,10 +155,6 @@ protected:
         Lado(haber);
         EnterHasta("TXTImporte");
         Escribe(QString::fromLatin1(importe));
-        EnterHasta("TXTConcepto");
-        Escribe(QString::fromLatin1(concepto));
-        EnterHasta("CMDAceptarRng");
-        Pulsa(Qt::Key_Return);
     }
     QStringList Lineas(const QString& asiento) {
         QStringList r;
@@ -343,12 +347,7 @@ TEST_P(FormAsientos, RenglonConDetalleDeImpuestos) {
     FRMAsientos& a = Abre();
     NuevoAsiento();
     Pulsa(Qt::Key_Insert);
-    Pulsa(Qt::Key_Return);
-    Escribe(QStringLiteral("1301"));
-    Pulsa(Qt::Key_Return);
-    Lado(false);
-    EnterHasta("TXTImporte");
-    Escribe(QStringLiteral("121"));
+    HastaImporte("1301", "", false, "121");
     EnterHasta("CMBCodigoRng");
     EXPECT_FALSE(a.TXTSubdiario->isEnabled()); // voucher "FA" has no class
     Pulsa(Qt::Key_Down);
@@ -443,12 +442,7 @@ TEST_P(FormAsientos, ComprobantesRelacionadosVELK) {
     FRMAsientos& a = Abre();
     NuevoAsiento();
     Pulsa(Qt::Key_Insert);
-    Pulsa(Qt::Key_Return);
-    Escribe(QStringLiteral("5101"));
-    Pulsa(Qt::Key_Return);
-    Lado(false);
-    EnterHasta("TXTImporte");
-    Escribe(QStringLiteral("10"));
+    HastaImporte("5101", "", false, "10");
     EnterHasta("CMDAceptarRng");
     for (int i = 0; i < 6 && Foco() != u"CMDComprobantes"; ++i)
         Pulsa(Qt::Key_Tab);
@@ -610,12 +604,7 @@ TEST_P(FormAsientos, AtajosDeFechasYLupa) {
     Pulsa(Qt::Key_Return);
     ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
     Pulsa(Qt::Key_Insert);
-    Pulsa(Qt::Key_Return);
-    Escribe(QStringLiteral("5101"));
-    Pulsa(Qt::Key_Return);
-    Lado(false);
-    EnterHasta("TXTImporte");
-    Escribe(QStringLiteral("10"));
+    HastaImporte("5101", "", false, "10");
     EnterHasta("TXTNumeroRng");
     Escribe(QStringLiteral("777"));
     EnterHasta("TXTFechaMov");
