@@ -5,6 +5,7 @@
 #include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
 #include "assets/forms/ElegirBien.h"
+#include "assets/forms/RangoBienes.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
@@ -61,9 +62,7 @@ FRMAsientoAF::FRMAsientoAF(QWidget* parent) : Formulario(parent) {
     COMTipo = Nombrado(new QComboBox(tipo), QStringLiteral("COMTipo"));
     for (const char* codigo : {"A", "B", "J", "M", "U"})
         COMTipo->addItem(DescripcionTipoAsientoAF(QLatin1String(codigo)), QLatin1String(codigo));
-    COMLibro = Nombrado(new QComboBox(tipo), QStringLiteral("COMLibro"));
-    COMLibro->addItem(QStringLiteral("Contable"), QStringLiteral("C"));
-    COMLibro->addItem(QStringLiteral("Impositivo"), QStringLiteral("I"));
+    COMLibro = ComboLibro(tipo, QStringLiteral("COMLibro"));
     ft->addWidget(COMTipo, 1);
     ft->addWidget(COMLibro);
 

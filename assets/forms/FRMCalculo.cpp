@@ -3,6 +3,7 @@
 #include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
 #include "assets/forms/ElegirBien.h"
+#include "assets/forms/RangoBienes.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
@@ -38,9 +39,7 @@ FRMCalculo::FRMCalculo(QWidget* parent) : Formulario(parent) {
     numeros->addWidget(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("Hasta"), TXTHasta));
     numeros->addWidget(TXTHasta);
     f->addRow(QStringLiteral("Número de Bien"), numeros);
-    COMLibro = Nombrado(new QComboBox(this), QStringLiteral("COMLibro"));
-    COMLibro->addItem(QStringLiteral("Contable"), QStringLiteral("C"));
-    COMLibro->addItem(QStringLiteral("Impositivo"), QStringLiteral("I"));
+    COMLibro = ComboLibro(this, QStringLiteral("COMLibro"));
     f->addRow(QStringLiteral("Libro"), COMLibro);
     TXTFechaAnterior = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaAnterior"));
     TXTFechaActual = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaActual"));
