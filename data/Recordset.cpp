@@ -40,6 +40,7 @@ bool Recordset::Cierra() {
     fallo_ = false;
     valores_.clear();
     campos_ = QSqlRecord();
+    indice_.clear();
     abierto_ = false;
     eof_ = true;
     filas_ = -1;
@@ -56,8 +57,17 @@ QVariant Recordset::Valor(int i) const {
     return eof_ || i < 0 || i >= static_cast<int>(valores_.size()) ? QVariant()
                                                                    : valores_[static_cast<std::size_t>(i)];
 }
+int Recordset::Indice(const QString& campo) const {
+    if (indice_.isEmpty())
+        for (int i = campos_.count() - 1; i >= 0; --i)
+            indice_.insert(campos_.fieldName(i).toUpper(), i); // the first of equal names counts
+    if (const auto i = indice_.constFind(campo); i != indice_.cend()) return *i;
+    if (const auto i = indice_.constFind(campo.toUpper()); i != indice_.cend()) return *i;
+    return campos_.indexOf(campo); // "TABLA.CAMPO" and the like
+}
+
 QVariant Recordset::Valor(const QString& campo) const {
-    return Valor(campos_.indexOf(campo));
+    return Valor(Indice(campo));
 }
 QSqlRecord Recordset::Registro() const {
     if (valores_.empty()) return {};

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Fecha.h"
 #include "data/Importe.h"
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -50,6 +51,7 @@ public:
 private:
     friend class EjecutorRecordset;
     void Lee();
+    int Indice(const QString& campo) const;
     Importe ImporteDeValor(const QVariant& v, const QString& campo) const;
     // Its own query, or a handle on a statement prepared on the connection that finishes the
     // statement's result when it is let go.
@@ -60,6 +62,10 @@ private:
     // reading itself on long scans.
     std::vector<QVariant> valores_;
     QSqlRecord campos_; // names and types, known even when there are no rows
+    // Upper-case names to positions, built at the first read by name: the record's own look-up
+    // copies every field it passes and lowers both names, and a routine reads forty fields by
+    // name per row.
+    mutable QHash<QString, int> indice_;
     QString sql_;
     QString nombreConexion_;
     bool abierto_ = false;

@@ -60,8 +60,11 @@ bool GrabaRenglonAsiento(Conexion& cn, RegistroAsiento& r, const QString& tipo, 
         contabilizacion.Agrega(QStringLiteral("A"), nuevo.DH, nuevo.IMPLOCAL, nuevo.IMPEXTR, nuevo.CUENTA,
                                nuevo.CCOSTO, f->tipo);
         if (!contabilizacion.Aplica(cn)) return false;
-        if (!ABMRenglonAsiento(cn, rs, QStringLiteral("R"), nuevo, f->renglones)) return false;
-        LeeRenglonAsiento(rs, nuevo);
+        // A changed line is read back for the audit's list of changes; a new one is as written.
+        if (modifica) {
+            if (!ABMRenglonAsiento(cn, rs, QStringLiteral("R"), nuevo, f->renglones)) return false;
+            LeeRenglonAsiento(rs, nuevo);
+        }
         Audita(cn, f->tipo, modifica ? QStringLiteral("M") : QStringLiteral("N"), ClaveRenglon(nuevo),
                modifica ? DetalleCambios(antes, rs.Registro()) : QString(), f->renglones);
         return true;
