@@ -15,9 +15,10 @@ ProductoBD SQLite() {
     p.archivoLocal = true;
     p.creaArchivoAlAbrir = true;
     p.opcionesConexion = QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000");
+    // The long listings sort a million lines: a second thread takes half the sorting.
     p.preparacion = {QStringLiteral("PRAGMA journal_mode=WAL"),
                      QStringLiteral("PRAGMA case_sensitive_like=ON"),
-                     QStringLiteral("PRAGMA synchronous=NORMAL")};
+                     QStringLiteral("PRAGMA synchronous=NORMAL"), QStringLiteral("PRAGMA threads=2")};
     p.sumaExacta = true;
     p.ddl = {QStringLiteral("VARCHAR(%1)"),
              QStringLiteral("NUMERIC(19,4)"),

@@ -20,7 +20,7 @@ QString DigitosControl(const QByteArray& bytes) {
 }
 
 QByteArray LineaTexto(const QString& linea) {
-    QString l = linea;
-    l.replace(QChar(0), u' ');
-    return ATexto1252(l) + "\r\n";
+    QByteArray l = ATexto1252(linea);
+    l.replace('\0', ' ');
+    return l.append("\r\n");
 }

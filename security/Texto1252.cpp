@@ -11,8 +11,8 @@ constexpr std::array<char16_t, 32> kAltos = {0x20AC, 0x0081, 0x201A, 0x0192, 0x2
 } // namespace
 
 QByteArray ATexto1252(const QString& texto) {
-    QByteArray r;
-    r.reserve(texto.size());
+    QByteArray r(texto.size(), Qt::Uninitialized);
+    char* destino = r.data();
     for (const QChar c : texto) {
         const char16_t u = c.unicode();
         char byte = '?';
@@ -22,7 +22,7 @@ QByteArray ATexto1252(const QString& texto) {
             for (size_t i = 0; i < kAltos.size(); ++i)
                 if (kAltos[i] == u) byte = static_cast<char>(0x80 + i);
         }
-        r += byte;
+        *destino++ = byte;
     }
     return r;
 }
