@@ -117,7 +117,7 @@ std::vector<std::pair<QString, QString>> GruposDeCuentas(bool libros, Conexion& 
 }
 
 void LeeSumasCuentas(const LadoListado& lado, const FiltroRenglones& f, Conexion& cn,
-                     QHash<QString, SumasCuenta>& sumas) {
+                     QHash<QString, SumasCuenta>& sumas, bool periodo) {
     const ConfiguracionBD& c = cn.Config();
     const QString rango = CondicionRango(QStringLiteral("CUENTA"), f.desde, f.hasta, c);
     Recordset rs;
@@ -134,6 +134,7 @@ void LeeSumasCuentas(const LadoListado& lado, const FiltroRenglones& f, Conexion
             s.anteriorExtr = rs.ImporteDe(QStringLiteral("SE"));
         }
     }
+    if (!periodo) return;
     QString sql = QStringLiteral("SELECT CUENTA, DH, SUM(IMPLOCAL) AS SL, SUM(IMPEXTR) AS SE FROM ") +
                   lado.renglones +
                   Donde(rango + CondicionFechas(QStringLiteral("FECHA"), f.fechaDesde, f.fechaHasta, c) +
@@ -143,10 +144,18 @@ void LeeSumasCuentas(const LadoListado& lado, const FiltroRenglones& f, Conexion
     AbreRecordset(rs, sql, cn);
     for (; !rs.Eof(); rs.Siguiente()) {
         SumasCuenta& s = sumas[rs.Texto(QStringLiteral("CUENTA")).trimmed()];
-        const bool debe = rs.Texto(QStringLiteral("DH")).trimmed() == u"D";
-        (debe ? s.debeLocal : s.haberLocal) += rs.ImporteDe(QStringLiteral("SL"));
-        (debe ? s.debeExtr : s.haberExtr) += rs.ImporteDe(QStringLiteral("SE"));
+        RenglonMovimiento suma;
+        suma.dh = rs.Texto(QStringLiteral("DH")).trimmed();
+        suma.local = rs.ImporteDe(QStringLiteral("SL"));
+        suma.extranjero = rs.ImporteDe(QStringLiteral("SE"));
+        SumaAlPeriodo(suma, s);
     }
+}
+
+void SumaAlPeriodo(const RenglonMovimiento& r, SumasCuenta& s) {
+    const bool debe = r.dh == u"D";
+    (debe ? s.debeLocal : s.haberLocal) += r.local;
+    (debe ? s.debeExtr : s.haberExtr) += r.extranjero;
 }
 
 void CursorRenglones::RangoAsientos(const QString& desde, const QString& hasta) {
@@ -205,7 +214,7 @@ void CursorRenglones::Siguiente() {
 
 void CursorRenglones::Situa(const QString& cuenta) {
     const QString c = cuenta.trimmed();
-    if (!pedida_.isEmpty() && c < pedida_) AbreDesde(c.leftJustified(12));
+    if (!pedida_.isEmpty() && c <= pedida_) AbreDesde(c.leftJustified(12));
     pedida_ = c;
     while (!rs_.Eof() && actual_.cuenta < c)
         Siguiente();

@@ -65,10 +65,11 @@ struct FiltroRenglones {
     QSet<QString> comprobantes; // empty: every voucher code
 };
 
-// One grouped query for the previous balances and one for the period: accounts without lines
-// are absent. A statement that fails ends the program, as every read of the books does.
+// One grouped query for the previous balances and, with `periodo`, one for the period: accounts
+// without lines are absent. A statement that fails ends the program, as every read of the books
+// does.
 void LeeSumasCuentas(const LadoListado& lado, const FiltroRenglones& f, Conexion& cn,
-                     QHash<QString, SumasCuenta>& sumas);
+                     QHash<QString, SumasCuenta>& sumas, bool periodo = true);
 
 struct RenglonMovimiento {
     Fecha fecha = 0;
@@ -76,6 +77,9 @@ struct RenglonMovimiento {
     QString texto; // the entry's header text
     Importe local, extranjero;
 };
+
+// Adds a line of the period to its account's debits or credits, as the grouped period query does.
+void SumaAlPeriodo(const RenglonMovimiento& r, SumasCuenta& s);
 
 // An ordered scan of entry lines with their entry's text. Kinds 2 to 6 order by account,
 // date, entry and line; the journal by date, entry and line.
@@ -90,8 +94,8 @@ public:
     const RenglonMovimiento& Actual() const { return actual_; }
     void Siguiente();
     // By account: leaves the scan at the first line of `cuenta` (or past it). Accounts asked
-    // in number order read the scan once; an account below the scan's position opens it again
-    // from there.
+    // in number order read the scan once; an account asked again, or below the scan's position,
+    // opens it again from there.
     void Situa(const QString& cuenta);
 
 private:

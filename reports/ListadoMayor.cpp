@@ -7,8 +7,9 @@ int Mes(Fecha f) {
 }
 } // namespace
 
-// Kind 2: the general ledger. The accounts' totals come from the grouped sums; their lines
-// from one scan ordered by account, with the entry's text joined.
+// Kind 2: the general ledger. The previous balances come from a grouped query; the lines, and
+// the period's totals added up from them, from one scan ordered by account, with the entry's
+// text joined.
 bool ListadoMovimientos::Mayor() {
     const bool conSaldo = o_.totalMes && o_.imprimeSaldo;
     columnas_ =
@@ -35,6 +36,7 @@ bool ListadoMovimientos::Mayor() {
     };
     Valores total;
     bool primera = true;
+    std::vector<RenglonMovimiento> renglones; // the account's lines, read before its heading
     for (const CuentaListada& l : cuentas_) {
         if (!l.cuenta) {
             Celdas({u'$' + l.numero.left(12), QStringLiteral("$CUENTA INEXISTENTE")});
@@ -42,7 +44,14 @@ bool ListadoMovimientos::Mayor() {
             continue;
         }
         const CuentaPlan& c = *l.cuenta;
-        const Valores v = ValoresCuenta(c);
+        SumasCuenta sumas = sumas_.value(c.numero);
+        renglones.clear();
+        for (cursor.Situa(c.numero); !cursor.Eof() && cursor.Actual().cuenta == c.numero;
+             cursor.Siguiente()) {
+            SumaAlPeriodo(cursor.Actual(), sumas);
+            renglones.push_back(cursor.Actual());
+        }
+        const Valores v = ValoresCuenta(c, sumas);
         if (v.P.EsCero() && v.D.EsCero() && v.C.EsCero()) continue;
         const bool extranjera = Extranjera(&c);
         if (o_.cambioHoja && !primera && !NuevaPagina()) return false;
@@ -51,7 +60,6 @@ bool ListadoMovimientos::Mayor() {
             Celdas({u'$' + c.numero, u'$' + c.nombre.trimmed()});
             if (!Linea(c.numero.leftJustified(12) + u' ' + c.nombre)) return false;
         }
-        cursor.Situa(c.numero);
         Importe saldo = v.P, inicioMes = v.P, debeMes, haberMes;
         int mes = 0;
         const auto totalMes = [&]() -> bool {
@@ -67,8 +75,7 @@ bool ListadoMovimientos::Mayor() {
             debeMes = haberMes = Importe();
             return ok;
         };
-        for (; !cursor.Eof() && cursor.Actual().cuenta == c.numero; cursor.Siguiente()) {
-            const RenglonMovimiento& r = cursor.Actual();
+        for (const RenglonMovimiento& r : renglones) {
             if (!UsaRenglon(r, extranjera)) continue;
             if (o_.totalMes && mes != 0 && Mes(r.fecha) != mes && !totalMes()) return false;
             mes = Mes(r.fecha);

@@ -87,7 +87,9 @@ void ListadoMovimientos::LeeCuentasListadas() {
     filtro_.fechaHasta = o_.hasta;
     filtro_.comprobantes = comprobantes_;
     plan_.Lee(lado_, filtro_.desde, filtro_.hasta, cn_);
-    LeeSumasCuentas(lado_, filtro_, cn_, sumas_);
+    // The ledger adds up each account's period from the lines it prints: a second scan of a
+    // million lines would cost more than keeping one account's lines.
+    LeeSumasCuentas(lado_, filtro_, cn_, sumas_, o_.tipo != TipoListado::Mayor);
     cuentas_.clear();
     const bool filtraMoneda = (o_.tipo == TipoListado::Mayor || o_.tipo == TipoListado::SumasSaldos) &&
                               !o_.tipoCuenta.trimmed().isEmpty();
@@ -218,7 +220,11 @@ bool ListadoMovimientos::UsaRenglon(const RenglonMovimiento& r, bool extranjera)
 }
 
 ListadoMovimientos::Valores ListadoMovimientos::ValoresCuenta(const CuentaPlan& c) const {
-    const SumasCuenta s = sumas_.value(c.numero);
+    return ValoresCuenta(c, sumas_.value(c.numero));
+}
+
+ListadoMovimientos::Valores ListadoMovimientos::ValoresCuenta(const CuentaPlan& c,
+                                                              const SumasCuenta& s) const {
     const bool e = Extranjera(&c);
     const int d = e ? 2 : decimales_;
     Valores v;

@@ -67,6 +67,7 @@ private:
     bool UsaRenglon(const RenglonMovimiento& r, bool extranjera) const;
     bool Extranjera(const CuentaPlan* c) const;
     Valores ValoresCuenta(const CuentaPlan& c) const;
+    Valores ValoresCuenta(const CuentaPlan& c, const SumasCuenta& s) const;
 
     // Level groups (kinds 3 to 5).
     bool LineaGrupoAbre(int i, const QString& prefijo, const QString& titulo);
