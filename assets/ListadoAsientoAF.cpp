@@ -16,10 +16,6 @@ QString Fija(const QString& s, int largo) {
     return s.leftJustified(largo, u' ', true);
 }
 
-QString FechaTexto(Fecha f) {
-    return f == 0 ? QString() : FechaADate(f).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 QString CeldaNumero(const Importe& x, int decimales) {
     return u'#' + x.Texto(decimales);
 }
@@ -63,7 +59,7 @@ private:
         const QString nombreCuenta = NombreCuenta(r.cuenta, cn_);
         const QString nombreCC = r.ccosto.trimmed().isEmpty() ? QString() : NombreCCosto(r.ccosto, cn_);
         const Importe cero;
-        const QString celdas[] = {u'$' + FechaTexto(p_.fecha),
+        const QString celdas[] = {u'$' + FechaDiaMesAnio(p_.fecha),
                                   u'$' + p_.asiento,
                                   u'$' + p_.texto,
                                   u'$' + r.cuenta,
@@ -110,8 +106,9 @@ private:
             motor_.Imprime(t_, QStringLiteral("Desde-Hasta Bien      : ") + p_.bienDesde +
                                    QStringLiteral(" - ") + p_.bienHasta);
             if (p_.tipo == u"A" || p_.tipo == u"B")
-                motor_.Imprime(t_, QStringLiteral("Desde-Hasta Fecha     : ") + FechaTexto(p_.fechaDesde) +
-                                       QStringLiteral(" - ") + FechaTexto(p_.fechaHasta));
+                motor_.Imprime(t_, QStringLiteral("Desde-Hasta Fecha     : ") +
+                                       FechaDiaMesAnio(p_.fechaDesde) + QStringLiteral(" - ") +
+                                       FechaDiaMesAnio(p_.fechaHasta));
             const char* const titulos[] = {
                 "Fecha",       "Numero",       "Texto",        "Cuenta",       "Descripcion", "Costos",
                 "Descripcion", "D/H",          "Importe M.L.", "Importe M.E.", "Debito M.L.", "Credito M.L.",

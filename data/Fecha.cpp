@@ -31,3 +31,15 @@ Fecha Hoy() {
 Fecha Ahora() {
     return DateTimeAFecha(QDateTime::currentDateTime());
 }
+
+QString FechaDiaMesAnio(Fecha f) {
+    const QDate d = FechaADate(f);
+    if (f == 0 || !d.isValid() || d.year() < 0 || d.year() > 9999) return {};
+    const int anio = d.year();
+    const char16_t texto[10] = {
+        char16_t(u'0' + d.day() / 10),   char16_t(u'0' + d.day() % 10),    u'/',
+        char16_t(u'0' + d.month() / 10), char16_t(u'0' + d.month() % 10),  u'/',
+        char16_t(u'0' + anio / 1000),    char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
+        char16_t(u'0' + anio % 10)};
+    return QString(reinterpret_cast<const QChar*>(texto), 10);
+}

@@ -11,3 +11,5 @@ Fecha DateAFecha(const QDate& d);
 Fecha DateTimeAFecha(const QDateTime& dt);
 Fecha Hoy();
 Fecha Ahora();
+// "dd/mm/aaaa"; empty for no date. Listings write it a million times, so it is built by hand.
+QString FechaDiaMesAnio(Fecha f);

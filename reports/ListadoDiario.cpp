@@ -57,10 +57,9 @@ bool ListadoMovimientos::Diario() {
                     debito ? ImporteRenglon(r, o_.extranjera) : -ImporteRenglon(r, o_.extranjera);
                 const QString concepto =
                     (r.ccosto.isEmpty() ? r.concepto : r.ccosto + u' ' + r.concepto).left(30).left(28);
-                Celdas({u'|' + FechaADate(r.fecha).toString(QStringLiteral("dd/MM/yyyy")), u'$' + numero,
-                        u'$' + r.codigo, u'$' + r.numero, u'$' + r.cuenta, u'$' + nombre.trimmed(),
-                        debito ? CeldaMonto(monto) : QString(), debito ? QString() : CeldaMonto(monto),
-                        u'$' + concepto});
+                Celdas({u'|' + FechaDiaMesAnio(r.fecha), u'$' + numero, u'$' + r.codigo, u'$' + r.numero,
+                        u'$' + r.cuenta, u'$' + nombre.trimmed(), debito ? CeldaMonto(monto) : QString(),
+                        debito ? QString() : CeldaMonto(monto), u'$' + concepto});
                 if (!Linea(r.codigo.leftJustified(2, u' ', true) + u' ' +
                            r.numero.leftJustified(8, u' ', true) + u' ' +
                            r.cuenta.leftJustified(12, u' ', true) + u' ' +

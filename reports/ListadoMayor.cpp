@@ -90,10 +90,9 @@ bool ListadoMovimientos::Mayor() {
             // Only the form the target takes is built: a million lines edited twice cost seconds.
             if (enCeldas) {
                 const QString valor = debito ? CeldaMonto(monto) : CeldaMonto(-monto);
-                Celdas({u'|' + fecha.toString(QStringLiteral("dd/MM/yyyy")), u'$' + r.asiento,
-                        u'$' + r.codigo, u'$' + r.numero, debito ? valor : QString(),
-                        debito ? QString() : valor, conSaldo ? CeldaMonto(saldo) : u'$' + r.concepto.left(28),
-                        u'$' + texto.trimmed()});
+                Celdas({u'|' + FechaDiaMesAnio(r.fecha), u'$' + r.asiento, u'$' + r.codigo, u'$' + r.numero,
+                        debito ? valor : QString(), debito ? QString() : valor,
+                        conSaldo ? CeldaMonto(saldo) : u'$' + r.concepto.left(28), u'$' + texto.trimmed()});
                 if (!Linea({})) return false;
                 continue;
             }

@@ -4,7 +4,7 @@
 
 namespace {
 QString FechaTexto(Fecha f) {
-    return f > 0 ? FechaADate(f).toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+    return f > 0 ? FechaDiaMesAnio(f) : QString(10, u' ');
 }
 } // namespace
 

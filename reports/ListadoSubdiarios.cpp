@@ -7,7 +7,7 @@ namespace {
 constexpr int kAncho = 131;
 
 QString FechaTexto(Fecha f) {
-    return f > 0 ? FechaADate(f).toString(QStringLiteral("dd/MM/yyyy")) : QString(10, u' ');
+    return f > 0 ? FechaDiaMesAnio(f) : QString(10, u' ');
 }
 
 // "Hasta" of a range padded with "z": a prefix takes in every code that begins with it.

@@ -60,9 +60,12 @@ int Uno(const QString& directorio, const QString& medida, const QString& archivo
         for (AbreRecordset(rs, sql, *s.conexion); !rs.Eof(); rs.Siguiente())
             filas += rs.ImporteDe(QStringLiteral("S")).EsCero() ? 0 : 1;
     } else if (medida == u"cursor") {
+        // The ledger's own scan: the year's lines, ordered by account.
         FiltroRenglones f;
         f.desde = QString(12, u' ');
         f.hasta = QString(12, u'z');
+        f.fechaDesde = DateAFecha(QDate(kAnio, 1, 1));
+        f.fechaHasta = DateAFecha(QDate(kAnio, 12, 31));
         CursorRenglones c(*s.conexion, LadoDeModo(QStringLiteral("CU")), f, true);
         for (c.Abre(); !c.Eof(); c.Siguiente()) {
         }

@@ -42,6 +42,19 @@ TEST(FechaDeTexto, LeeFechasGuardadasYAcarreaMesesYDias) {
             << c.texto << " " << c.formato;
 }
 
+// The written form reads back as the same day, and agrees with Qt's own formatting.
+TEST(FechaDiaMesAnio, EscribeDiaMesYAnioConCeros) {
+    EXPECT_EQ(FechaDiaMesAnio(0), QString());
+    for (const QDate d : {QDate(2024, 1, 5), QDate(1999, 12, 31), QDate(2000, 2, 29), QDate(1900, 1, 1),
+                          QDate(2099, 10, 10)}) {
+        const QString texto = FechaDiaMesAnio(DateAFecha(d));
+        EXPECT_EQ(texto, d.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(FechaDeTexto(texto, QStringLiteral("D")), DateAFecha(d)) << texto.toStdString();
+    }
+    // The time of day does not change the day written.
+    EXPECT_EQ(FechaDiaMesAnio(Dia(2024, 3, 7) + 0.99), QStringLiteral("07/03/2024"));
+}
+
 class ParametrosGeneralesBD : public PruebaConBase {
 protected:
     void SetUp() override {
