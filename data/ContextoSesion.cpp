@@ -11,13 +11,27 @@ InteraccionGuionada& PortPorDefecto() {
     static InteraccionGuionada p;
     return p;
 }
+thread_local Interaccion* portDelHilo = nullptr;
 } // namespace
 
 ContextoSesion::ContextoSesion() = default;
 ContextoSesion::~ContextoSesion() = default;
 
 Interaccion& ContextoSesion::Port() {
+    if (portDelHilo) return *portDelHilo;
     return interaccion ? *interaccion : PortPorDefecto();
+}
+
+PortDelHilo::PortDelHilo(Interaccion& port) : anterior_(portDelHilo) {
+    portDelHilo = &port;
+}
+
+PortDelHilo::~PortDelHilo() {
+    portDelHilo = anterior_;
+}
+
+bool PortDelHilo::Activo() {
+    return portDelHilo != nullptr;
 }
 
 ContextoSesion& Sesion() {

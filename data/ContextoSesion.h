@@ -88,5 +88,21 @@ struct ContextoSesion {
 };
 
 ContextoSesion& Sesion();
+
+// While it lives, Port() on the constructing thread answers with `port`: a thread of a listing's
+// own must never reach the windows' port.
+class PortDelHilo {
+public:
+    explicit PortDelHilo(Interaccion& port);
+    ~PortDelHilo();
+    // Whether the calling thread talks through a port of its own.
+    static bool Activo();
+    PortDelHilo(const PortDelHilo&) = delete;
+    PortDelHilo& operator=(const PortDelHilo&) = delete;
+
+private:
+    Interaccion* anterior_;
+};
+
 // Tests and a new company start from a clean state; the interaction port is kept.
 void ReiniciaSesion();

@@ -38,6 +38,8 @@ const ProductoBD& ProductoDe(const Conexion& cn) {
 }
 
 void CierraConexiones() {
+    // The session's connections belong to the program's thread, not to one reading ahead.
+    if (PortDelHilo::Activo()) return;
     ContextoSesion& s = Sesion();
     if (s.conexion) CierraConexion(*s.conexion);
     if (s.conexionGrillas) CierraConexion(*s.conexionGrillas);

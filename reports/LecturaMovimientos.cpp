@@ -4,6 +4,7 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include <future>
 
 namespace {
 // " AND <columna> >= 'desde' AND <columna> <= 'hasta'"; the open ends are left out.
@@ -48,6 +49,20 @@ QString SinTexto(const FilaTabla&) {
 // Conditions gathered with a leading " AND " as a WHERE clause.
 QString Donde(const QString& condiciones) {
     return condiciones.isEmpty() ? QString() : QStringLiteral(" WHERE") + condiciones.mid(4);
+}
+
+void LeeRenglon(const Recordset& rs, RenglonMovimiento& r) {
+    // The columns in the order of the SELECT.
+    r.fecha = rs.FechaDe(0);
+    r.asiento = rs.Texto(1).trimmed();
+    r.cuenta = rs.Texto(2).trimmed();
+    r.ccosto = rs.Texto(3).trimmed();
+    r.codigo = rs.Texto(4);
+    r.numero = rs.Texto(5);
+    r.dh = rs.Texto(6).trimmed();
+    r.local = rs.ImporteDe(7);
+    r.extranjero = rs.ImporteDe(8);
+    r.concepto = rs.Texto(9);
 }
 } // namespace
 
@@ -167,7 +182,46 @@ void CursorRenglones::RangoAsientos(const QString& desde, const QString& hasta) 
 }
 
 void CursorRenglones::Abre() {
-    AbreDesde(filtro_.desde);
+    textos_ = std::make_shared<TextosAsientos>();
+    std::promise<void> leidos;
+    convierte_ = [textos = textos_, listos = leidos.get_future().share()](const Recordset& rs,
+                                                                          RenglonMovimiento& r) {
+        LeeRenglon(rs, r);
+        listos.wait();
+        r.texto = textos->value({r.fecha, r.asiento});
+    };
+    // Lines read ahead are on their way while the texts are read, and take them once all are
+    // there (also when reading them failed); lines read here wait for them.
+    const bool adelantada = cn_.profundidad == 0;
+    {
+        const struct Avisa {
+            std::promise<void>& p;
+            ~Avisa() { p.set_value(); }
+        } avisa{leidos};
+        if (adelantada) AbreDesde(filtro_.desde);
+        LeeTextos();
+    }
+    if (!adelantada) AbreDesde(filtro_.desde);
+}
+
+QString CursorRenglones::CondicionAsientos(const QString& campo) const {
+    const ConfiguracionBD& c = cn_.Config();
+    QString condicion;
+    if (!asientoDesde_.isEmpty())
+        condicion += QStringLiteral(" AND ") + campo + QStringLiteral(" >= ") + CadenaSQL(asientoDesde_, c);
+    if (!asientoHasta_.isEmpty())
+        condicion += QStringLiteral(" AND ") + campo + QStringLiteral(" <= ") + CadenaSQL(asientoHasta_, c);
+    return condicion;
+}
+
+void CursorRenglones::LeeTextos() {
+    QString sql =
+        QStringLiteral("SELECT FECHA, ASIENTO, TEXTO FROM ") + lado_.cabeceras +
+        Donde(CondicionFechas(QStringLiteral("FECHA"), filtro_.fechaDesde, filtro_.fechaHasta, cn_.Config()) +
+              CondicionAsientos(QStringLiteral("ASIENTO")));
+    Recordset rs;
+    for (AbreRecordset(rs, sql, cn_); !rs.Eof(); rs.Siguiente())
+        textos_->insert({rs.FechaDe(0), rs.Texto(1).trimmed()}, rs.Texto(2));
 }
 
 void CursorRenglones::AbreDesde(const QString& cuenta) {
@@ -176,46 +230,84 @@ void CursorRenglones::AbreDesde(const QString& cuenta) {
         CondicionRango(QStringLiteral("L.CUENTA"), cuenta, filtro_.hasta, c) +
         CondicionFechas(QStringLiteral("L.FECHA"), filtro_.fechaDesde, filtro_.fechaHasta, c) +
         SinAsientosEspeciales(QStringLiteral("L.ASIENTO")) +
-        CondicionComprobantes(QStringLiteral("L.CODIGO"), filtro_.comprobantes, c);
-    if (!asientoDesde_.isEmpty())
-        condicion += QStringLiteral(" AND L.ASIENTO >= ") + CadenaSQL(asientoDesde_, c);
-    if (!asientoHasta_.isEmpty())
-        condicion += QStringLiteral(" AND L.ASIENTO <= ") + CadenaSQL(asientoHasta_, c);
+        CondicionComprobantes(QStringLiteral("L.CODIGO"), filtro_.comprobantes, c) +
+        CondicionAsientos(QStringLiteral("L.ASIENTO"));
     QString sql = QStringLiteral("SELECT L.FECHA, L.ASIENTO, L.CUENTA, L.CCOSTO, L.CODIGO, L.NUMERO, L.DH, "
-                                 "L.IMPLOCAL, L.IMPEXTR, L.CONCEPTO, H.TEXTO FROM ") +
-                  lado_.renglones + QStringLiteral(" L LEFT JOIN ") + lado_.cabeceras +
-                  QStringLiteral(" H ON H.FECHA = L.FECHA AND H.ASIENTO = L.ASIENTO") + Donde(condicion) +
+                                 "L.IMPLOCAL, L.IMPEXTR, L.CONCEPTO FROM ") +
+                  lado_.renglones + QStringLiteral(" L") + Donde(condicion) +
                   (porCuenta_ ? QStringLiteral(" ORDER BY L.CUENTA, L.FECHA, L.ASIENTO, L.RNG")
                               : QStringLiteral(" ORDER BY L.FECHA, L.ASIENTO, L.RNG"));
-    AbreRecordset(rs_, sql, cn_);
-    Lee();
+    sql_ = sql;
+    leidos_ = 0;
+    lectura_.reset();
+    rs_.Cierra();
+    if (cn_.profundidad == 0)
+        lectura_ = std::make_unique<LecturaAnticipada<RenglonMovimiento>>(cn_.Config(), sql, convierte_);
+    else
+        AbreRecordset(rs_, sql, cn_);
+    primera_ = true;
 }
 
-void CursorRenglones::Lee() {
-    if (rs_.Eof()) return;
-    // The columns in the order of the SELECT.
-    actual_.fecha = rs_.FechaDe(0);
-    actual_.asiento = rs_.Texto(1).trimmed();
-    actual_.cuenta = rs_.Texto(2).trimmed();
-    actual_.ccosto = rs_.Texto(3).trimmed();
-    actual_.codigo = rs_.Texto(4);
-    actual_.numero = rs_.Texto(5);
-    actual_.dh = rs_.Texto(6).trimmed();
-    actual_.local = rs_.ImporteDe(7);
-    actual_.extranjero = rs_.ImporteDe(8);
-    actual_.concepto = rs_.Texto(9);
-    actual_.texto = rs_.Texto(10);
+void CursorRenglones::Llega() {
+    if (!primera_) return;
+    primera_ = false;
+    Avanza();
+}
+
+bool CursorRenglones::Eof() {
+    Llega();
+    return eof_;
+}
+
+void CursorRenglones::Avanza() {
+    if (lectura_) {
+        if (RenglonMovimiento* r = lectura_->Siguiente()) {
+            // Texts made on the reading thread and let go here would make both threads queue
+            // for its memory: this thread keeps copies of its own.
+            for (auto [de, a] : {std::pair{&r->asiento, &actual_.asiento},
+                                 {&r->cuenta, &actual_.cuenta},
+                                 {&r->ccosto, &actual_.ccosto},
+                                 {&r->codigo, &actual_.codigo},
+                                 {&r->numero, &actual_.numero},
+                                 {&r->dh, &actual_.dh},
+                                 {&r->concepto, &actual_.concepto}})
+                *a = QString(de->constData(), de->size());
+            actual_.fecha = r->fecha;
+            actual_.local = r->local;
+            actual_.extranjero = r->extranjero;
+            actual_.texto = r->texto; // the one the texts keep
+            ++leidos_;
+            eof_ = false;
+            return;
+        }
+        const bool fallo = lectura_->Fallo();
+        lectura_.reset();
+        if (!fallo) {
+            eof_ = true;
+            return;
+        }
+        // Read again here, where a failure is told, from the line after the last one delivered.
+        QString sql = sql_;
+        AbreRecordset(rs_, sql, cn_);
+        for (qint64 i = 0; i < leidos_ && !rs_.Eof(); ++i)
+            rs_.Siguiente();
+    } else if (leidos_ > 0) {
+        rs_.Siguiente();
+    }
+    eof_ = rs_.Eof();
+    if (eof_) return;
+    convierte_(rs_, actual_);
+    ++leidos_;
 }
 
 void CursorRenglones::Siguiente() {
-    rs_.Siguiente();
-    Lee();
+    if (!Eof()) Avanza();
 }
 
 void CursorRenglones::Situa(const QString& cuenta) {
     const QString c = cuenta.trimmed();
     if (!pedida_.isEmpty() && c <= pedida_) AbreDesde(c.leftJustified(12));
     pedida_ = c;
-    while (!rs_.Eof() && actual_.cuenta < c)
+    while (!Eof() && actual_.cuenta < c)
         Siguiente();
 }

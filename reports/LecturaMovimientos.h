@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Fecha.h"
 #include "data/Importe.h"
+#include "data/LecturaAnticipada.h"
 #include "data/Recordset.h"
 #include "reports/OpcionesListado.h"
 #include <QHash>
@@ -82,16 +83,20 @@ struct RenglonMovimiento {
 void SumaAlPeriodo(const RenglonMovimiento& r, SumasCuenta& s);
 
 // An ordered scan of entry lines with their entry's text. Kinds 2 to 6 order by account,
-// date, entry and line; the journal by date, entry and line.
+// date, entry and line; the journal by date, entry and line. The texts of the period's entries
+// are read once: joined to every line they cost more than the rest of the line. Outside a transaction the
+// lines are read ahead on a connection of their own (a transaction's own changes are seen only on its
+// connection).
 class CursorRenglones {
 public:
     CursorRenglones(Conexion& cn, const LadoListado& lado, FiltroRenglones filtro, bool porCuenta)
         : cn_(cn), lado_(lado), filtro_(std::move(filtro)), porCuenta_(porCuenta) {}
     // The journal's entry-number range ("Hasta" blank: no upper bound).
     void RangoAsientos(const QString& desde, const QString& hasta);
+    // Starts the scan; its first line is waited for only when asked.
     void Abre();
-    bool Eof() const { return rs_.Eof(); }
-    const RenglonMovimiento& Actual() const { return actual_; }
+    bool Eof();
+    const RenglonMovimiento& Actual() { return (Llega(), actual_); }
     void Siguiente();
     // By account: leaves the scan at the first line of `cuenta` (or past it). Accounts asked
     // in number order read the scan once; an account asked again, or below the scan's position,
@@ -100,13 +105,26 @@ public:
 
 private:
     void AbreDesde(const QString& cuenta);
-    void Lee();
+    QString CondicionAsientos(const QString& campo) const;
+    void LeeTextos();
+    void Llega();
+    void Avanza();
     Conexion& cn_;
     const LadoListado& lado_;
     FiltroRenglones filtro_;
     bool porCuenta_;
     QString asientoDesde_, asientoHasta_;
-    Recordset rs_;
+    QString sql_;
+    std::unique_ptr<LecturaAnticipada<RenglonMovimiento>> lectura_;
+    Recordset rs_; // the scan read here, when not ahead
+    qint64 leidos_ = 0;
+    bool primera_ = false; // opened, its first line not yet taken
+    bool eof_ = true;
     RenglonMovimiento actual_;
     QString pedida_;
+    // The period's entry texts by date and entry number, and the conversion of a row that
+    // takes its text from them.
+    using TextosAsientos = QHash<std::pair<Fecha, QString>, QString>;
+    std::shared_ptr<TextosAsientos> textos_;
+    LecturaAnticipada<RenglonMovimiento>::Convierte convierte_;
 };

@@ -27,8 +27,7 @@ bool ListadoMovimientos::Mayor() {
                        conSaldo ? QStringLiteral("SALDO EJERCICIO") : QStringLiteral("CONCEPTO"),
                        QStringLiteral("TEXTO")};
     const bool enCeldas = motor_.UsaCeldas();
-    CursorRenglones cursor(cn_, lado_, filtro_, true);
-    cursor.Abre();
+    CursorRenglones& cursor = *lineasMayor_;
 
     const QString blancos(21, u' ');
     const auto importes = [&](const Importe& a, const Importe& b, const Importe& c, const Importe& d) {

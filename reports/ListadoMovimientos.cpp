@@ -86,6 +86,11 @@ void ListadoMovimientos::LeeCuentasListadas() {
     filtro_.fechaDesde = o_.desde;
     filtro_.fechaHasta = o_.hasta;
     filtro_.comprobantes = comprobantes_;
+    // The ledger's lines are read ahead while the chart and the balances are read.
+    if (o_.tipo == TipoListado::Mayor) {
+        lineasMayor_ = std::make_unique<CursorRenglones>(cn_, lado_, filtro_, true);
+        lineasMayor_->Abre();
+    }
     plan_.Lee(lado_, filtro_.desde, filtro_.hasta, cn_);
     // The ledger adds up each account's period from the lines it prints: a second scan of a
     // million lines would cost more than keeping one account's lines.

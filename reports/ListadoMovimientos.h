@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Conexion;
@@ -95,6 +96,7 @@ private:
     QSet<QString> comprobantes_;
     FiltroRenglones filtro_;
     QHash<QString, SumasCuenta> sumas_;
+    std::unique_ptr<CursorRenglones> lineasMayor_; // opened before the balances are added up
     std::vector<CuentaListada> cuentas_;
 
     // Levels: n, the chosen level and the groups.

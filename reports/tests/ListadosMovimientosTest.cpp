@@ -1,5 +1,8 @@
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "entries/ABMAsiento.h"
+#include "entries/OperacionesAsiento.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/tests/EmpresaListados.h"
 #include "reports/tests/ListadoMuestra.h"
@@ -240,6 +243,82 @@ TEST_P(ListadosMovimientos, SinRenglonesNoDejaArchivoEInterrumpidoTampoco) {
     EXPECT_TRUE(Produce(Opciones(TipoListado::Mayor), QStringLiteral("A"), &terminado).isEmpty());
     EXPECT_FALSE(terminado);
     EXPECT_EQ(lineas, 10);
+}
+
+// Outside a transaction the lines are read ahead on a connection of their own; inside one, on
+// the session's, which also sees the transaction's own entries. When reading ahead fails, the
+// listing reads again on the session's connection from where it was. Every way gives the same
+// listing, and nothing is told to the person.
+TEST_P(ListadosMovimientos, LosRenglonesDanElMismoListadoLeidosDeCualquierModo) {
+    const OpcionesListado mayor = Opciones(TipoListado::Mayor);
+    const OpcionesListado diario = Opciones(TipoListado::Diario);
+    const QByteArray m = Produce(mayor), d = Produce(diario);
+    ASSERT_TRUE(m.contains("SUELDOS DE DICIEMBRE"));
+
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B")));
+    ASSERT_EQ(cn().profundidad, 1);
+    EXPECT_EQ(Produce(mayor), m);
+    EXPECT_EQ(Produce(diario), d);
+    Asiento(Dia(2026, 3, 20), "000002", "ALQUILER DE COCHERA",
+            {{"51002", "D", "50", "0"}, {"11001", "H", "50", "0"}});
+    EXPECT_TRUE(Produce(mayor).contains("ALQUILER DE COCHERA"));
+    EXPECT_TRUE(Produce(diario).contains("FECHA: 200326   ASIENTO: 000002"));
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("R")));
+
+    // A second connection that cannot be opened.
+    ConfiguracionBD& c = cn().Config();
+    const ConfiguracionBD guardada = c;
+    (c.ArchivoBase.isEmpty() ? c.Servidor : c.ArchivoBase) += QStringLiteral("_NO_EXISTE");
+    EXPECT_EQ(Produce(mayor), m);
+    EXPECT_EQ(Produce(diario), d);
+    c = guardada;
+    EXPECT_TRUE(port.registros.empty());
+}
+
+// A read ahead that fails after whole blocks were delivered: the listing goes on from the next
+// line. The second connection is pointed at a copy of the file whose last line cannot be read.
+TEST_P(ListadosMovimientos, UnaLecturaAnticipadaCortadaSigueDesdeElRenglonSiguiente) {
+    if (empresa->Motor() != u"SQLITE") GTEST_SKIP() << "la copia del archivo es propia de SQLite";
+    RegistroAsiento cabecera;
+    cabecera.FECHA = Dia(2026, 3, 25);
+    cabecera.ASIENTO = QStringLiteral("000003");
+    cabecera.TEXTO = QStringLiteral("CAJA CHICA");
+    cabecera.ORIGEN = QStringLiteral("CC");
+    Recordset rs;
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B")));
+    ASSERT_TRUE(ABMCabeceraAsiento(cn(), rs, QStringLiteral("I"), cabecera, QStringLiteral("ASIENTOC")));
+    for (int i = 1; i <= 1100; ++i) {
+        RegistroAsiento r;
+        r.FECHA = cabecera.FECHA;
+        r.ASIENTO = cabecera.ASIENTO;
+        r.RNG = QStringLiteral("%1").arg(i, 4, 10, QChar(u'0'));
+        r.CUENTA = QStringLiteral("11001");
+        r.DH = i % 2 ? QStringLiteral("D") : QStringLiteral("H");
+        r.IMPLOCAL = Importe::DeEntero(i);
+        r.CONCEPTO = QStringLiteral("Vale ") + r.RNG;
+        ASSERT_TRUE(GrabaRenglonAsiento(cn(), r, QStringLiteral("AS"), false));
+    }
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("C")));
+    const OpcionesListado mayor = Opciones(TipoListado::Mayor);
+    const OpcionesListado diario = Opciones(TipoListado::Diario);
+    const QByteArray m = Produce(mayor), d = Produce(diario);
+    ASSERT_TRUE(m.contains("Vale 1100"));
+
+    const QString copia = empresa->Directorio() + QStringLiteral("Copia.db");
+    Ejecuta(QStringLiteral("VACUUM INTO '") + copia + u'\'');
+    ConfiguracionBD& c = cn().Config();
+    const ConfiguracionBD guardada = c;
+    c.Servidor = copia;
+    {
+        Conexion otra(QStringLiteral("Copia"));
+        ASSERT_EQ(AbreBaseDatos(otra, c, {}), 0);
+        ASSERT_TRUE(
+            EjecutaSQL(QStringLiteral("UPDATE ASIENTOI SET IMPLOCAL = 'x' WHERE RNG = '1100'"), otra));
+    }
+    EXPECT_EQ(Produce(mayor), m);
+    EXPECT_EQ(Produce(diario), d);
+    c = guardada;
+    EXPECT_TRUE(port.registros.empty());
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ListadosMovimientos);
