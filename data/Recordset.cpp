@@ -57,6 +57,7 @@ QVariant Recordset::Valor(int i) const {
     return eof_ || i < 0 || i >= static_cast<int>(valores_.size()) ? QVariant()
                                                                    : valores_[static_cast<std::size_t>(i)];
 }
+
 int Recordset::Indice(const QString& campo) const {
     if (indice_.isEmpty())
         for (int i = campos_.count() - 1; i >= 0; --i)

@@ -59,3 +59,7 @@ QString SinAcentos(const QString& texto) {
         r.replace(con[i], sin[i]);
     return r;
 }
+
+QString FechaTexto(Fecha f) {
+    return f > 0 ? FechaDiaMesAnio(f) : QString(10, u' ');
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Fecha.h"
 #include "data/Importe.h"
 #include <QString>
 
@@ -12,3 +13,6 @@ QString EditaImporte(int decimales, const Importe& valor, int ancho, int maxSepa
 
 // Lower-case accented vowels to plain ones, for titles built from captions.
 QString SinAcentos(const QString& texto);
+
+// A date as listings print it, "dd/mm/aaaa", or 10 blanks for none.
+QString FechaTexto(Fecha f);

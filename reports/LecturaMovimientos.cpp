@@ -158,19 +158,16 @@ void LeeSumasCuentas(const LadoListado& lado, const FiltroRenglones& f, Conexion
                   QStringLiteral(" GROUP BY CUENTA, DH");
     AbreRecordset(rs, sql, cn);
     for (; !rs.Eof(); rs.Siguiente()) {
-        SumasCuenta& s = sumas[rs.Texto(QStringLiteral("CUENTA")).trimmed()];
-        RenglonMovimiento suma;
-        suma.dh = rs.Texto(QStringLiteral("DH")).trimmed();
-        suma.local = rs.ImporteDe(QStringLiteral("SL"));
-        suma.extranjero = rs.ImporteDe(QStringLiteral("SE"));
-        SumaAlPeriodo(suma, s);
+        sumas[rs.Texto(QStringLiteral("CUENTA")).trimmed()].SumaAlPeriodo(
+            rs.Texto(QStringLiteral("DH")).trimmed(), rs.ImporteDe(QStringLiteral("SL")),
+            rs.ImporteDe(QStringLiteral("SE")));
     }
 }
 
-void SumaAlPeriodo(const RenglonMovimiento& r, SumasCuenta& s) {
-    const bool debe = r.dh == u"D";
-    (debe ? s.debeLocal : s.haberLocal) += r.local;
-    (debe ? s.debeExtr : s.haberExtr) += r.extranjero;
+void SumasCuenta::SumaAlPeriodo(const QString& dh, const Importe& local, const Importe& extranjero) {
+    const bool debe = dh == u"D";
+    (debe ? debeLocal : haberLocal) += local;
+    (debe ? debeExtr : haberExtr) += extranjero;
 }
 
 void CursorRenglones::RangoAsientos(const QString& desde, const QString& hasta) {

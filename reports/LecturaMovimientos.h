@@ -57,6 +57,9 @@ std::vector<std::pair<QString, QString>> GruposDeCuentas(bool libros, Conexion& 
 struct SumasCuenta {
     Importe anteriorLocal, anteriorExtr;
     Importe debeLocal, haberLocal, debeExtr, haberExtr;
+    // Adds amounts of the period to the debits or the credits: one rule for a grouped row and
+    // for a line.
+    void SumaAlPeriodo(const QString& dh, const Importe& local, const Importe& extranjero);
 };
 
 struct FiltroRenglones {
@@ -78,9 +81,6 @@ struct RenglonMovimiento {
     QString texto; // the entry's header text
     Importe local, extranjero;
 };
-
-// Adds a line of the period to its account's debits or credits, as the grouped period query does.
-void SumaAlPeriodo(const RenglonMovimiento& r, SumasCuenta& s);
 
 // An ordered scan of entry lines with their entry's text. Kinds 2 to 6 order by account,
 // date, entry and line; the journal by date, entry and line. The texts of the period's entries

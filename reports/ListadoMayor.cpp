@@ -47,8 +47,9 @@ bool ListadoMovimientos::Mayor() {
         renglones.clear();
         for (cursor.Situa(c.numero); !cursor.Eof() && cursor.Actual().cuenta == c.numero;
              cursor.Siguiente()) {
-            SumaAlPeriodo(cursor.Actual(), sumas);
-            renglones.push_back(cursor.Actual());
+            const RenglonMovimiento& r = cursor.Actual();
+            sumas.SumaAlPeriodo(r.dh, r.local, r.extranjero);
+            renglones.push_back(r);
         }
         const Valores v = ValoresCuenta(c, sumas);
         if (v.P.EsCero() && v.D.EsCero() && v.C.EsCero()) continue;

@@ -2,12 +2,6 @@
 #include "data/Conexion.h"
 #include "reports/EditaImporte.h"
 
-namespace {
-QString FechaTexto(Fecha f) {
-    return f > 0 ? FechaDiaMesAnio(f) : QString(10, u' ');
-}
-} // namespace
-
 ListadoMovimientos::Valores& ListadoMovimientos::Valores::operator+=(const Valores& o) {
     P += o.P;
     D += o.D;

@@ -6,10 +6,6 @@
 namespace {
 constexpr int kAncho = 131;
 
-QString FechaTexto(Fecha f) {
-    return f > 0 ? FechaDiaMesAnio(f) : QString(10, u' ');
-}
-
 // "Hasta" of a range padded with "z": a prefix takes in every code that begins with it.
 QString HastaZ(const QString& hasta, int largo) {
     return hasta.trimmed().isEmpty() ? QString(largo, u'z')

@@ -1,5 +1,6 @@
 #include "data/tests/support/EntornoPrueba.h"
 #include "reports/SalidaPantalla.h"
+#include "reports/SalidaPlanilla.h"
 #include "reports/tests/LeeZip.h"
 #include "reports/tests/ListadoMuestra.h"
 #include <QRegularExpression>
@@ -82,6 +83,30 @@ TEST_F(ProtocoloTest, PlanillaConNumerosYFechasDeVerdad) {
     EXPECT_TRUE(fecha.match(QString::fromUtf8(hoja)).hasMatch());
     EXPECT_TRUE(hoja.contains(R"(<c r="B2" s="1" t="inlineStr"><is><t>D'Alessandro e hijos</t></is></c>)"));
     EXPECT_EQ(t.FilaPlanilla, 2 + 120); // two headers and every line
+}
+
+// The book writes its cells on a thread of its own; rows past the sheet's last one still fail
+// the listing, whether the failure comes out at a later row or only when the book is closed,
+// and no file is kept.
+TEST_F(ProtocoloTest, PlanillaSinLugarParaLaFilaFallaYNoQueda) {
+    const std::vector<CeldaTipada> fila = {{CeldaTipada::Tipo::Texto, QStringLiteral("Caja"), 0, {}},
+                                           {CeldaTipada::Tipo::Numero, {}, 12.5, {}},
+                                           {CeldaTipada::Tipo::Fecha, {}, 0, QDate(2026, 3, 31)},
+                                           {}};
+    for (const int filas : {3, 100000}) {
+        TrabajoImpresion t = Trabajo("E", QStringLiteral("larga%1.xlsx").arg(filas));
+        SalidaPlanilla s;
+        ASSERT_TRUE(s.Abre(t));
+        t.FilaPlanilla = 1048576 - 2; // the sheet's last two rows
+        int escritas = 0;
+        while (escritas < filas && s.EscribeFila(t, fila))
+            ++escritas;
+        if (filas > 3) EXPECT_LT(escritas, filas);
+        EXPECT_FALSE(s.Cierra(t, true)) << filas;
+        EXPECT_NE(s.NumeroError(), 0);
+        EXPECT_FALSE(s.DescripcionError().isEmpty());
+        EXPECT_FALSE(QFile::exists(t.Archivo));
+    }
 }
 
 TEST_F(ProtocoloTest, PlanillaSinNombreSeGuardaDondeDiceLaPersona) {
