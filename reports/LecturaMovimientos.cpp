@@ -4,6 +4,7 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include <cmath>
 #include <future>
 
 namespace {
@@ -170,6 +171,29 @@ void SumasCuenta::SumaAlPeriodo(const QString& dh, const Importe& local, const I
     (debe ? debeExtr : haberExtr) += extranjero;
 }
 
+std::optional<qint64> TextosAsientos::Clave(Fecha fecha, QStringView asiento) {
+    if (asiento.size() > 6 || fecha != std::floor(fecha) || fecha < 0 || fecha > 1e7) return std::nullopt;
+    qint64 numero = 0;
+    for (const QChar c : asiento) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        numero = numero * 10 + (c.unicode() - u'0');
+    }
+    // The length keeps "000123" and "123" apart.
+    return (static_cast<qint64>(fecha) * 8 + asiento.size()) * 1000000 + numero;
+}
+
+void TextosAsientos::Agrega(Fecha fecha, const QString& asiento, const QString& texto) {
+    if (const std::optional<qint64> clave = Clave(fecha, asiento))
+        porClave_.insert(*clave, texto);
+    else
+        otros_.insert({fecha, asiento}, texto);
+}
+
+QString TextosAsientos::Texto(Fecha fecha, const QString& asiento) const {
+    if (const std::optional<qint64> clave = Clave(fecha, asiento)) return porClave_.value(*clave);
+    return otros_.value({fecha, asiento});
+}
+
 void CursorRenglones::RangoAsientos(const QString& desde, const QString& hasta) {
     const auto numero = [](const QString& v) {
         return v.trimmed().isEmpty() ? QString() : v.trimmed().rightJustified(6, u'0');
@@ -185,7 +209,7 @@ void CursorRenglones::Abre() {
                                                                           RenglonMovimiento& r) {
         LeeRenglon(rs, r);
         listos.wait();
-        r.texto = textos->value({r.fecha, r.asiento});
+        r.texto = textos->Texto(r.fecha, r.asiento);
     };
     // Lines read ahead are on their way while the texts are read, and take them once all are
     // there (also when reading them failed); lines read here wait for them.
@@ -218,7 +242,7 @@ void CursorRenglones::LeeTextos() {
               CondicionAsientos(QStringLiteral("ASIENTO")));
     Recordset rs;
     for (AbreRecordset(rs, sql, cn_); !rs.Eof(); rs.Siguiente())
-        textos_->insert({rs.FechaDe(0), rs.Texto(1).trimmed()}, rs.Texto(2));
+        textos_->Agrega(rs.FechaDe(0), rs.Texto(1).trimmed(), rs.Texto(2));
 }
 
 void CursorRenglones::AbreDesde(const QString& cuenta) {

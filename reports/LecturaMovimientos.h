@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class Conexion;
@@ -82,6 +83,20 @@ struct RenglonMovimiento {
     Importe local, extranjero;
 };
 
+// The entries' texts by date and entry number, for the lines of a scan. A whole day with a
+// number of up to six digits (every entry in practice) is looked up by one integer; any other
+// by its text.
+class TextosAsientos {
+public:
+    void Agrega(Fecha fecha, const QString& asiento, const QString& texto);
+    QString Texto(Fecha fecha, const QString& asiento) const;
+
+private:
+    static std::optional<qint64> Clave(Fecha fecha, QStringView asiento);
+    QHash<qint64, QString> porClave_;
+    QHash<std::pair<Fecha, QString>, QString> otros_;
+};
+
 // An ordered scan of entry lines with their entry's text. Kinds 2 to 6 order by account,
 // date, entry and line; the journal by date, entry and line. The texts of the period's entries
 // are read once: joined to every line they cost more than the rest of the line. Outside a transaction the
@@ -124,7 +139,6 @@ private:
     QString pedida_;
     // The period's entry texts by date and entry number, and the conversion of a row that
     // takes its text from them.
-    using TextosAsientos = QHash<std::pair<Fecha, QString>, QString>;
     std::shared_ptr<TextosAsientos> textos_;
     LecturaAnticipada<RenglonMovimiento>::Convierte convierte_;
 };

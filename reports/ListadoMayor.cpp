@@ -5,6 +5,13 @@ int Mes(Fecha f) {
     const QDate d = FechaADate(f);
     return d.year() * 100 + d.month();
 }
+
+// Appends `v` cut or padded with blanks to `ancho` characters: a million ledger lines afford no
+// intermediate strings.
+QString& Columna(QString& linea, QStringView v, qsizetype ancho) {
+    linea.append(v.left(ancho));
+    return linea.resize(linea.size() + std::max<qsizetype>(ancho - v.size(), 0), u' '), linea;
+}
 } // namespace
 
 // Kind 2: the general ledger. The previous balances come from a grouped query; the lines, and
@@ -96,23 +103,21 @@ bool ListadoMovimientos::Mayor() {
                 if (!Linea({})) return false;
                 continue;
             }
-            QString linea = (u' ' + texto).leftJustified(33, u' ', true);
+            QString linea;
             linea.reserve(170);
+            Columna(linea.append(u' '), texto, 32);
             if (fecha.isValid())
                 for (const int v : {fecha.day(), fecha.month(), fecha.year() % 100})
                     linea.append(QChar(u'0' + v / 10)).append(QChar(u'0' + v % 10));
+            Columna(linea.append(u' '), r.asiento, 6);
+            Columna(linea.append(u' '), r.codigo, 2);
+            Columna(linea.append(u' '), r.numero, 8);
             linea.append(u' ')
-                .append(r.asiento.leftJustified(6, u' ', true))
-                .append(u' ')
-                .append(r.codigo.leftJustified(2, u' ', true))
-                .append(u' ')
-                .append(r.numero.leftJustified(8, u' ', true))
-                .append(u' ')
                 .append(debito ? Monto(monto, 21) : blancos)
                 .append(u' ')
                 .append(debito ? blancos : Monto(-monto, 21))
                 .append(u' ')
-                .append(conSaldo ? Monto(saldo, 21) : r.concepto.left(28));
+                .append(conSaldo ? Monto(saldo, 21) : QStringView(r.concepto).left(28));
             if (!Linea(linea)) return false;
         }
         if (o_.totalMes && mes != 0 && !totalMes()) return false;

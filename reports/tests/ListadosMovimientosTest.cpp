@@ -321,6 +321,27 @@ TEST_P(ListadosMovimientos, UnaLecturaAnticipadaCortadaSigueDesdeElRenglonSiguie
     EXPECT_TRUE(port.registros.empty());
 }
 
+// Entry numbers of digits go by one integer, any other by its text; neither may take another
+// entry's text.
+TEST(TextosAsientos, CadaAsientoDaSuTexto) {
+    const Fecha dia = DateAFecha(QDate(2026, 3, 2));
+    const struct {
+        Fecha fecha;
+        const char* asiento;
+        const char* texto;
+    } casos[] = {{dia, "000123", "CEROS"},       {dia, "123", "SIN CEROS"}, {dia + 1, "000123", "OTRO DIA"},
+                 {dia, "A-0123", "CON LETRAS"},  {dia, "1234567", "SIETE"}, {dia + 0.5, "000123", "MEDIODIA"},
+                 {dia, "999999", "EL MAS ALTO"}, {dia, "", "SIN NUMERO"}};
+    TextosAsientos t;
+    for (const auto& c : casos)
+        t.Agrega(c.fecha, QString::fromLatin1(c.asiento), QString::fromLatin1(c.texto));
+    for (const auto& c : casos)
+        EXPECT_EQ(t.Texto(c.fecha, QString::fromLatin1(c.asiento)), QString::fromLatin1(c.texto))
+            << c.asiento;
+    EXPECT_TRUE(t.Texto(dia, QStringLiteral("000124")).isEmpty());
+    EXPECT_TRUE(t.Texto(dia - 1, QStringLiteral("000123")).isEmpty());
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ListadosMovimientos);
 
 } // namespace
