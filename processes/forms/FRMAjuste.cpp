@@ -226,13 +226,7 @@ void FRMAjuste::Aceptar() {
     if (proceso_.Procesando()) return;
     Interaccion& port = Sesion().Port();
     Conexion& cn = Sesion().ConexionPrincipal();
-    for (CampoFecha* campo : {TXTFechaAnt, TXTFechaAct})
-        if (campo->Incompleta()) {
-            port.Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion,
-                         QStringLiteral("Control de Fecha"));
-            campo->setFocus();
-            return;
-        }
+    if (!FechasCompletas({TXTFechaAnt, TXTFechaAct}, QStringLiteral("Control de Fecha"))) return;
     DatosAjuste d;
     d.opcion = OPTOpciones->Valor() + 1;
     d.anterior = FechaDeCampo(*TXTFechaAnt);

@@ -13,6 +13,7 @@
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
+#include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -286,12 +287,7 @@ void FRMCierres::Aceptar() {
         port.Mensaje(QStringLiteral("Opción No habilitada para el usuario."), Icono::Exclamacion, titulo);
         return;
     }
-    for (CampoFecha* campo : {TXTFechaD, TXTFechaH, TXTFecGen, TXTFechaAp})
-        if (campo->isEnabled() && campo->Incompleta()) {
-            port.Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
-            campo->setFocus();
-            return;
-        }
+    if (!FechasCompletas({TXTFechaD, TXTFechaH, TXTFecGen, TXTFechaAp}, titulo)) return;
     DatosCierres d;
     d.opcion = opcion;
     d.desde = TXTFechaD->isEnabled() ? FechaDeCampo(*TXTFechaD) : 0;

@@ -258,12 +258,7 @@ void FRMListMov::Aceptar() {
     OpcionesListado o = Opciones();
     const QString titulo = QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text());
     if (VerificaBloqueo(static_cast<int>(o.tipo))) return;
-    for (CampoFecha* campo : {TXTFechaD, TXTFechaH})
-        if (campo->Incompleta()) {
-            Sesion().Port().Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
-            campo->setFocus();
-            return;
-        }
+    if (!FechasCompletas({TXTFechaD, TXTFechaH}, titulo)) return;
     const QString rechazo = ControlaOpciones(o);
     if (!rechazo.isEmpty()) {
         Sesion().Port().Mensaje(rechazo, Icono::Exclamacion, titulo);

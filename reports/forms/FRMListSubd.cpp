@@ -11,6 +11,7 @@
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/GrupoOpciones.h"
+#include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -199,12 +200,7 @@ void FRMListSubd::Aceptar() {
     OpcionesSubdiarios o = Opciones();
     const QString titulo = QuitaAmpersand(OPTListado->Opcion(OPTListado->Valor())->text());
     if (VerificaBloqueo(static_cast<int>(o.tipo))) return;
-    for (CampoFecha* campo : {TXTFechaD, TXTFechaH})
-        if (campo->Incompleta()) {
-            Sesion().Port().Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
-            campo->setFocus();
-            return;
-        }
+    if (!FechasCompletas({TXTFechaD, TXTFechaH}, titulo)) return;
     const QString rechazo = ControlaOpcionesSubdiario(o);
     if (!rechazo.isEmpty()) {
         Sesion().Port().Mensaje(rechazo, Icono::Exclamacion, titulo);

@@ -158,6 +158,16 @@ void ConectaCalendario(QWidget& formulario, CampoFecha& campo) {
                      [&formulario, &campo] { ElegirFecha(formulario, campo); });
 }
 
+bool FechasCompletas(std::initializer_list<CampoFecha*> campos, const QString& titulo) {
+    for (CampoFecha* campo : campos)
+        if (campo->isEnabled() && campo->Incompleta()) {
+            Sesion().Port().Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, titulo);
+            campo->setFocus();
+            return false;
+        }
+    return true;
+}
+
 bool TeclasComunes(QWidget* foco, QKeyEvent* evento) {
     QWidget* control = ControlDe(foco);
     const Tecla t =

@@ -2,6 +2,7 @@
 #include "ui/TeclasComunes.h"
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class CampoFecha;
 class QKeyEvent;
@@ -37,6 +38,9 @@ void PreparaControles(QWidget& formulario);
 void ElegirFecha(QWidget& formulario, CampoFecha& campo);
 // The right button on a date field opens its calendar.
 void ConectaCalendario(QWidget& formulario, CampoFecha& campo);
+// Before a process runs: the first enabled date field left half typed is told as "Fecha
+// Inválida" under `titulo` and gets the focus. False when there is one.
+bool FechasCompletas(std::initializer_list<CampoFecha*> campos, const QString& titulo);
 // The common keys, for the control that has the focus; true when the key was used up.
 bool TeclasComunes(QWidget* foco, QKeyEvent* evento);
 

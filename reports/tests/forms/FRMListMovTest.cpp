@@ -168,6 +168,14 @@ TEST_P(FRMListMovTest, RechazosAntesDeLaSalida) {
     EXPECT_EQ(port.registros[1].texto, QStringLiteral("Fecha Desde Mayor a Hasta"));
     EXPECT_EQ(port.registros[1].icono, Icono::Exclamacion);
     EXPECT_TRUE(f->TXTFechaD->hasFocus());
+    // A date half typed is told before anything else, and gets the focus.
+    f->TXTFechaD->FijaFecha(QDate(2026, 1, 1));
+    f->TXTFechaH->FijaContenido(QStringLiteral("3103____"));
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_EQ(port.registros.size(), 3u);
+    EXPECT_EQ(port.registros[2].texto, QStringLiteral("Fecha Inválida"));
+    EXPECT_EQ(port.registros[2].titulo, QStringLiteral("Balance de Sumas y Saldos"));
+    EXPECT_TRUE(f->TXTFechaH->hasFocus());
 }
 
 TEST_P(FRMListMovTest, SumasYSaldosATextoYEnPantalla) {
