@@ -203,10 +203,9 @@ void CursorRenglones::RangoAsientos(const QString& desde, const QString& hasta) 
 }
 
 void CursorRenglones::Abre() {
-    textos_ = std::make_shared<TextosAsientos>();
+    const auto textos = std::make_shared<TextosAsientos>();
     std::promise<void> leidos;
-    convierte_ = [textos = textos_, listos = leidos.get_future().share()](const Recordset& rs,
-                                                                          RenglonMovimiento& r) {
+    convierte_ = [textos, listos = leidos.get_future().share()](const Recordset& rs, RenglonMovimiento& r) {
         LeeRenglon(rs, r);
         listos.wait();
         r.texto = textos->Texto(r.fecha, r.asiento);
@@ -220,7 +219,7 @@ void CursorRenglones::Abre() {
             ~Avisa() { p.set_value(); }
         } avisa{leidos};
         if (adelantada) AbreDesde(filtro_.desde);
-        LeeTextos();
+        LeeTextos(*textos);
     }
     if (!adelantada) AbreDesde(filtro_.desde);
 }
@@ -235,14 +234,14 @@ QString CursorRenglones::CondicionAsientos(const QString& campo) const {
     return condicion;
 }
 
-void CursorRenglones::LeeTextos() {
+void CursorRenglones::LeeTextos(TextosAsientos& textos) {
     QString sql =
         QStringLiteral("SELECT FECHA, ASIENTO, TEXTO FROM ") + lado_.cabeceras +
         Donde(CondicionFechas(QStringLiteral("FECHA"), filtro_.fechaDesde, filtro_.fechaHasta, cn_.Config()) +
               CondicionAsientos(QStringLiteral("ASIENTO")));
     Recordset rs;
     for (AbreRecordset(rs, sql, cn_); !rs.Eof(); rs.Siguiente())
-        textos_->Agrega(rs.FechaDe(0), rs.Texto(1).trimmed(), rs.Texto(2));
+        textos.Agrega(rs.FechaDe(0), rs.Texto(1).trimmed(), rs.Texto(2));
 }
 
 void CursorRenglones::AbreDesde(const QString& cuenta) {

@@ -111,7 +111,10 @@ public:
     // Starts the scan; its first line is waited for only when asked.
     void Abre();
     bool Eof();
-    const RenglonMovimiento& Actual() { return (Llega(), actual_); }
+    const RenglonMovimiento& Actual() {
+        Llega();
+        return actual_;
+    }
     void Siguiente();
     // By account: leaves the scan at the first line of `cuenta` (or past it). Accounts asked
     // in number order read the scan once; an account asked again, or below the scan's position,
@@ -121,7 +124,7 @@ public:
 private:
     void AbreDesde(const QString& cuenta);
     QString CondicionAsientos(const QString& campo) const;
-    void LeeTextos();
+    void LeeTextos(TextosAsientos& textos);
     void Llega();
     void Avanza();
     Conexion& cn_;
@@ -137,8 +140,6 @@ private:
     bool eof_ = true;
     RenglonMovimiento actual_;
     QString pedida_;
-    // The period's entry texts by date and entry number, and the conversion of a row that
-    // takes its text from them.
-    std::shared_ptr<TextosAsientos> textos_;
+    // The conversion of a row, which takes its text from the period's entry texts.
     LecturaAnticipada<RenglonMovimiento>::Convierte convierte_;
 };

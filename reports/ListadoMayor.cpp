@@ -8,9 +8,9 @@ int Mes(Fecha f) {
 
 // Appends `v` cut or padded with blanks to `ancho` characters: a million ledger lines afford no
 // intermediate strings.
-QString& Columna(QString& linea, QStringView v, qsizetype ancho) {
+void Columna(QString& linea, QStringView v, qsizetype ancho) {
     linea.append(v.left(ancho));
-    return linea.resize(linea.size() + std::max<qsizetype>(ancho - v.size(), 0), u' '), linea;
+    linea.resize(linea.size() + std::max<qsizetype>(ancho - v.size(), 0), u' ');
 }
 } // namespace
 

@@ -11,17 +11,15 @@ class LecturaAnticipadaTest : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        for (const char* s :
-             {"CREATE TABLE DIGITOS (D INTEGER NOT NULL)",
-              "CREATE TABLE NUMEROS (N INTEGER NOT NULL, V VARCHAR(10))",
-              "INSERT INTO DIGITOS (D) VALUES (0)", "INSERT INTO DIGITOS (D) VALUES (1)",
-              "INSERT INTO DIGITOS (D) VALUES (2)", "INSERT INTO DIGITOS (D) VALUES (3)",
-              "INSERT INTO DIGITOS (D) VALUES (4)", "INSERT INTO DIGITOS (D) VALUES (5)",
-              "INSERT INTO DIGITOS (D) VALUES (6)", "INSERT INTO DIGITOS (D) VALUES (7)",
-              "INSERT INTO DIGITOS (D) VALUES (8)", "INSERT INTO DIGITOS (D) VALUES (9)",
-              "INSERT INTO NUMEROS (N, V) SELECT A.D * 1000 + B.D * 100 + C.D * 10 + E.D + 1, '1.5' "
-              "FROM DIGITOS A, DIGITOS B, DIGITOS C, DIGITOS E"})
-            ASSERT_TRUE(EjecutaSQL(QString::fromLatin1(s), cn())) << s;
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("CREATE TABLE DIGITOS (D INTEGER NOT NULL)"), cn()));
+        ASSERT_TRUE(
+            EjecutaSQL(QStringLiteral("CREATE TABLE NUMEROS (N INTEGER NOT NULL, V VARCHAR(10))"), cn()));
+        for (int d = 0; d <= 9; ++d)
+            ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO DIGITOS (D) VALUES (%1)").arg(d), cn()));
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO NUMEROS (N, V) SELECT A.D * 1000 + B.D * 100 + "
+                                              "C.D * 10 + E.D + 1, '1.5' FROM DIGITOS A, DIGITOS B, "
+                                              "DIGITOS C, DIGITOS E"),
+                               cn()));
     }
     // Each row's N and V read as an amount (an unreadable V ends the program where it is read).
     static void Convierte(const Recordset& rs, std::pair<qint64, Importe>& fila) {
