@@ -112,6 +112,7 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
     cn.config_ = cfg;
     cn.profundidad = 0;
     cn.anularTransaccion = false;
+    cn.idEnServidor = 0;
 
     const ProductoBD& producto = Producto(cfg.MotorBase);
     const QString& driver = producto.driver;
@@ -173,6 +174,11 @@ int AbreBaseDatos(Conexion& cn, const ConfiguracionBD& cfg, const QString& aplic
     QSqlQuery q(db);
     for (const QString& s : producto.preparacion)
         if (!q.exec(s)) return falla(q.lastError(), s);
+    if (!producto.consultaIdConexion.isEmpty()) {
+        if (!q.exec(producto.consultaIdConexion) || !q.next())
+            return falla(q.lastError(), producto.consultaIdConexion);
+        cn.idEnServidor = q.value(0).toLongLong();
+    }
     q.finish();
     if (producto.sumaExacta && !RegistraSumaExacta(db))
         return falla(

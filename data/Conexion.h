@@ -38,6 +38,7 @@ public:
     bool enUnidadDeTrabajo = false; // UnidadDeTrabajo repeats and reports conflicts itself
     bool esperaEnUnidad = false;    // the unit's transaction was lost to a lock wait
     int filasAfectadas = -1;        // of the last EjecutaSQL
+    qint64 idEnServidor = 0;        // where the product names its connections (consultaIdConexion)
     // Statements prepared once and run again with other values (EjecutaSentencia and the
     // prepared reads), by text; shared with the Recordset that is reading one.
     std::map<QString, std::shared_ptr<QSqlQuery>> sentencias;

@@ -139,9 +139,9 @@ Resultado ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& pas
     const bool enTransaccion = cn.profundidad > 0;
     const bool abortaTransaccion = esSentencia && enTransaccion && ProductoDe(cn).savepointPorSentencia;
     const bool savepoint = abortaTransaccion && !cn.enUnidadDeTrabajo;
-    // A server that waits for locks itself is stopped at the session's maximum wait; without one
-    // (the program's windows) a long statement is never cut short.
-    const bool vigilada = ProductoDe(cn).esperaEnServidor && s.EsperaMaximaMs > 0;
+    // A server that waits for locks itself is stopped at the session's maximum wait, and at the
+    // notice time when a lock holds the statement, so the loop below can ask the person.
+    const bool vigilada = ProductoDe(cn).esperaEnServidor;
     const qint64 inicio = port.Reloj();
     qint64 aviso = inicio;
     for (;;) {
@@ -152,8 +152,13 @@ Resultado ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& pas
         }
         bool cancelada = false;
         {
+            const qint64 ahora = port.Reloj();
             const VigiaBloqueos vigia(
-                db, vigilada ? std::max<qint64>(s.EsperaMaximaMs - (port.Reloj() - inicio), 1) : 0);
+                cn,
+                vigilada && s.EsperaMaximaMs > 0 ? std::max<qint64>(s.EsperaMaximaMs - (ahora - inicio), 1)
+                                                 : 0,
+                vigilada && !tituloAviso.isEmpty() ? std::max<qint64>(s.AvisoBloqueoMs - (ahora - aviso), 1)
+                                                   : 0);
             if (paso(error)) {
                 if (savepoint) QSqlQuery(db).exec(QStringLiteral("RELEASE SAVEPOINT ") + punto);
                 return Resultado::Hecho;

@@ -137,6 +137,12 @@ ProductoBD Firebird(const QString& motor) {
     p.ddlEnTransaccion = true;
     // Qt's driver opens every transaction in wait mode.
     p.esperaEnServidor = true;
+    p.consultaIdConexion = QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+    p.consultaEsperas = QStringLiteral(
+        "SELECT S.MON$STATEMENT_ID, R.MON$RECORD_WAITS, I.MON$PAGE_FETCHES FROM MON$STATEMENTS S "
+        "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID=S.MON$STAT_ID "
+        "JOIN MON$IO_STATS I ON I.MON$STAT_ID=S.MON$STAT_ID "
+        "WHERE S.MON$ATTACHMENT_ID=%1 AND S.MON$STATE=1 AND R.MON$RECORD_WAITS>0");
     p.transaccionesForzables = true;
     p.precisionNumerica = QSql::LowPrecisionDouble;
     p.maximoImporte = kExactoEnDouble; // the driver hands NUMERIC over as a double

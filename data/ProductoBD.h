@@ -70,6 +70,12 @@ struct ProductoBD {
     // The server waits for a locked row itself and never answers with a lock error: the session's
     // maximum wait is kept by cancelling the statement (VigiaBloqueos).
     bool esperaEnServidor = false;
+    // Such a server keeps the lock notice from showing: the watcher asks it whether a statement
+    // of the connection is held by a lock. The first statement gives the connection's id on the
+    // server; the second, with the id in "%1", one row (statement, lock waits, page reads) for
+    // each running statement that has waited for a lock.
+    QString consultaIdConexion;
+    QString consultaEsperas;
     // Forward-only results stream row by row and any other statement on the connection drops
     // the rest: the algorithms read and write while a result is open.
     bool resultadosEnFlujo = false;

@@ -10,7 +10,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <iterator>
+#include <thread>
 
 namespace {
 class Ejecucion : public PruebaConBase {
@@ -245,6 +248,95 @@ TEST_P(Ejecucion, LaEsperaMaximaSeCumpleEnCadaProducto) {
         QStringLiteral("Se esperó 2 segundos a que otra terminal libere los registros bloqueados")))
         << error->texto.toStdString();
     EXPECT_TRUE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn()));
+    EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")), QStringList{QStringLiteral("1")});
+}
+
+// On the real clock, with no maximum wait (the program's windows): the notice appears while the
+// lock lasts, also where the server itself waits for the lock (Firebird), and the person either
+// waits on until the other workstation lets the row go or stops waiting with nothing written.
+TEST_P(Ejecucion, ElAvisoDeBloqueoApareceEnCadaProducto) {
+    struct Caso {
+        const char* nombre;
+        bool sigue; // the answer to the notice
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        {"sigue esperando", true, "mia"},
+        {"deja de esperar", false, "uno"},
+    };
+    Sesion().EsperaBloqueoMs = 100;
+    Sesion().EsperaMaximaMs = 0;
+    Sesion().AvisoBloqueoMs = 1200;
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
+    const QString aviso =
+        QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima Aceptar para "
+                       "volver a intentar la actualización.");
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        port.registros.clear();
+        port.respuestas = {caso.sigue};
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='uno'"), cn()));
+        OtraTerminal otra(*empresa);
+        ASSERT_TRUE(otra.Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+        // The other workstation lets the row go once the person has chosen to wait on.
+        port.alEsperar = [&](int) {
+            if (!port.registros.empty()) otra.Termina(false);
+        };
+        EXPECT_EQ(EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn(), true,
+                             QStringLiteral("Graba Prueba")),
+                  caso.sigue);
+        port.alEsperar = nullptr;
+        otra.Termina(false);
+        ASSERT_FALSE(port.registros.empty());
+        EXPECT_EQ(port.registros.front().texto, aviso);
+        EXPECT_EQ(port.registros.front().titulo, QStringLiteral("Graba Prueba"));
+        // Waiting on shows nothing more; stopping shows why nothing was written.
+        const auto error = std::find_if(port.registros.begin(), port.registros.end(),
+                                        [](const auto& r) { return r.icono == Icono::Error; });
+        if (caso.sigue) {
+            EXPECT_EQ(port.registros.size(), 1u) << port.registros.back().texto.toStdString();
+        } else {
+            ASSERT_NE(error, port.registros.end());
+            EXPECT_TRUE(error->texto.startsWith(
+                QStringLiteral("Se dejó de esperar a que otra terminal libere los registros bloqueados")))
+                << error->texto.toStdString();
+        }
+        EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='") + QString::fromUtf8(caso.resultado) +
+                          QStringLiteral("'")),
+                  QStringList{QStringLiteral("1")});
+    }
+}
+
+// Where the server waits for the lock itself, a statement that waited and then goes on working
+// past the notice time is not cut short: only one a lock still holds is.
+TEST_P(Ejecucion, UnaSentenciaQueYaNoEsperaNoSeCorta) {
+    if (GetParam() != u"FIREBIRD") GTEST_SKIP() << "only this server holds a waiting statement itself";
+    Sesion().EsperaMaximaMs = 0;
+    Sesion().AvisoBloqueoMs = 800;
+    ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
+    ASSERT_TRUE(Inserta(QStringLiteral("2"), QStringLiteral("dos")));
+    // The other workstation works on a thread of its own, so it can let the row go while this
+    // statement waits for it.
+    std::promise<bool> tomada;
+    std::thread otraTerminal([&] {
+        InteraccionGuionada suyo;
+        const PortDelHilo usaPort(suyo);
+        OtraTerminal otra(*empresa);
+        tomada.set_value(otra.Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+        otra.Termina(false);
+    });
+    ASSERT_TRUE(tomada.get_future().get());
+    // Row 1 waits for the lock; row 2 then takes seconds of reading.
+    const bool hecho = EjecutaSQL(
+        QStringLiteral(
+            "UPDATE PRUEBA SET NOMBRE=CASE WHEN CODIGO='1' THEN 'mia' ELSE (SELECT "
+            "CAST(COUNT(*) AS VARCHAR(20)) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$RELATION_FIELDS C) "
+            "END WHERE CODIGO IN ('1','2')"),
+        cn(), true, QStringLiteral("Graba Prueba"));
+    otraTerminal.join();
+    EXPECT_TRUE(hecho);
+    EXPECT_TRUE(port.registros.empty()) << port.registros.front().texto.toStdString();
     EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")), QStringList{QStringLiteral("1")});
 }
 
