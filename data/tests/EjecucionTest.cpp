@@ -16,6 +16,11 @@
 #include <thread>
 
 namespace {
+// The notice shown while another workstation holds the rows.
+const QString kAvisoBloqueo =
+    QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima Aceptar para "
+                   "volver a intentar la actualización.");
+
 class Ejecucion : public PruebaConBase {
 protected:
     void SetUp() override {
@@ -209,10 +214,7 @@ TEST_P(EsperaDeBloqueos, UnBloqueoSeEsperaYSeReintenta) {
     EXPECT_EQ(port.esperas, 3);
     // The 3-minute notice (shortened here) appears while the lock lasts, under the operation's title.
     ASSERT_EQ(port.registros.size(), 1u);
-    EXPECT_EQ(
-        port.registros.front().texto,
-        QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima Aceptar para "
-                       "volver a intentar la actualización."));
+    EXPECT_EQ(port.registros.front().texto, kAvisoBloqueo);
     EXPECT_EQ(port.registros.front().titulo, QStringLiteral("Graba Prueba"));
     EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")), QStringList{QStringLiteral("1")});
 }
@@ -268,9 +270,6 @@ TEST_P(Ejecucion, ElAvisoDeBloqueoApareceEnCadaProducto) {
     Sesion().EsperaMaximaMs = 0;
     Sesion().AvisoBloqueoMs = 1200;
     ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
-    const QString aviso =
-        QStringLiteral("Pasaron 3 minutos y hay registros bloqueados por otra terminal, oprima Aceptar para "
-                       "volver a intentar la actualización.");
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         port.registros.clear();
@@ -288,7 +287,7 @@ TEST_P(Ejecucion, ElAvisoDeBloqueoApareceEnCadaProducto) {
         port.alEsperar = nullptr;
         otra.Termina(false);
         ASSERT_FALSE(port.registros.empty());
-        EXPECT_EQ(port.registros.front().texto, aviso);
+        EXPECT_EQ(port.registros.front().texto, kAvisoBloqueo);
         EXPECT_EQ(port.registros.front().titulo, QStringLiteral("Graba Prueba"));
         // Waiting on shows nothing more; stopping shows why nothing was written.
         const auto error = std::find_if(port.registros.begin(), port.registros.end(),
