@@ -3,12 +3,14 @@
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
 #include "entries/Verificacion.h"
+#include <QDate>
 
 const char ComandoVerificaUso[] =
     "  qmt6-cli verifica (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] [--repara]\n"
-    "      Compara los saldos guardados de cuentas y centros de costo con la suma de los renglones\n"
-    "      (contabilidad y presupuesto) y lista cada diferencia en formato CSV. Con --repara recalcula\n"
-    "      los saldos en una transacción. Sale con 1 si quedan diferencias sin reparar.\n";
+    "      Compara los saldos guardados de cuentas y centros de costo con la suma de los renglones más\n"
+    "      lo depurado (contabilidad y presupuesto) y lista cada diferencia en formato CSV; los asientos\n"
+    "      que no balancean se informan en la salida de errores. Con --repara recalcula los saldos en\n"
+    "      una transacción. Sale con 1 si quedan diferencias sin reparar o asientos desbalanceados.\n";
 
 int ComandoVerifica(const ArgumentosCli& a, QTextStream& salida) {
     if (!a.posicionales.isEmpty()) return 2;
@@ -17,15 +19,25 @@ int ComandoVerifica(const ArgumentosCli& a, QTextStream& salida) {
     bool ok = false;
     const std::vector<DiferenciaSaldo> diferencias = VerificaSaldos(cn, ok);
     if (!ok) return 1;
+    const std::vector<AsientoDesbalanceado> desbalanceados = AsientosDesbalanceados(cn, ok);
+    if (!ok) return 1;
     salida << LineaCsv({QStringLiteral("TABLA"), QStringLiteral("LIBRO"), QStringLiteral("CODIGO"),
                         QStringLiteral("SALDO_LOCAL"), QStringLiteral("SALDO_EXTR"),
                         QStringLiteral("RENGLONES_LOCAL"), QStringLiteral("RENGLONES_EXTR"),
+                        QStringLiteral("DEPURADO_LOCAL"), QStringLiteral("DEPURADO_EXTR"),
                         QStringLiteral("EXISTE")});
     for (const DiferenciaSaldo& d : diferencias)
         salida << LineaCsv({d.tabla, d.libro, d.codigo, d.guardadoLocal.Texto(), d.guardadoExtranjero.Texto(),
-                            d.lineasLocal.Texto(), d.lineasExtranjero.Texto(),
+                            d.lineasLocal.Texto(), d.lineasExtranjero.Texto(), d.depuradoLocal.Texto(),
+                            d.depuradoExtranjero.Texto(),
                             d.existe ? QStringLiteral("S") : QStringLiteral("N")});
-    if (diferencias.empty()) return 0;
+    // Repairing balances cannot mend an entry: they stay reported, and the check fails while they exist.
+    for (const AsientoDesbalanceado& a : desbalanceados)
+        ErrorCli(QStringLiteral("Asiento desbalanceado (%1): %2 %3, diferencia %4")
+                     .arg(a.libro == u"AS" ? QStringLiteral("contabilidad") : QStringLiteral("presupuesto"),
+                          FechaADate(a.fecha).toString(QStringLiteral("dd/MM/yyyy")), a.asiento,
+                          a.diferencia.Texto(2)));
+    if (diferencias.empty()) return desbalanceados.empty() ? 0 : 1;
     if (!a.opciones.contains(QStringLiteral("repara"))) {
         ErrorCli(QStringLiteral("Diferencias entre saldos y renglones: ") +
                  QString::number(diferencias.size()));
@@ -39,5 +51,5 @@ int ComandoVerifica(const ArgumentosCli& a, QTextStream& salida) {
         return 1;
     }
     ErrorCli(QStringLiteral("Saldos reparados: ") + QString::number(diferencias.size()));
-    return 0;
+    return desbalanceados.empty() ? 0 : 1;
 }

@@ -105,6 +105,7 @@ int EjecutaComandoCli(const QStringList& argumentos) {
 int EjecutaComandoCli(const QStringList& argumentos, QTextStream& salida) {
     InteraccionGuionada port;
     port.aStderr = true;
+    port.lineaDeComandos = true;
     Sesion().interaccion = &port;
     const QString nombre = argumentos.value(0);
     const ComandoCli* comando = nullptr;

@@ -5,6 +5,7 @@
 // Answers Yes to every question, as the person who gave --si would.
 class RespondeSi : public InteraccionGuionada {
 public:
+    RespondeSi() { lineaDeComandos = true; }
     bool Pregunta(const QString& texto, const QString& titulo, bool siPorDefecto) override {
         InteraccionGuionada::Pregunta(texto, titulo, siPorDefecto);
         return true;

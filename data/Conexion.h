@@ -37,6 +37,7 @@ public:
     bool conflicto = false;         // the last transaction ended in a conflict
     bool enUnidadDeTrabajo = false; // UnidadDeTrabajo repeats and reports conflicts itself
     bool esperaEnUnidad = false;    // the unit's transaction was lost to a lock wait
+    bool altaDeMaestro = false;     // a unit is creating a master (AltaDeMaestro)
     int filasAfectadas = -1;        // of the last EjecutaSQL
     qint64 idEnServidor = 0;        // where the product names its connections (consultaIdConexion)
     // Statements prepared once and run again with other values (EjecutaSentencia and the

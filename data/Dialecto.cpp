@@ -327,6 +327,12 @@ QString ImporteSQL(const Importe& valor) {
     return t;
 }
 
+QString SumaImportesSQL(const QString& a, const QString& b, const QString& motorBase) {
+    if (Producto(motorBase).sumaExacta)
+        return QStringLiteral("SUMA_IMPORTE(") + a + QStringLiteral(", ") + b + u')';
+    return u'(' + a + QStringLiteral(" + ") + b + u')';
+}
+
 QString FechaSQL(Fecha f, const ConfiguracionBD& c) {
     if (f <= 0) return QStringLiteral("NULL");
     return LiteralFecha(f, false, c.FormatoFecha, c.DelimitadorFecha, c);

@@ -23,6 +23,8 @@ inline QString NumeroSQL(int valor) {
     return NumeroSQL(static_cast<qint64>(valor));
 }
 QString ImporteSQL(const Importe& valor);
+// "a + b" of two amount expressions, exact on every product (SQLite's REAL addition is not).
+QString SumaImportesSQL(const QString& a, const QString& b, const QString& motorBase);
 QString FechaSQL(Fecha f, const ConfiguracionBD& c);
 QString FechaSQLDesde(Fecha f, const ConfiguracionBD& c);
 QString FechaSQLDatos(Fecha f, const ConfiguracionBD& c);

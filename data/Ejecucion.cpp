@@ -166,7 +166,12 @@ Resultado ConReintentos(Conexion& cn, const std::function<bool(QSqlError&)>& pas
             cancelada = vigia.Cancelo();
         }
         if (savepoint) QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto);
-        const bool conflicto = !cancelada && EsConflicto(error, cn.Motor());
+        // Inside a unit that creates a master, a taken key is that master created meanwhile by
+        // another workstation: the unit runs again and finds it.
+        const bool conflicto =
+            !cancelada &&
+            (EsConflicto(error, cn.Motor()) ||
+             (cn.altaDeMaestro && cn.enUnidadDeTrabajo && enTransaccion && EsDuplicado(error, cn.Motor())));
         if (conflicto && (enTransaccion || !esSentencia)) return Resultado::Conflicto;
         const bool bloqueo = cancelada || (!conflicto && EsBloqueo(error, cn.Motor()));
         if (abortaTransaccion && !savepoint) {

@@ -48,6 +48,11 @@ bool EsConflicto(const QSqlError& e, const QString& motorBase) {
     return Coincide(e, p, p.conflicto);
 }
 
+bool EsDuplicado(const QSqlError& e, const QString& motorBase) {
+    const ProductoBD& p = Producto(motorBase);
+    return Coincide(e, p, p.duplicado);
+}
+
 bool EsLoginRechazado(const QSqlError& e, const QString& motorBase) {
     const ProductoBD& p = Producto(motorBase);
     return Coincide(e, p, p.loginRechazado);

@@ -59,6 +59,11 @@ void GrabaErrorLog(const QString& archivo, const QString& numero, const QString&
 
 void EnviaErrorMail(const QString& titulo, const QString& textoError) {
     ContextoSesion& s = Sesion();
+    if (!s.Port().OfreceCorreo()) {
+        s.Port().Mensaje(QStringLiteral("El detalle del error quedó en ") + s.ArchivoErrorLog(),
+                         Icono::Informacion, titulo);
+        return;
+    }
     const QString ini = s.DirectorioEmpresa + s.ArchivoBaseIni;
     const QString destino = LeeIni(QStringLiteral("DATABASE"), QStringLiteral("E-MAIL"), ini).trimmed();
     if (destino.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return;

@@ -255,6 +255,18 @@ const std::vector<TablaEsquema>& EsquemaEmpresa() {
         Renglones("ASIENTPI", false),
         Cabeceras("ASIENTTC"),
         Renglones("ASIENTTI", true),
+        // What the purges took from each stored balance, which keeps it: the integrity check adds
+        // it to the lines. TABLA and LIBRO name the balance as the check does.
+        {QStringLiteral("DEPURADOS"),
+         {Clave("TABLA", 8), Clave("LIBRO", 2), Clave("CODIGO", 12), De("IMPLOCAL", T::Importe),
+          De("IMPEXTR", T::Importe)},
+         {QStringLiteral("TABLA"), QStringLiteral("LIBRO"), QStringLiteral("CODIGO")},
+         {}},
+        // Rows that units lock to take turns at work that must not interleave (entry numbering).
+        {QStringLiteral("BLOQUEOS"),
+         {Clave("CLAVE", 20), De("TURNO", T::Entero)},
+         {QStringLiteral("CLAVE")},
+         {}},
         // Fixed assets.
         Bienes(),
         Reparaciones(),

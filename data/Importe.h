@@ -39,6 +39,12 @@ public:
         return *this;
     }
     constexpr auto operator<=>(const Importe&) const = default;
+    // The sum, or nothing when it lies beyond what an amount can hold.
+    static std::optional<Importe> Suma(Importe a, Importe b) {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(a.valor_, b.valor_, &r)) return std::nullopt;
+        return Importe(r);
+    }
 
 private:
     constexpr explicit Importe(std::int64_t v) : valor_(v) {}

@@ -32,6 +32,8 @@ public:
     virtual qint64 Reloj();
     // Ends the program after the messages; never returns.
     [[noreturn]] virtual void FinPrograma(int estado) = 0;
+    // Whether an error report may be offered by mail: never in a script or a scheduled job.
+    virtual bool OfreceCorreo() const { return true; }
 };
 
 // Thrown by the scripted port where the GUI would end the program.
@@ -71,6 +73,9 @@ public:
     std::function<void(int)> alEsperar;
     // When set, messages are also written to stderr (the command line uses this).
     bool aStderr = false;
+    // The command line: nobody is there to send a mail.
+    bool lineaDeComandos = false;
+    bool OfreceCorreo() const override { return !lineaDeComandos; }
 
     QStringList Textos() const;
 

@@ -5,7 +5,9 @@ namespace {
 // Fifteen significant digits survive a trip through a double: with four decimals that is
 // 99999999999.9999.
 constexpr qint64 kExactoEnDouble = 999999999999999LL;
-constexpr qint64 kExactoEnEntero = INT64_MAX;
+// The servers' DECIMAL(19,4) holds more than an amount in memory can: the limit keeps every stored
+// balance readable back as an amount.
+constexpr qint64 kExactoEnEntero = 9220000000000000000LL;
 
 ProductoBD SQLite() {
     ProductoBD p;
@@ -19,6 +21,7 @@ ProductoBD SQLite() {
     p.preparacion = {QStringLiteral("PRAGMA journal_mode=WAL"),
                      QStringLiteral("PRAGMA case_sensitive_like=ON"),
                      QStringLiteral("PRAGMA synchronous=NORMAL"), QStringLiteral("PRAGMA threads=2")};
+    // REAL columns: sums and balance additions go through the exact functions of SumaExacta.
     p.sumaExacta = true;
     p.ddl = {QStringLiteral("VARCHAR(%1)"),
              QStringLiteral("NUMERIC(19,4)"),
@@ -63,6 +66,7 @@ ProductoBD PostgreSQL() {
              QStringLiteral("SELECT indexname FROM pg_indexes WHERE UPPER(indexname)='{indice}'")};
     p.espera = {{QStringLiteral("55P03")}, {}};
     p.conflicto = {{QStringLiteral("40001"), QStringLiteral("40P01")}, {}};
+    p.duplicado = {{QStringLiteral("23505")}, {}};
     p.loginRechazado = {
         {QStringLiteral("28P01"), QStringLiteral("28000")},
         {QStringLiteral("password authentication failed"), QStringLiteral("no password supplied")}};
@@ -84,7 +88,10 @@ ProductoBD MySQL() {
     p.opcionesConexion = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=60");
     p.preparacion = {QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_bin"),
                      QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',PIPES_AS_CONCAT')"),
-                     QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")};
+                     QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"),
+                     // As on PostgreSQL: a row read after locking it is the row as last committed,
+                     // not the unit's first snapshot.
+                     QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED")};
     p.ddl = {
         QStringLiteral("VARCHAR(%1) COLLATE utf8mb4_bin"),
         QStringLiteral("DECIMAL(19,4)"),
@@ -100,6 +107,7 @@ ProductoBD MySQL() {
     p.espera = {{QStringLiteral("1205")}, {}};
     // A deadlock rolls back the whole transaction.
     p.conflicto = {{QStringLiteral("1213")}, {}};
+    p.duplicado = {{QStringLiteral("1062")}, {}};
     p.loginRechazado = {{QStringLiteral("1045")}, {QStringLiteral("Access denied")}};
     p.reglas = ReglasDialecto::MySQL;
     p.barraEscapa = true;
@@ -128,6 +136,8 @@ ProductoBD Firebird(const QString& motor) {
     // An update conflict never clears: the snapshot keeps seeing the old row version.
     p.conflicto = {{QStringLiteral("335544336"), QStringLiteral("335544878")},
                    {QStringLiteral("deadlock"), QStringLiteral("update conflicts with concurrent update")}};
+    p.duplicado = {{QStringLiteral("335544665"), QStringLiteral("335544349")},
+                   {QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint")}};
     p.loginRechazado = {{QStringLiteral("335544472")},
                         {QStringLiteral("user name and password are not defined")}};
     p.reglas = ReglasDialecto::Firebird;

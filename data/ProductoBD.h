@@ -48,7 +48,8 @@ struct ProductoBD {
     bool creaArchivoAlAbrir = false;
     QString opcionesConexion;
     QStringList preparacion; // session set-up statements, each must succeed
-    bool sumaExacta = false; // SUM is replaced by the exact one of SumaExacta
+    // SUM is replaced by the exact one of SumaExacta, and balances are added with SUMA_IMPORTE.
+    bool sumaExacta = false;
     TiposDDL ddl;
 
     // A lock wait that left the transaction intact: the statement may be retried.
@@ -56,6 +57,10 @@ struct ProductoBD {
     // The transaction was rolled back or can no longer commit (deadlock, serialization,
     // update conflict): only the whole unit of work can be repeated.
     CodigosError conflicto;
+    // A unique key already taken. While a unit creates a master it is another workstation's new
+    // master, committed meanwhile: a conflict too (the unit runs again and finds it). SQLite has
+    // one writer at a time and never meets it so.
+    CodigosError duplicado;
     CodigosError loginRechazado;
     bool codigoExtendido = false; // SQLite: the primary code is the low byte of the native one
     bool codigoEsEstado = false;  // the native code is the SQL state

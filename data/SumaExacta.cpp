@@ -1,5 +1,7 @@
 #include "data/SumaExacta.h"
+#include "data/Importe.h"
 #include <QSqlDriver>
+#include <QString>
 #include <QVariant>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,9 @@
 #include <type_traits>
 
 namespace {
+// Fifteen significant digits survive a trip through a double: the largest balance REAL keeps exactly.
+constexpr std::int64_t kMaximoExacto = 999999999999999LL;
+
 // All-zero bytes are the empty state, as sqlite3_aggregate_context hands the memory over.
 struct Acumulador {
     __int128 diezmilesimos = 0; // exact part
@@ -118,6 +123,44 @@ void Final(sqlite3_context* ctx) {
 void Valor(sqlite3_context* ctx) {
     Resultado(ctx);
 }
+// An operand of SUMA_IMPORTE as ten-thousandths: NULL is zero, a text is read exactly, a number
+// must be an amount of at most four decimals.
+bool Operando(sqlite3_value* v, std::int64_t& salida) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        salida = 0;
+        return true;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 i = sqlite3_value_int64(v);
+        return !__builtin_mul_overflow(i, Importe::kEscala, &salida);
+    }
+    case SQLITE_FLOAT:
+        return EnDiezmilesimos(sqlite3_value_double(v), salida);
+    default: {
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const std::optional<Importe> i = Importe::DeTexto(QString::fromUtf8(texto, sqlite3_value_bytes(v)));
+        if (!i) return false;
+        salida = i->Diezmilesimos();
+        return true;
+    }
+    }
+}
+
+// SUMA_IMPORTE(a, b): a stored balance plus a posting, added as decimals. "a + b" on REAL columns
+// drifts by binary rounding after enough postings; this stores the nearest double of the exact
+// sum, which reads back as that very decimal.
+void SumaImporte(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    std::int64_t a = 0, b = 0, total = 0;
+    if (!Operando(argv[0], a) || !Operando(argv[1], b)) {
+        sqlite3_result_error(ctx, "SUMA_IMPORTE: valor que no es un importe", -1);
+        return;
+    }
+    if (__builtin_add_overflow(a, b, &total) || total > kMaximoExacto || total < -kMaximoExacto) {
+        sqlite3_result_error(ctx, "SUMA_IMPORTE: el resultado excede el importe máximo", -1);
+        return;
+    }
+    sqlite3_result_double(ctx, MasCercano(total));
+}
 } // namespace
 
 bool RegistraSumaExacta(QSqlDatabase& db) {
@@ -126,5 +169,7 @@ bool RegistraSumaExacta(QSqlDatabase& db) {
     sqlite3* base = *static_cast<sqlite3* const*>(h.data());
     if (!base) return false;
     return sqlite3_create_window_function(base, "SUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, Paso,
-                                          Final, Valor, Inverso, nullptr) == SQLITE_OK;
+                                          Final, Valor, Inverso, nullptr) == SQLITE_OK &&
+           sqlite3_create_function(base, "SUMA_IMPORTE", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   SumaImporte, nullptr, nullptr) == SQLITE_OK;
 }

@@ -7,11 +7,25 @@
 namespace {
 // Runs the unit once; true when it was committed.
 bool UnaVez(Conexion& cn, const std::function<bool()>& trabajo) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) return false;
+    const int profundidad = cn.profundidad;
+    if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) {
+        // A nested begin on a transaction already lost still counted its level: give it back, and
+        // the outer unit learns it must roll back.
+        if (cn.profundidad > profundidad) ManejaTransaccion(cn, QStringLiteral("R"), true);
+        return false;
+    }
     const bool ok = trabajo();
     return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
 }
 } // namespace
+
+AltaDeMaestro::AltaDeMaestro(Conexion& cn) : cn_(cn), antes_(cn.altaDeMaestro) {
+    cn.altaDeMaestro = true;
+}
+
+AltaDeMaestro::~AltaDeMaestro() {
+    cn_.altaDeMaestro = antes_;
+}
 
 bool UnidadDeTrabajo(Conexion& cn, const std::function<bool()>& trabajo, int intentos,
                      const QString& titulo) {

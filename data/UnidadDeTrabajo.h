@@ -15,3 +15,18 @@ class Conexion;
 // it: only the outermost unit can be repeated.
 bool UnidadDeTrabajo(Conexion& cn, const std::function<bool()>& trabajo, int intentos = 3,
                      const QString& titulo = {});
+
+// While it lives, the unit on `cn` is creating a master (an account, a cost centre, a voucher
+// code): a unique key already taken is another workstation's same master, committed meanwhile, and
+// repeats the unit like any conflict instead of failing it.
+class AltaDeMaestro {
+public:
+    explicit AltaDeMaestro(Conexion& cn);
+    ~AltaDeMaestro();
+    AltaDeMaestro(const AltaDeMaestro&) = delete;
+    AltaDeMaestro& operator=(const AltaDeMaestro&) = delete;
+
+private:
+    Conexion& cn_;
+    const bool antes_;
+};

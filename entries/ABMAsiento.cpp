@@ -8,6 +8,7 @@
 #include "data/Recordset.h"
 #include "data/SentenciaSQL.h"
 #include "entries/FamiliaAsiento.h"
+#include "entries/Numeracion.h"
 #include <QStringList>
 
 namespace {
@@ -183,6 +184,7 @@ bool ABMCabeceraAsiento(Conexion& cn, Recordset& rs, const QString& operacion, R
         return true;
     }
     if (op == u"I") {
+        if (!NumeroLibre(cn, r.FECHA, r.ASIENTO, tabla)) return false;
         Columnas k;
         k.Dia(QStringLiteral("FECHA"), r.FECHA);
         k.Texto(QStringLiteral("ASIENTO"), r.ASIENTO.trimmed().left(6));

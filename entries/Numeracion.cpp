@@ -3,8 +3,10 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/Interaccion.h"
 #include "data/Recordset.h"
 #include "data/SentenciaSQL.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
 
@@ -66,7 +68,7 @@ Hallado UltimoAsiento(Conexion& cn, const QString& tabla, Fecha fecha, const QSt
 
 QString Proximo(Conexion& cn, Fecha fecha, const QString& prefijoDado, const QString& tablaCabecera) {
     const FamiliaAsiento* f = FamiliaDeTabla(tablaCabecera);
-    if (!f) return {};
+    if (!f || !BloqueaNumeracion(cn)) return {};
     const QString prefijo = prefijoDado.trimmed().left(6);
     Hallado h = UltimoAsiento(cn, f->cabecera, fecha, prefijo);
     // Pending numbers continue the books' numbering until the pending table has its own.
@@ -80,6 +82,31 @@ QString Proximo(Conexion& cn, Fecha fecha, const QString& prefijoDado, const QSt
 }
 
 } // namespace
+
+bool BloqueaNumeracion(Conexion& cn) {
+    if (cn.profundidad == 0) return true;
+    const QString titulo = QStringLiteral("Numeración de Asientos");
+    // The value always changes, so every product counts the row as updated.
+    if (!EjecutaSQL(
+            QStringLiteral("UPDATE BLOQUEOS SET TURNO = 1 - COALESCE(TURNO, 0) WHERE CLAVE = 'NUMERACION'"),
+            cn, true, titulo))
+        return false;
+    if (cn.filasAfectadas != 0) return true;
+    // The first numbering of the company makes the row; two at once collide and one repeats.
+    const AltaDeMaestro alta(cn);
+    return EjecutaSQL(QStringLiteral("INSERT INTO BLOQUEOS (CLAVE, TURNO) VALUES ('NUMERACION', 0)"), cn,
+                      true, titulo);
+}
+
+bool NumeroLibre(Conexion& cn, Fecha fecha, const QString& asiento, const QString& tablaCabecera) {
+    if (!ControlKVT()) return true;
+    if (!BloqueaNumeracion(cn)) return false;
+    Recordset rs;
+    if (!ExisteAsiento(cn, fecha, asiento, tablaCabecera, rs)) return true;
+    Sesion().Port().Mensaje(QStringLiteral("Ya existe un Asiento con esa numeración."), Icono::Informacion,
+                            QStringLiteral("Asiento ") + asiento.trimmed());
+    return false;
+}
 
 QString ProximoAsiento(Conexion& cn, Fecha fecha, const QString& tablaCabecera) {
     return Proximo(cn, fecha, Sesion().Parametros.PrefijoAsiento, tablaCabecera);

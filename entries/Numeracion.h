@@ -14,6 +14,14 @@ QString ProximoAsiento(Conexion& cn, Fecha fecha, const QString& tablaCabecera);
 // The same, taking as prefix the first characters of `asiento` (as many as the company's prefix).
 QString ProximoNumero(Conexion& cn, Fecha fecha, const QString& asiento, const QString& tablaCabecera);
 
+// Inside a transaction, locks the numbering until it ends: two workstations never read the same last
+// number, nor both take a free one. Outside one it does nothing. False when the lock was not had.
+bool BloqueaNumeracion(Conexion& cn);
+// Whether a new header may take `asiento`: always, unless ControlKVT is "S", where a number
+// identifies an entry whatever its date. Then the numbering is locked and a number in use anywhere
+// is refused with its message.
+bool NumeroLibre(Conexion& cn, Fecha fecha, const QString& asiento, const QString& tablaCabecera);
+
 // True for the numbers the closing processes make ("(" or "{" first): never renumbered and
 // never continued by the numbering.
 bool EsNumeroDeCierre(const QString& asiento);

@@ -175,7 +175,8 @@ bool MueveAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& desde, 
     return EnTransaccion(cn, [&] {
         Recordset rs;
         // Under ControlKVT the number alone is looked up: the entry itself is no obstacle to its
-        // own move to another date.
+        // own move to another date. The numbering is held meanwhile, so no one else takes it.
+        if (!BloqueaNumeracion(cn)) return false;
         if (ExisteAsiento(cn, hacia.fecha, hacia.asiento, f->cabecera, rs))
             for (; !rs.Eof(); rs.Siguiente())
                 if (static_cast<qint64>(rs.FechaDe(QStringLiteral("FECHA"))) !=

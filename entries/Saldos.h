@@ -19,7 +19,8 @@ public:
     void Agrega(const QString& operacion, const QString& dh, const Importe& local, const Importe& extranjero,
                 const QString& cuenta, const QString& ccosto, const QString& tipo);
     bool Vacia() const { return cuentas_.empty() && ccostos_.empty(); }
-    // One UPDATE per code whose deltas are not both zero. False at the first failure.
+    // One UPDATE per code whose deltas are not both zero. False at the first failure, when a total
+    // overflowed, when a code has no row, or when a balance would leave the product's exact range.
     bool Aplica(Conexion& cn) const;
 
 private:
@@ -27,6 +28,7 @@ private:
     // Keyed by (kind of the balance column set, code).
     std::map<std::pair<QString, QString>, Delta> cuentas_;
     std::map<std::pair<QString, QString>, Delta> ccostos_;
+    bool desborde_ = false;
 };
 
 // One line into the balances: operation, DH, local and foreign amounts, account, cost centre

@@ -8,6 +8,7 @@
 #include "data/Recordset.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/UnidadAsiento.h"
+#include "entries/Verificacion.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ FinProceso DepuraAsientos(Conexion& cn, const LadoCierres& lado, Fecha hasta, Co
     }
     control.Registros(cabezas + renglones);
     const bool ok = EnTransaccion(cn, [&] {
-        if (!Borra(cn, f, donde, control)) return false;
+        // The balances keep the purged amounts: recorded so the integrity check still balances.
+        if (!GuardaDepurados(cn, f.renglones, donde) || !Borra(cn, f, donde, control)) return false;
         Audita(cn, lado.menu, QStringLiteral("D"), total ? QStringLiteral("20991231") : FechaClave(hasta), {},
                f.cabecera);
         return true;

@@ -6,6 +6,7 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
@@ -103,6 +104,13 @@ public:
         return true;
     }
 
+    // What a unit rolled back is no longer there: a repeated unit looks every master up again.
+    void Olvida() {
+        cuentas_.clear();
+        ccostos_.clear();
+        anegocios_.clear();
+    }
+
     int altas = 0;
 
 private:
@@ -194,22 +202,32 @@ private:
         return true;
     }
 
+    bool ExisteMaestro(const ClaseMaestro& c, const QString& codigo) {
+        return c.menu.isEmpty() ? maestros_.Cuenta(codigo).has_value()
+                                : maestros_.ExisteCodigo(c.menu, codigo);
+    }
+
     // The master a line names exists, or is created: after the question when `pregunta` (the
     // answer holds for the rest of the run), silently otherwise. False ends the import.
+    // Another workstation may be creating the same master: the creation is a unit of its own (or
+    // part of the import's), repeated when the other one's commits first, and then found.
     bool AseguraMaestro(const ClaseMaestro& c, const QString& codigo, const RegistroAsiento& r, bool pregunta,
                         bool& aceptado) {
-        const bool existe =
-            c.menu.isEmpty() ? maestros_.Cuenta(codigo).has_value() : maestros_.ExisteCodigo(c.menu, codigo);
-        if (existe) return true;
+        if (ExisteMaestro(c, codigo)) return true;
         if (pregunta && !aceptado) {
             if (!port_.Pregunta(c.nombre + codigo + QStringLiteral(" No Existe. \n") + c.pregunta,
                                 pol_.titulo, false))
                 return false;
             aceptado = true;
         }
-        const bool creado =
-            c.menu.isEmpty() ? maestros_.CreaCuenta(codigo, r) : maestros_.CreaCodigo(c.menu, codigo);
-        if (!creado) port_.Mensaje(c.falla, Icono::Informacion, pol_.tituloControl);
+        const bool creado = UnidadDeTrabajo(cn_, [&] {
+            const AltaDeMaestro alta(cn_);
+            maestros_.Olvida();
+            if (ExisteMaestro(c, codigo)) return true;
+            return c.menu.isEmpty() ? maestros_.CreaCuenta(codigo, r) : maestros_.CreaCodigo(c.menu, codigo);
+        });
+        // A collision is the unit's to repeat and to tell.
+        if (!creado && !cn_.conflicto) port_.Mensaje(c.falla, Icono::Informacion, pol_.tituloControl);
         return creado;
     }
 
@@ -240,7 +258,12 @@ private:
                 return;
             siComprobantes_ = true;
         }
-        GrabaClave(clave, (QString(25, u' ') + QStringLiteral("     N  NNNNNNNNN")).leftJustified(100), cn_);
+        UnidadDeTrabajo(cn_, [&] {
+            const AltaDeMaestro alta(cn_);
+            if (!LeeTabla(clave, cn_).trimmed().isEmpty()) return true;
+            return GrabaClave(
+                clave, (QString(25, u' ') + QStringLiteral("     N  NNNNNNNNN")).leftJustified(100), cn_);
+        });
     }
 
     // Version 6 only: the masters and voucher codes the file names, and the entries that exist.
@@ -351,9 +374,12 @@ private:
                 return std::nullopt;
         } else if (!entradasInvalidas_.contains(clave)) {
             Recordset rs;
-            if (p_.renumera)
+            if (p_.renumera) {
+                // No number means the numbering could not be had: the unit ends (and is repeated
+                // when another workstation held it), never a rejected entry.
                 numero = ProximoNumero(cn_, r.FECHA, r.ASIENTO, f_.cabecera);
-            else if (!ExisteAsiento(cn_, r.FECHA, r.ASIENTO, f_.cabecera, rs))
+                if (numero.isEmpty()) return std::nullopt;
+            } else if (!ExisteAsiento(cn_, r.FECHA, r.ASIENTO, f_.cabecera, rs))
                 numero = r.ASIENTO.trimmed();
         }
         mapa_.insert(clave, numero);
@@ -366,8 +392,11 @@ private:
     }
 
     bool Importa() {
+        const int altasPrevias = maestros_.altas;
         const bool ok = EnTransaccion(cn_, [&] {
-            // A unit repeated after a conflict starts over.
+            // A unit repeated after a conflict starts over: what it created was rolled back.
+            maestros_.Olvida();
+            maestros_.altas = altasPrevias;
             mapa_.clear();
             renglones_.clear();
             aceptadas_ = 0;

@@ -76,6 +76,32 @@ TEST_F(ErrorLog, OfertaDeCorreo) {
     }
 }
 
+// On the command line nobody is there to answer: the report names the error log and no mail
+// program starts, even for a port that answers Yes to every question.
+TEST_F(ErrorLog, LaLineaDeComandosNuncaEnviaCorreo) {
+    const QString ini = Sesion().DirectorioEmpresa + "Qmt6Base.ini";
+    ASSERT_TRUE(
+        GrabaIni(QStringLiteral("DATABASE"), QStringLiteral("E-MAIL"), QStringLiteral("a@b.com"), ini));
+    QTemporaryDir programas;
+    const QString marca = programas.filePath(QStringLiteral("enviado"));
+    QFile falso(programas.filePath(QStringLiteral("xdg-email")));
+    ASSERT_TRUE(falso.open(QIODevice::WriteOnly));
+    falso.write("#!/bin/sh\ntouch '" + marca.toLocal8Bit() + "'\n");
+    falso.close();
+    ASSERT_TRUE(falso.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", programas.path().toLocal8Bit() + ':' + path);
+    port.lineaDeComandos = true;
+    port.respuestas = {true};
+    EnviaErrorMail(QStringLiteral("Execute"), QStringLiteral("Error Nº: 1"));
+    qputenv("PATH", path);
+    EXPECT_FALSE(QFile::exists(marca));
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_EQ(port.registros[0].tipo, QStringLiteral("Mensaje"));
+    EXPECT_EQ(port.registros[0].texto,
+              QStringLiteral("El detalle del error quedó en ") + Sesion().ArchivoErrorLog());
+}
+
 TEST_F(ErrorLog, LaCopiaDelIniSinClaveSoloTrasElSiYEnUnDirectorioPrivado) {
     const QString ini = Sesion().DirectorioEmpresa + "Qmt6Base.ini";
     ASSERT_TRUE(

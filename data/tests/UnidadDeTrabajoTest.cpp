@@ -3,6 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include <QSqlQuery>
@@ -166,4 +167,30 @@ TEST_P(Conflictos, LaUnidadDeTrabajoSeRepiteEntera) {
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(Conflictos);
+
+class UnidadAnidada : public PruebaConBase {};
+
+// A nested unit that cannot begin because its transaction was already lost gives its level back:
+// the outer unit rolls back and the connection is left with no transaction open.
+TEST_P(UnidadAnidada, UnaTransaccionPerdidaNoDejaNivelesAbiertos) {
+    bool interna = true;
+    const bool externa = UnidadDeTrabajo(cn(), [&] {
+        // As a conflict leaves it: the product undid the transaction.
+        const bool conSentencia = !Producto(cn().Motor()).inicioTransaccion.isEmpty();
+        EXPECT_TRUE(conSentencia ? QSqlQuery(cn().Base()).exec(QStringLiteral("ROLLBACK"))
+                                 : cn().Base().rollback());
+        cn().transaccionPerdida = cn().anularTransaccion = true;
+        interna = UnidadDeTrabajo(cn(), [] { return true; });
+        return true;
+    });
+    EXPECT_FALSE(interna);
+    EXPECT_FALSE(externa);
+    EXPECT_EQ(cn().profundidad, 0);
+    EXPECT_FALSE(cn().transaccionPerdida);
+    // The connection takes a new unit as usual.
+    EXPECT_TRUE(UnidadDeTrabajo(cn(), [] { return true; }));
+    EXPECT_EQ(cn().profundidad, 0);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(UnidadAnidada);
 } // namespace

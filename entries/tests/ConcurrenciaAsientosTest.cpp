@@ -9,6 +9,7 @@
 #include "entries/tests/PruebaAsientos.h"
 #include <QStringList>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -158,6 +159,101 @@ TEST_P(ConcurrenciaAsientos, NingunCentavoSePierde) {
     AbreRecordset(rs, sql, cn());
     EXPECT_EQ(saldos, rs.ImporteDe(QStringLiteral("T")));
     if (agotadas == 0) EXPECT_EQ(saldos, Importe());
+}
+
+// Whether another connection's statement is waiting for a lock, where the product can tell.
+bool HayEsperaDeBloqueo(Conexion& cn) {
+    const QString sql =
+        cn.Motor() == u"POSTGRESQL"
+            ? QStringLiteral("SELECT COUNT(*) AS N FROM pg_stat_activity WHERE wait_event_type = 'Lock'")
+        : cn.Motor() == u"MYSQL"
+            ? QStringLiteral("SELECT COUNT(*) AS N FROM information_schema.INNODB_TRX WHERE trx_state = "
+                             "'LOCK WAIT'")
+            : QString();
+    if (sql.isEmpty()) return true;
+    Recordset rs;
+    QString s = sql;
+    return AbreRecordset(rs, s, cn) && rs.Entero(QStringLiteral("N")) > 0;
+}
+
+// The repair of the balances while another workstation's posting is open: the repair waits for it
+// and keeps it, instead of writing the sums it read before the posting was committed.
+TEST_P(ConcurrenciaAsientos, LaReparacionNoPierdeUnaContabilizacionAbierta) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1101"));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("4101"));
+    CreaCabecera(QStringLiteral("AS"), Dia(2024, 2, 1), QStringLiteral("000001"));
+    Renglon(QStringLiteral("AS"), Dia(2024, 2, 1), QStringLiteral("000001"), QStringLiteral("0001"),
+            QStringLiteral("1101"), QStringLiteral("D"), "100.00");
+    ContextoSesion& s = Sesion();
+    s.EsperaBloqueoMs = 5;
+    InteraccionCompartida compartida;
+    s.interaccion = &compartida;
+    const auto poster = empresa->NuevaConexion(QStringLiteral("Contabiliza"));
+    ASSERT_TRUE(ManejaTransaccion(*poster, QStringLiteral("B"), true));
+    RegistroAsiento r;
+    r.FECHA = Dia(2024, 2, 1);
+    r.ASIENTO = QStringLiteral("000001");
+    r.RNG = QStringLiteral("0002");
+    r.CUENTA = QStringLiteral("1101");
+    r.DH = QStringLiteral("D");
+    r.IMPLOCAL = Monto("25.50");
+    ASSERT_TRUE(GrabaRenglonAsiento(*poster, r, QStringLiteral("AS"), false));
+
+    std::atomic<bool> reparado{false};
+    // A connection is used on the thread that opens it.
+    std::thread hilo([&] { reparado = ReparaSaldos(*empresa->NuevaConexion(QStringLiteral("Repara"))); });
+    // The posting commits only once the repair is held up by it.
+    const auto vigia = empresa->NuevaConexion(QStringLiteral("Vigia"));
+    for (int i = 0; i < 2000 && !HayEsperaDeBloqueo(*vigia); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(ManejaTransaccion(*poster, QStringLiteral("C"), true));
+    hilo.join();
+    s.interaccion = &port;
+    EXPECT_TRUE(reparado);
+    EXPECT_TRUE(compartida.mensajes.isEmpty()) << compartida.mensajes.join(u'\n').toStdString();
+    EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1101")).first, Monto("125.50"));
+    SinDiferencias();
+}
+
+// Deleting an entry inside a unit that already read something: the lines it un-posts are the
+// ones last committed, not those of the unit's first snapshot (MariaDB's default isolation).
+TEST_P(ConcurrenciaAsientos, BorrarDentroDeUnaUnidadLeeLoUltimoConfirmado) {
+    if (empresa->Motor() == u"SQLITE" || empresa->Motor() == u"FIREBIRD")
+        GTEST_SKIP() << "no other workstation can change a line while this unit is open";
+    // Each entry on accounts of its own, so the other workstation is not held by this unit's locks.
+    const std::pair<const char*, const char*> asientos[] = {{"000001", "1"}, {"000002", "2"}};
+    const Fecha f = Dia(2024, 2, 1);
+    const auto cuenta = [](const char* sufijo, bool debe) {
+        return (debe ? QStringLiteral("110") : QStringLiteral("410")) + QString::fromLatin1(sufijo);
+    };
+    for (const auto& [n, sufijo] : asientos) {
+        CreaCuenta(QStringLiteral("CUENTAS"), cuenta(sufijo, true));
+        CreaCuenta(QStringLiteral("CUENTAS"), cuenta(sufijo, false));
+        CreaCabecera(QStringLiteral("AS"), f, QString::fromLatin1(n));
+        Renglon(QStringLiteral("AS"), f, QString::fromLatin1(n), QStringLiteral("0001"), cuenta(sufijo, true),
+                QStringLiteral("D"), "10.00");
+        Renglon(QStringLiteral("AS"), f, QString::fromLatin1(n), QStringLiteral("0002"),
+                cuenta(sufijo, false), QStringLiteral("H"), "10.00");
+    }
+    const auto otra = empresa->NuevaConexion(QStringLiteral("OtraTerminal"));
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("B"), true));
+    ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), f, QStringLiteral("000001")));
+    // Meanwhile the other workstation changes the lines of the second entry, and commits.
+    for (const bool debe : {true, false}) {
+        RegistroAsiento r;
+        r.FECHA = f;
+        r.ASIENTO = QStringLiteral("000002");
+        r.RNG = debe ? QStringLiteral("0001") : QStringLiteral("0002");
+        r.CUENTA = cuenta("2", debe);
+        r.DH = debe ? QStringLiteral("D") : QStringLiteral("H");
+        r.IMPLOCAL = Monto("70.00");
+        ASSERT_TRUE(GrabaRenglonAsiento(*otra, r, QStringLiteral("AS"), true));
+    }
+    ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), f, QStringLiteral("000002")));
+    ASSERT_TRUE(ManejaTransaccion(cn(), QStringLiteral("C"), true));
+    for (const char* c : {"1101", "4101", "1102", "4102"})
+        EXPECT_TRUE(Saldo(QStringLiteral("CUENTAS"), QString::fromLatin1(c)).first.EsCero()) << c;
+    SinDiferencias();
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ConcurrenciaAsientos);

@@ -6,6 +6,7 @@
 #include "entries/ABMAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/OperacionesAsiento.h"
+#include "entries/UnidadAsiento.h"
 #include "entries/tests/PruebaAsientos.h"
 #include <QStringList>
 
@@ -198,6 +199,51 @@ TEST_P(NumeracionAsiento, RenumeraRenglones) {
                  rs.ImporteDe(QStringLiteral("IMPLOCAL")).Texto(0);
     EXPECT_EQ(r, (QStringList{QStringLiteral("0001D601"), QStringLiteral("0600D1200"),
                               QStringLiteral("0601H1"), QStringLiteral("1200H600")}));
+}
+
+// With ControlKVT "S" a number names one entry whatever its date. While another workstation's unit
+// has taken a number, this one waits for it: then the same number on another date is refused, and
+// the next number continues after the other's instead of repeating it.
+TEST_P(NumeracionAsiento, DosTerminalesNuncaCompartenUnNumero) {
+    if (GetParam() == u"FIREBIRD")
+        GTEST_SKIP() << "Firebird waits on the server: the other workstation cannot commit from this thread";
+    Sesion().Parametros.ControlKVT = QStringLiteral("S");
+    port.relojSimulado = true;
+    const auto otra = empresa->NuevaConexion(QStringLiteral("OtraTerminal"));
+    // The other workstation ends its unit while this one waits for it.
+    port.alEsperar = [&](int) {
+        if (otra->profundidad > 0) ASSERT_TRUE(ManejaTransaccion(*otra, QStringLiteral("C"), true));
+    };
+    const auto tomaEnLaOtra = [&](Fecha fecha, const QString& numero) {
+        ASSERT_TRUE(ManejaTransaccion(*otra, QStringLiteral("B"), true));
+        RegistroAsiento r;
+        r.FECHA = fecha;
+        r.ASIENTO = numero;
+        Recordset rs;
+        ASSERT_TRUE(ABMCabeceraAsiento(*otra, rs, QStringLiteral("I"), r, QStringLiteral("ASIENTOC")));
+    };
+
+    tomaEnLaOtra(Dia(2024, 3, 1), QStringLiteral("000001"));
+    RegistroAsiento mio;
+    mio.FECHA = Dia(2024, 4, 2);
+    mio.ASIENTO = QStringLiteral("000001");
+    EXPECT_FALSE(EnTransaccion(cn(), [&] {
+        Recordset rs;
+        return ABMCabeceraAsiento(cn(), rs, QStringLiteral("I"), mio, QStringLiteral("ASIENTOC"));
+    }));
+    EXPECT_EQ(otra->profundidad, 0);
+    EXPECT_TRUE(
+        port.Textos().join(u'\n').contains(QStringLiteral("Ya existe un Asiento con esa numeración.")));
+
+    tomaEnLaOtra(Dia(2024, 3, 1), QStringLiteral("000002"));
+    QString siguiente;
+    ASSERT_TRUE(EnTransaccion(cn(), [&] {
+        siguiente = ProximoAsiento(cn(), Dia(2024, 4, 2), QStringLiteral("ASIENTOC"));
+        return !siguiente.isEmpty();
+    }));
+    EXPECT_EQ(siguiente, QStringLiteral("000003"));
+    EXPECT_EQ(Numeros(QStringLiteral("ASIENTOC")),
+              (QStringList{QStringLiteral("0103 000001"), QStringLiteral("0103 000002")}));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(NumeracionAsiento);

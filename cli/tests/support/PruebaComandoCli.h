@@ -25,7 +25,9 @@ protected:
         ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
     }
     // The command's exit status on the company; what it wrote on stderr goes to `errores`.
-    int Ejecuta(const QStringList& argumentos) {
+    int Ejecuta(const QStringList& argumentos) { return EjecutaOtro(comando_, argumentos); }
+    // The same for another command of the program, on the same company.
+    int EjecutaOtro(const QStringList& comando, const QStringList& argumentos) {
         Sesion().conexion.reset();
         Sesion().conexionGrillas.reset();
         QTemporaryFile captura;
@@ -36,17 +38,19 @@ protected:
         QString texto;
         QTextStream salida(&texto);
         const int estado = EjecutaComandoCli(
-            comando_ + QStringList{QStringLiteral("--directorio"), empresa->Directorio()} + argumentos,
+            comando + QStringList{QStringLiteral("--directorio"), empresa->Directorio()} + argumentos,
             salida);
         std::fflush(stderr);
         dup2(copia, 2);
         close(copia);
         captura.seek(0);
         errores = QString::fromUtf8(captura.readAll());
+        resultado = texto;
         Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
         return estado;
     }
     QString errores;
+    QString resultado; // what the command wrote on stdout
 
 private:
     const QStringList comando_;
