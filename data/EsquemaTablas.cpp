@@ -263,7 +263,7 @@ const std::vector<TablaEsquema>& EsquemaEmpresa() {
          {QStringLiteral("TABLA"), QStringLiteral("LIBRO"), QStringLiteral("CODIGO")},
          {}},
         // Rows that units lock to take turns at work that must not interleave (entry numbering).
-        {QStringLiteral("BLOQUEOS"),
+        {QStringLiteral("CERROJOS"),
          {Clave("CLAVE", 20), De("TURNO", T::Entero)},
          {QStringLiteral("CLAVE")},
          {}},

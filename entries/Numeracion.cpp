@@ -88,13 +88,13 @@ bool BloqueaNumeracion(Conexion& cn) {
     const QString titulo = QStringLiteral("Numeración de Asientos");
     // The value always changes, so every product counts the row as updated.
     if (!EjecutaSQL(
-            QStringLiteral("UPDATE BLOQUEOS SET TURNO = 1 - COALESCE(TURNO, 0) WHERE CLAVE = 'NUMERACION'"),
+            QStringLiteral("UPDATE CERROJOS SET TURNO = 1 - COALESCE(TURNO, 0) WHERE CLAVE = 'NUMERACION'"),
             cn, true, titulo))
         return false;
     if (cn.filasAfectadas != 0) return true;
     // The first numbering of the company makes the row; two at once collide and one repeats.
     const AltaDeMaestro alta(cn);
-    return EjecutaSQL(QStringLiteral("INSERT INTO BLOQUEOS (CLAVE, TURNO) VALUES ('NUMERACION', 0)"), cn,
+    return EjecutaSQL(QStringLiteral("INSERT INTO CERROJOS (CLAVE, TURNO) VALUES ('NUMERACION', 0)"), cn,
                       true, titulo);
 }
 

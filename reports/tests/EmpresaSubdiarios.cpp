@@ -144,6 +144,9 @@ void PruebaSubdiarios::SetUp() {
     // Dollars bought for the treasury: 100 at 3.50.
     Comprobante(Dia(2026, 1, 28), "000110", "", "", "",
                 {{"11002", "D", "350", "100", "", "202"}, {"11001", "H", "350", "100"}});
+    // The budget posts to the budget chart, which needs the account too.
+    Ejecuta(QStringLiteral("INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA, IMPUTABLE, SALDOLOCAL, SALDOEXTR) "
+                           "VALUES ('51001', 'Costo de ventas', 'S', 0, 0)"));
     Comprobante(Dia(2026, 1, 10), "000001", "", "", "",
                 {{"51001", "D", "700", "0", "", "101"}, {"51001", "H", "700"}}, "AP");
 }
