@@ -31,6 +31,7 @@ struct DatosCierres {
     QString codigoApertura;
     Fecha fechaApertura = 0;
     QChar modoAjuste = u'N';
+    QString asientoApertura; // blank: the process's own number
     // Option 7 also takes "Nro.Asto Cierre" and the first code: the rates, the currency restated
     // ("L", "E", "A") and whether the entries are written.
     double cotizacion1 = 0;

@@ -1,3 +1,4 @@
+#include "data/ContextoSesion.h"
 #include "data/Parametros.h"
 #include "processes/ReglasCierres.h"
 #include "processes/tests/PruebaCierres.h"
@@ -19,6 +20,10 @@ DatosCierres Datos(int opcion, Fecha desde = 0, Fecha hasta = 0, Fecha fechaGen 
 
 class CierresReglas : public PruebaCierres {
 protected:
+    void SetUp() override {
+        PruebaCierres::SetUp();
+        Sesion().Parametros.DepuracionTotal = QStringLiteral("S");
+    }
     const LadoCierres libros = LadoDeCierres(QStringLiteral("CI"));
 };
 
@@ -51,6 +56,15 @@ TEST_P(CierresReglas, Chequeos) {
         EXPECT_EQ(r.mensaje, c.mensaje);
         EXPECT_EQ(r.foco, c.foco);
     }
+    // A total purge the company does not allow is refused here, before "Está Seguro?"; a dated
+    // purge is not affected.
+    Sesion().Parametros.DepuracionTotal = QStringLiteral("N");
+    DatosCierres total = Datos(1);
+    const RespuestaCierres r = PreparaCierres(cn(), libros, total);
+    EXPECT_EQ(r.mensaje, QStringLiteral("La Depuración Total No está permitida"));
+    EXPECT_EQ(r.icono, Icono::Informacion);
+    DatosCierres fechada = Datos(1, 0, h);
+    EXPECT_TRUE(PreparaCierres(cn(), libros, fechada).Valida());
 }
 
 // On success the values the process runs with: Desde 01/01/1900 when blank, numbers zero-filled,
