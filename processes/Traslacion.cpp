@@ -247,7 +247,9 @@ FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslac
         motor.CierraListado(t);
         return cancelada();
     }
-    if (motor.CierraListado(t)) return FinProceso::Terminado;
+    // A run without differences lists nothing, and that is no failure of the output.
+    const bool vacio = !t.HuboHoja;
+    if (motor.CierraListado(t) || (vacio && !t.Cancelado)) return FinProceso::Terminado;
     if (p.genera && (!r.local.renglones.empty() || !r.extranjero.renglones.empty()))
         Sesion().Port().Mensaje(
             QStringLiteral("Los asientos de traslación quedaron grabados; el listado no se "

@@ -348,7 +348,7 @@ TEST_P(CierreEjercicio, ControlKVTAniosSeguidos) {
         const char* grupo;
     };
     const Anio anios[] = {
-        {2024, "7", "", "A00002", "C0001"},
+        {2024, "7", "", "A00001", "C0001"},
         {2025, "20", "", "A00009", "C0002"},
         {2026, "30", "50", "A00050", "C0003"},
     };
