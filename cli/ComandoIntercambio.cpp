@@ -98,6 +98,9 @@ int ComandoImporta(const ArgumentosCli& a, QTextStream& salida) {
                                 "nada (--tope N fija otro tope).")
                      .arg(p.topeAsientos));
     if (r.anulados > 0) ErrorCli(AvisoRechazos(r.anulados, s.DirectorioEmpresa));
+    // Passed over by the dates (and the entry period): told, so that an empty run is not a silent one.
+    if (r.fueraDeFecha > 0)
+        ErrorCli(QStringLiteral("%1 registros fuera de fecha no importados").arg(r.fueraDeFecha));
     ErrorCli(ok ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"));
     return ok ? SalidaCorrecta : SalidaRechazo;
 }

@@ -210,6 +210,9 @@ TEST_P(ComandoImporta, TopeRechazosYMensajes) {
     EXPECT_EQ(Asientos(), 0);
     EXPECT_EQ(Ejecuta({Archivo(3), si, tope, QStringLiteral("3")}), 0) << errores.toStdString();
     EXPECT_EQ(Asientos(), 3);
+    EXPECT_EQ(Ejecuta({Archivo(3), si, QStringLiteral("--hasta"), QStringLiteral("02/05/2024")}), 0);
+    EXPECT_TRUE(errores.contains(QStringLiteral("4 registros fuera de fecha no importados")))
+        << errores.toStdString();
     EXPECT_EQ(Ejecuta({Archivo(3), si}), 0);
     EXPECT_TRUE(errores.contains(QStringLiteral("6 registros rechazados en ") + empresa->Directorio() +
                                  QStringLiteral("QMTRECH.DAT")))

@@ -1,6 +1,9 @@
 #include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include "data/Recordset.h"
 #include "processes/ReglasCierres.h"
+#include "processes/SaldosAgrupados.h"
 #include "processes/tests/PruebaCierres.h"
 #include "security/Bloqueos.h"
 
@@ -93,6 +96,25 @@ TEST_P(CierresReglas, Permiso) {
     EXPECT_FALSE(OpcionHabilitada(cn(), libros, 5));
     EXPECT_TRUE(OpcionHabilitada(cn(), libros, 1));
     EXPECT_TRUE(OpcionHabilitada(cn(), LadoDeCierres(QStringLiteral("CJ")), 5));
+}
+
+// A read that failed is told from an empty result: the processes end their unit on the first
+// instead of taking it for "no balances".
+TEST_P(CierresReglas, LecturaFallidaNoEsVacia) {
+    Recordset rs;
+    QString vacia = QStringLiteral("SELECT * FROM CUENTAS WHERE NROCUENTA = 'NINGUNA'");
+    AbreRecordset(rs, vacia, cn());
+    EXPECT_TRUE(LecturaCompleta(rs));
+    QString mala = QStringLiteral("SELECT * FROM NO_EXISTE");
+    EXPECT_FALSE(AbreRecordsetSilencioso(rs, mala, cn()));
+    EXPECT_FALSE(LecturaCompleta(rs));
+    const auto saldos =
+        SaldosAgrupados(cn(), QStringLiteral("ASIENTOI"), QStringLiteral("CUENTA"), Dia(2024, 12, 31));
+    ASSERT_TRUE(saldos.has_value());
+    EXPECT_TRUE(saldos->empty());
+    EXPECT_FALSE(
+        SaldosAgrupados(cn(), QStringLiteral("NO_EXISTE"), QStringLiteral("CUENTA"), Dia(2024, 12, 31))
+            .has_value());
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(CierresReglas);
