@@ -239,14 +239,14 @@ FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslac
     }
     // The listing comes first: what cannot be listed is not booked.
     if (!motor.AbreListado(t)) return FinProceso::Interrumpido;
-    if (!ListadoTraslacion(motor, t, p, r)) {
+    // An interrupted run discards its listing.
+    const auto descarta = [&] {
+        t.Cancelado = true;
         motor.CierraListado(t);
         return cancelada();
-    }
-    if (p.genera && !EnTransaccion(cn, [&] { return Graba(cn, lado, asientos); })) {
-        motor.CierraListado(t);
-        return cancelada();
-    }
+    };
+    if (!ListadoTraslacion(motor, t, p, r)) return descarta();
+    if (p.genera && !EnTransaccion(cn, [&] { return Graba(cn, lado, asientos); })) return descarta();
     // A run without differences lists nothing, and that is no failure of the output.
     const bool vacio = !t.HuboHoja;
     if (motor.CierraListado(t) || (vacio && !t.Cancelado)) return FinProceso::Terminado;
