@@ -95,7 +95,7 @@ int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
     if (d.opcion != 2 && d.opcion != 7 && d.asientoInicial.trimmed().isEmpty() && d.fechaGen)
         d.asientoInicial = ProximoAsiento(cn, d.fechaGen, lado.familia->cabecera);
     if (const RespuestaCierres r = PreparaCierres(cn, lado, d); !r.Valida()) {
-        ErrorCli(titulo + QStringLiteral(": ") + r.mensaje);
+        ErrorCli((r.titulo.isEmpty() ? titulo : r.titulo) + QStringLiteral(": ") + r.mensaje);
         return SalidaRechazo;
     }
     if (auto* port = dynamic_cast<InteraccionGuionada*>(&s.Port());

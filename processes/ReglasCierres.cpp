@@ -28,7 +28,7 @@ QString RutaIntercambio(const QString& nombre, const QString& directorioEmpresa)
 
 RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCierres& d) {
     const auto Falla = [](const QString& texto, CampoCierres foco) {
-        return RespuestaCierres{texto, Icono::Exclamacion, foco};
+        return RespuestaCierres{texto, Icono::Exclamacion, foco, {}};
     };
     if (!d.desde) d.desde = DateAFecha(QDate(1900, 1, 1));
     // The total purge is the blank "Hasta" of option 1; the import takes it as open.
@@ -39,7 +39,7 @@ RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCier
         return Falla(QStringLiteral("Fecha Desde Mayor a Hasta"), CampoCierres::FechaD);
     if (d.opcion == 1 && !d.hasta)
         if (const QString no = DepuracionTotalNoPermitida(lado); !no.isEmpty())
-            return {no, Icono::Informacion, CampoCierres::Ninguno};
+            return {no, Icono::Informacion, CampoCierres::Ninguno, QStringLiteral("Depuración Total")};
     if (d.opcion == 2) {
         if (d.fechaApertura <= d.hasta || d.nroCierre.trimmed().isEmpty() ||
             d.codigoCierre.trimmed().isEmpty() || d.codigoApertura.trimmed().isEmpty())

@@ -44,6 +44,7 @@ struct RespuestaCierres {
     QString mensaje; // empty: the process may run
     Icono icono = Icono::Exclamacion;
     CampoCierres foco = CampoCierres::Ninguno;
+    QString titulo; // empty: the option's
     bool Valida() const { return mensaje.isEmpty(); }
 };
 

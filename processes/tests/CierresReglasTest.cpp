@@ -66,6 +66,7 @@ TEST_P(CierresReglas, Chequeos) {
     const RespuestaCierres r = PreparaCierres(cn(), libros, total);
     EXPECT_EQ(r.mensaje, QStringLiteral("La Depuración Total No está permitida"));
     EXPECT_EQ(r.icono, Icono::Informacion);
+    EXPECT_EQ(r.titulo, QStringLiteral("Depuración Total"));
     DatosCierres fechada = Datos(1, 0, h);
     EXPECT_TRUE(PreparaCierres(cn(), libros, fechada).Valida());
 }
