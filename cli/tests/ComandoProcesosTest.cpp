@@ -163,6 +163,15 @@ TEST_P(ComandoProcesos, Cierre) {
     // The same closing again: its numbers are taken.
     EXPECT_EQ(Ejecuta(base + apertura + QStringList{si}), 1);
     EXPECT_EQ(Cuenta(QStringLiteral("ASIENTOC")), 5);
+    // The next year, its opening numbered as asked.
+    EXPECT_EQ(
+        Ejecuta({QStringLiteral("cierre"), QStringLiteral("--hasta"), QStringLiteral("31/12/2025"),
+                 QStringLiteral("--apertura"), QStringLiteral("01/01/2026"), QStringLiteral("--asiento"),
+                 QStringLiteral("20"), QStringLiteral("--comprobante-cierre"), QStringLiteral("01"),
+                 QStringLiteral("--comprobante-apertura"), QStringLiteral("02"),
+                 QStringLiteral("--asiento-apertura"), QStringLiteral("50"), si}),
+        0);
+    EXPECT_EQ(Cabecera("ASIENTO = '000050'", "TEXTO"), QStringLiteral("ASIENTO DE APERTURA"));
 }
 
 // traslacion: the form's checks, then the listing written and the difference booked against the
