@@ -60,8 +60,7 @@ int ComandoBienesAsientos(const ArgumentosCli& a, QTextStream& salida) {
     ResultadoImportacion ri;
     const bool ok = ImportacionContabilidad(cn, QStringLiteral("AF"), p.version, p.archivo,
                                             a.opciones.contains(QStringLiteral("renumera")), ri);
-    if (ri.anulados > 0)
-        ErrorCli(QStringLiteral("Registros rechazados en ") + ArchivoRechazos(s.DirectorioEmpresa));
+    if (ri.anulados > 0) ErrorCli(AvisoRechazos(ri.anulados, s.DirectorioEmpresa));
     ErrorCli(ok ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"));
     return ok && ri.fueraDeFecha == 0 && ri.anulados == 0 ? SalidaCorrecta : SalidaRechazo;
 }

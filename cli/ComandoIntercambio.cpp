@@ -15,11 +15,13 @@
 const char ComandoImportaUso[] =
     "  qmt6-cli importa (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] ARCHIVO\n"
     "          [--formato 6|5|H|3] [--desde DD/MM/AAAA] [--hasta DD/MM/AAAA] [--renumera] [--si]\n"
-    "          [--presupuesto]\n"
+    "          [--tope N] [--presupuesto]\n"
     "      Importa los asientos de un archivo de intercambio (sin directorio: el de la empresa; sin\n"
     "      extensión: .DAT) en una transacción. Las preguntas (crear cuentas, centros de costo y\n"
     "      comprobantes inexistentes, seguir si un asiento ya existe) se contestan Sí con --si y No\n"
-    "      sin ella. Los registros no importados quedan en QMTRECH.DAT. Escribe los contadores en CSV.\n";
+    "      sin ella. Un archivo con más asientos que el tope (20000, o --tope N) no importa nada.\n"
+    "      Los registros no importados quedan en QMTRECH.DAT (su cantidad se informa). Los asientos\n"
+    "      desbalanceados se listan al final. Escribe los contadores en CSV.\n";
 
 const char ComandoExportaUso[] =
     "  qmt6-cli exporta (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] ARCHIVO\n"
@@ -60,13 +62,22 @@ int ComandoImporta(const ArgumentosCli& a, QTextStream& salida) {
     const bool presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
     d.formato = formato.isEmpty() ? '6' : formato[0].toLatin1();
     d.renumera = a.opciones.contains(QStringLiteral("renumera"));
+    int tope = 0;
+    if (!a.Opcion("tope").isEmpty()) {
+        bool ok = false;
+        tope = a.Opcion("tope").trimmed().toInt(&ok);
+        if (!ok || tope < 1) return SalidaUso;
+    }
     if (const int estado = AbreEmpresaCli(a)) return estado;
     ContextoSesion& s = Sesion();
     Conexion& cn = s.ConexionPrincipal();
     if (!Habilitada(3, presupuesto, cn)) return SalidaRechazo;
     d.archivo = RutaIntercambio(a.posicionales[0], s.DirectorioEmpresa);
-    const PedidoImportacion p =
+    PedidoImportacion p =
         PedidoDeImportacion(cn, LadoDeCierres(presupuesto ? QStringLiteral("CJ") : QStringLiteral("CI")), d);
+    // --si creates masters; it never drops the entries past the cap.
+    p.preguntaTope = false;
+    if (tope > 0) p.topeAsientos = tope;
     if (!QFileInfo::exists(p.archivo)) {
         ErrorCli(QStringLiteral("No existe el archivo ") + p.archivo);
         return SalidaRechazo;
@@ -82,8 +93,14 @@ int ComandoImporta(const ArgumentosCli& a, QTextStream& salida) {
     salida << LineaCsv({QString::number(r.agregados), QString::number(r.anulados),
                         QString::number(r.altaCuentas), QString::number(r.movtosLeidos),
                         QString::number(r.movtos)});
-    if (r.anulados > 0)
-        ErrorCli(QStringLiteral("Registros rechazados en ") + ArchivoRechazos(s.DirectorioEmpresa));
+    if (r.superaTope)
+        ErrorCli(QStringLiteral("El archivo supera el tope de %1 asientos por importación: no se importó "
+                                "nada (--tope N fija otro tope).")
+                     .arg(p.topeAsientos));
+    if (r.anulados > 0) ErrorCli(AvisoRechazos(r.anulados, s.DirectorioEmpresa));
+    // Passed over by the dates (and the entry period): told, so that an empty run is not a silent one.
+    if (r.fueraDeFecha > 0)
+        ErrorCli(QStringLiteral("%1 registros fuera de fecha no importados").arg(r.fueraDeFecha));
     ErrorCli(ok ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Interrumpido"));
     return ok ? SalidaCorrecta : SalidaRechazo;
 }

@@ -1,4 +1,5 @@
 #include "cli/ComandoProcesos.h"
+#include "cli/ComandoAjuste.h"
 #include "cli/EmpresaCli.h"
 #include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
@@ -6,6 +7,8 @@
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
 #include "processes/ReglasCierres.h"
+#include "reports/RutinasImpresion.h"
+#include <QDate>
 
 const char ComandoDepuraUso[] =
     "  qmt6-cli depura (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] [--hasta DD/MM/AAAA]\n"
@@ -23,10 +26,22 @@ const char ComandoRepiteUso[] = "  qmt6-cli repite (las opciones de revierte)\n"
 const char ComandoCierreUso[] =
     "  qmt6-cli cierre (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] --hasta DD/MM/AAAA\n"
     "                  --apertura DD/MM/AAAA --asiento N --comprobante-cierre XX\n"
-    "                  --comprobante-apertura XX [--modo S|N|I] [--presupuesto] [--si]\n"
+    "                  --comprobante-apertura XX [--modo S|N|I] [--asiento-apertura N]\n"
+    "                  [--presupuesto] [--si]\n"
     "      Genera los asientos de cierre del ejercicio a --hasta y los de apertura a --apertura,\n"
     "      numerados desde --asiento; --modo S también el ajuste por inflación y su reversión,\n"
-    "      I sólo el ajuste, N (el valor por omisión) ninguno de los dos. Sin --si no genera nada.\n";
+    "      I sólo el ajuste, N (el valor por omisión) ninguno de los dos. La apertura lleva el\n"
+    "      número --asiento-apertura (sin él: 000001, o el próximo libre con Control Astos KVT).\n"
+    "      Sin --si no genera nada.\n";
+const char ComandoTraslacionUso[] =
+    "  qmt6-cli traslacion (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO]\n"
+    "                  --hasta DD/MM/AAAA --asiento N --comprobante XX --cotizacion1 T1\n"
+    "                  --cotizacion2 T2 [--nivel L|E|A] [--lista] --salida ARCHIVO [--presupuesto] [--si]\n"
+    "      Generación de Traslación: reexpresa los saldos al cambio T1 (T2 en las cuentas con\n"
+    "      cotización 2), lista las diferencias en ARCHIVO (.txt, .csv o .xlsx) y las asienta\n"
+    "      contra las cuentas de balanceo (--lista: sólo el listado). --nivel L reexpresa las\n"
+    "      cuentas en moneda extranjera (omisión), E las de moneda local, A ambas. Sin --si no\n"
+    "      hace nada.\n";
 
 namespace {
 
@@ -49,6 +64,22 @@ int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
         d.nroCierre = d.asientoInicial;
         d.codigoCierre = a.Opcion("comprobante-cierre");
         d.codigoApertura = a.Opcion("comprobante-apertura");
+        d.asientoApertura = a.Opcion("asiento-apertura");
+    }
+    std::optional<TrabajoImpresion> t;
+    if (d.opcion == 7) {
+        const QString nivel = a.Opcion("nivel").trimmed().toUpper();
+        if (!nivel.isEmpty() && nivel != u"L" && nivel != u"E" && nivel != u"A") return SalidaUso;
+        d.nivel = nivel.isEmpty() ? u'L' : nivel.at(0);
+        d.nroCierre = a.Opcion("asiento");
+        d.codigoCierre = a.Opcion("comprobante");
+        bool ok1 = false, ok2 = false;
+        d.cotizacion1 = a.Opcion("cotizacion1").trimmed().toDouble(&ok1);
+        d.cotizacion2 = a.Opcion("cotizacion2").trimmed().toDouble(&ok2);
+        if (!ok1 || !ok2) return SalidaUso;
+        d.generaTraslacion = !a.opciones.contains(QStringLiteral("lista"));
+        t = ListadoEnArchivo(a.Opcion("salida").trimmed());
+        if (!t) return SalidaUso;
     }
     if (const int estado = AbreEmpresaCli(a)) return estado;
     ContextoSesion& s = Sesion();
@@ -61,10 +92,10 @@ int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
         return SalidaRechazo;
     }
     // The form's double click on "A&siento": the next free number at the date.
-    if (d.opcion != 2 && d.asientoInicial.trimmed().isEmpty() && d.fechaGen)
+    if (d.opcion != 2 && d.opcion != 7 && d.asientoInicial.trimmed().isEmpty() && d.fechaGen)
         d.asientoInicial = ProximoAsiento(cn, d.fechaGen, lado.familia->cabecera);
     if (const RespuestaCierres r = PreparaCierres(cn, lado, d); !r.Valida()) {
-        ErrorCli(titulo + QStringLiteral(": ") + r.mensaje);
+        ErrorCli((r.titulo.isEmpty() ? titulo : r.titulo) + QStringLiteral(": ") + r.mensaje);
         return SalidaRechazo;
     }
     if (auto* port = dynamic_cast<InteraccionGuionada*>(&s.Port());
@@ -72,7 +103,14 @@ int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
         port->respuestas.assign(kPreguntasProceso, true);
     if (!s.Port().Pregunta(QStringLiteral("Está Seguro?"), titulo, false)) return SalidaRechazo;
     ControlProceso control;
-    const FinProceso fin = EjecutaCierres(cn, lado, d, control);
+    FinProceso fin;
+    if (t) {
+        t->FechaListado = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        RutinasImpresion motor(EntornoDeSesion(nullptr));
+        fin = Traslacion(cn, lado, PedidoDeTraslacion(d), motor, *t, control);
+    } else {
+        fin = EjecutaCierres(cn, lado, d, control);
+    }
     ErrorCli(fin == FinProceso::Terminado ? QStringLiteral("Proceso Terminado")
                                           : QStringLiteral("Proceso Interrumpido"));
     return fin == FinProceso::Terminado ? SalidaCorrecta : SalidaRechazo;
@@ -100,4 +138,8 @@ int ComandoRepite(const ArgumentosCli& a, QTextStream&) {
 
 int ComandoCierre(const ArgumentosCli& a, QTextStream&) {
     return Ejecuta(a, Opcion(2));
+}
+
+int ComandoTraslacion(const ArgumentosCli& a, QTextStream&) {
+    return Ejecuta(a, Opcion(7));
 }

@@ -22,14 +22,14 @@ QString Decimal(const Importe& v) {
     return (v < Importe() ? QString() : QStringLiteral(" ")) + ImporteSQL(v);
 }
 
-std::vector<RegistroCuenta> Cuentas(Conexion& cn, const QString& condicion) {
-    std::vector<RegistroCuenta> cuentas;
+// False when the accounts could not be read whole.
+bool Cuentas(Conexion& cn, const QString& condicion, std::vector<RegistroCuenta>& cuentas) {
     Recordset rs;
     QString sql = QStringLiteral("SELECT * FROM CUENTAS") + condicion + QStringLiteral(" ORDER BY NROCUENTA");
     AbreRecordset(rs, sql, cn);
     for (; !rs.Eof(); rs.Siguiente())
         cuentas.push_back(CuentaDeRecordset(rs));
-    return cuentas;
+    return LecturaCompleta(rs);
 }
 } // namespace
 
@@ -39,11 +39,24 @@ Importe SaldoIngresoDirecto(const QString& codigo, const IngresoDirecto& ingreso
     return k > 0 ? Reexpresa(ingreso.saldo, k) : ingreso.saldo;
 }
 
+bool IngresoAceptable(const QString& codigo, const IngresoDirecto& ingreso, Fecha cierre) {
+    return codigo != u"IA" || ingreso.saldo.EsCero() ||
+           (ingreso.valuacion != 0 && ingreso.valuacion <= cierre);
+}
+
+std::optional<std::vector<RegistroCuenta>> CuentasIngresoDirecto(Conexion& cn) {
+    std::vector<RegistroCuenta> cuentas;
+    if (!Cuentas(cn, QStringLiteral(" WHERE CODAJUSTE = 'IN' OR CODAJUSTE = 'IA'"), cuentas))
+        return std::nullopt;
+    return cuentas;
+}
+
 FinProceso IngresosDirectos(Conexion& cn, const DatosAjuste& d, ControlProceso& control,
                             const std::function<std::optional<IngresoDirecto>(const RegistroCuenta&)>& pide) {
     Coeficientes coef(cn, d.indice, d.actual, Sesion().Parametros.Pais == u"R");
-    for (const RegistroCuenta& c :
-         Cuentas(cn, QStringLiteral(" WHERE CODAJUSTE = 'IN' OR CODAJUSTE = 'IA'"))) {
+    const std::optional<std::vector<RegistroCuenta>> cuentas = CuentasIngresoDirecto(cn);
+    if (!cuentas) return FinProceso::Interrumpido;
+    for (const RegistroCuenta& c : *cuentas) {
         control.Leyenda(c.NROCUENTA);
         if (control.Interrumpido()) return FinProceso::Interrumpido;
         const std::optional<IngresoDirecto> ingreso = pide(c);
@@ -65,17 +78,25 @@ QString SentenciaCierreAjuste(const QString& cuenta, const Importe& anterior, co
 }
 
 FinProceso CierreAjuste(Conexion& cn, const DatosAjuste& d, ControlProceso& control) {
-    const ParametrosGenerales& p = Sesion().Parametros;
-    Recordset rs;
-    RegistroCuenta noAsignado = OperacionCuenta(QStringLiteral("R"), p.CtaResultadoNoAsig);
-    if (p.CtaResultadoNoAsig.trimmed().isEmpty() || !ABMCuenta(rs, noAsignado, QStringLiteral("AS"), cn) ||
-        rs.Eof())
-        return FinProceso::Interrumpido;
-    const Importe s0 = rs.ImporteDe(QStringLiteral("SALAJUSACT"));
+    ParametrosGenerales& p = Sesion().Parametros;
     const QString desde = Rellena(p.CtaResultado1);
     const QString hasta = Rellena(p.CtaResultado2);
-    const std::vector<RegistroCuenta> cuentas = Cuentas(cn, {});
+    std::optional<int> estado;
+    bool sinCuenta = false;
     const bool ok = EnTransaccion(cn, [&] {
+        // The state and the balances as committed, under the state row's lock: a second
+        // workstation, or a retry, finds the state this run leaves and rolls nothing twice.
+        estado = BloqueaEstadoAjuste(cn);
+        if (!estado || *estado != 2) return false;
+        Recordset rs;
+        RegistroCuenta noAsignado = OperacionCuenta(QStringLiteral("R"), p.CtaResultadoNoAsig);
+        sinCuenta = p.CtaResultadoNoAsig.trimmed().isEmpty() ||
+                    !ABMCuenta(rs, noAsignado, QStringLiteral("AS"), cn) || rs.Eof();
+        if (sinCuenta) return false;
+        const Importe s0 = rs.ImporteDe(QStringLiteral("SALAJUSACT"));
+        rs.Cierra();
+        std::vector<RegistroCuenta> cuentas;
+        if (!Cuentas(cn, {}, cuentas)) return false;
         Importe r;
         for (const RegistroCuenta& c : cuentas) {
             control.Leyenda(c.NROCUENTA);
@@ -105,13 +126,21 @@ FinProceso CierreAjuste(Conexion& cn, const DatosAjuste& d, ControlProceso& cont
         Recordset nada;
         if (!ABMCuenta(nada, a, QStringLiteral("AS"), cn)) return false;
         AuditaAjuste(cn, QStringLiteral("IC"), a.NROCUENTA, {{"SALAJUSANT", s0, a.SALAJUSANT}});
-        return true;
+        return GrabaEstadoAjuste(cn, u'0');
     });
-    if (!ok) {
-        Sesion().Port().Mensaje(QStringLiteral("El Cierre ha sido Cancelado"), Icono::Informacion,
+    if (ok) {
+        p.AjusteInflacion = 0;
+        return FinProceso::Terminado;
+    }
+    if (sinCuenta) return FinProceso::Interrumpido;
+    if (estado && *estado != 2) {
+        // Another workstation moved the state since this session read it.
+        p.AjusteInflacion = *estado;
+        Sesion().Port().Mensaje(QStringLiteral("Procedimiento Incorrecto"), Icono::Exclamacion,
                                 TituloAjuste(3));
         return FinProceso::Interrumpido;
     }
-    // After the commit: the state row has its own write.
-    return ActTablas(cn, u'0') ? FinProceso::Terminado : FinProceso::Interrumpido;
+    Sesion().Port().Mensaje(QStringLiteral("El Cierre ha sido Cancelado"), Icono::Informacion,
+                            TituloAjuste(3));
+    return FinProceso::Interrumpido;
 }

@@ -5,6 +5,7 @@
 #include "processes/ReglasAjuste.h"
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Conexion;
 struct ConfiguracionBD;
@@ -18,6 +19,12 @@ struct IngresoDirecto {
 // The adjusted balance an amount typed for an account gives: IN as typed; IA re-expressed from
 // its valuation month, or as typed when that month has no index.
 Importe SaldoIngresoDirecto(const QString& codigo, const IngresoDirecto& ingreso, Coeficientes& coef);
+// What "Ingreso Directo" accepts: for IA a non-zero amount needs a valuation date not after the
+// closing date ("Fecha Mayor a la Fecha de Cierre o Inválida").
+bool IngresoAceptable(const QString& codigo, const IngresoDirecto& ingreso, Fecha cierre);
+// The accounts direct input asks for (coded IN or IA), in account order; none when they could not
+// be read whole.
+std::optional<std::vector<RegistroCuenta>> CuentasIngresoDirecto(Conexion& cn);
 
 // Option 1: asks `pide` for each account coded IN or IA, in account order, and writes its
 // adjusted balance at once; nothing returned stops the run as interrupted, leaving the accounts

@@ -70,15 +70,37 @@ AsientoArmado Encabezado(const QString& texto, Fecha fecha, const QString& codig
     return a;
 }
 
+// Under ControlKVT a number is taken once whatever its date: the group entries go on after the
+// last ones made, "{" or "(", instead of starting again at "0001".
+std::optional<QString> PrimerNumeroGrupo(Conexion& cn, const FamiliaAsiento& f, const QString& inicio) {
+    if (Sesion().Parametros.ControlKVT != u"S") return inicio;
+    QString ultimo;
+    for (const QChar marca : {u'{', u'('}) {
+        QString sql = QStringLiteral("SELECT MAX(ASIENTO) AS ASIENTO FROM ") + f.cabecera +
+                      QStringLiteral(" WHERE ASIENTO") +
+                      PrefijoLikeSQL(marca + inicio.mid(1, 1), cn.Config());
+        Recordset rs;
+        AbreRecordset(rs, sql, cn);
+        if (!LecturaCompleta(rs)) return std::nullopt;
+        ultimo = std::max(ultimo, rs.Texto(QStringLiteral("ASIENTO")).trimmed().mid(1));
+    }
+    if (ultimo.isEmpty()) return inicio;
+    QString numero = inicio.left(1) + ultimo;
+    return Sequence(numero);
+}
+
 // Closes and reopens the balance of every cost centre (business area) of each group on the
-// group's work account.
-void Grupos(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, bool negocio, Cierre& c) {
+// group's work account. False when a read failed.
+bool Grupos(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, bool negocio, Cierre& c) {
     const FamiliaAsiento& f = *lado.familia;
     const QString tabla = negocio ? QStringLiteral("CCOSTO2") : QStringLiteral("CCOSTOS");
     const QString nombre = negocio ? QStringLiteral("A.NEGOCIO ") : QStringLiteral("C.COSTO ");
     const auto saldos = SaldosAgrupados(
         cn, f.renglones, negocio ? QStringLiteral("ANEGOC") : QStringLiteral("CCOSTO"), p.apertura - 1);
-    QString numero = negocio ? QStringLiteral("{A0001") : QStringLiteral("{C0001");
+    std::optional<QString> primero =
+        PrimerNumeroGrupo(cn, f, negocio ? QStringLiteral("{A0001") : QStringLiteral("{C0001"));
+    if (!saldos || !primero) return false;
+    QString numero = *primero;
     const auto filas = LeeFilasTabla(
         negocio ? QStringLiteral("CG221") : QStringLiteral("CG021"),
         [](const FilaTabla&) { return QString(); }, cn);
@@ -86,6 +108,8 @@ void Grupos(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, bool n
         const QString grupo = fila.clave.mid(5).trimmed();
         const RegistroAgrupamiento g = LeeRegistro(kFormatoAgrupamiento, fila.funcion);
         const QString trabajo = lado.presupuesto ? g.cuentaPresupuesto : g.cuenta;
+        // A group without a work account is not closed on one; only a missing account is told.
+        if (trabajo.trimmed().isEmpty()) continue;
         if (!ExisteCuentaEn(cn, lado, trabajo)) {
             Sesion().Port().Mensaje(
                 QStringLiteral("No existe la Cuenta de Trabajo del ") +
@@ -104,8 +128,8 @@ void Grupos(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, bool n
         Recordset rs;
         for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente()) {
             const QString codigo = rs.Texto(QStringLiteral("CCOSTO")).trimmed();
-            const auto s = saldos.find(codigo);
-            if (s == saldos.end()) continue;
+            const auto s = saldos->find(codigo);
+            if (s == saldos->end()) continue;
             const Importe l = s->second.local, e = s->second.extranjero;
             const QString cc = negocio ? QString() : codigo, an = negocio ? codigo : QString();
             cierre.Agrega(trabajo, -l, -e, cc, an);
@@ -113,6 +137,7 @@ void Grupos(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, bool n
             suma += l;
             sumaF += e;
         }
+        if (!LecturaCompleta(rs)) return false;
         cierre.Agrega(trabajo, suma, sumaF);
         if (!g.cierraEjercicio) apertura.Agrega(trabajo, -suma, -sumaF);
         if (cierre.renglones.empty() && apertura.renglones.empty() && !cierre.Desborda() &&
@@ -122,9 +147,11 @@ void Grupos(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, bool n
         c.grupos.push_back(std::move(apertura));
         Sequence(numero);
     }
+    return true;
 }
 
-// The entries of the run, from balances read before anything is written. False on interruption.
+// The entries of the run, from balances read before anything is written. False on interruption
+// or a failed read.
 bool Arma(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, ControlProceso& control, Cierre& c) {
     const ParametrosGenerales& par = Sesion().Parametros;
     const FamiliaAsiento& f = *lado.familia;
@@ -135,19 +162,21 @@ bool Arma(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, ControlP
     const bool peru = par.Pais.trimmed() == u"R";
     const bool ajusta = p.modo != u'N';
     const auto saldos = SaldosAgrupados(cn, f.renglones, QStringLiteral("CUENTA"), p.apertura - 1);
+    if (!saldos) return false;
 
     Importe R, RF, RA, U, UA, UF;
     QString sql = QStringLiteral("SELECT * FROM ") + f.cuentas + QStringLiteral(" ORDER BY NROCUENTA");
     Recordset rs;
     AbreRecordset(rs, sql, cn);
+    if (!LecturaCompleta(rs)) return false;
     const int total = rs.CantidadFilas();
     for (int i = 1; !rs.Eof(); rs.Siguiente(), ++i) {
         const QString cuenta = rs.Texto(QStringLiteral("NROCUENTA")).trimmed();
         control.Avance(p.hasta, cuenta, i, total);
         if (control.Interrumpido()) return false;
-        const auto s = saldos.find(cuenta);
-        const Importe B = s == saldos.end() ? Importe() : s->second.local;
-        const Importe BF = s == saldos.end() ? Importe() : s->second.extranjero;
+        const auto s = saldos->find(cuenta);
+        const Importe B = s == saldos->end() ? Importe() : s->second.local;
+        const Importe BF = s == saldos->end() ? Importe() : s->second.extranjero;
         const Importe adj = ajusta && !lado.presupuesto
                                 ? RedondeoImporte(rs.ImporteDe(QStringLiteral("SALAJUSACT")) - B)
                                 : Importe();
@@ -185,14 +214,28 @@ bool Arma(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, ControlP
         }
         c.reversion.Agrega(separa ? ca : cuenta, -adj, {});
     }
+    if (!LecturaCompleta(rs)) return false;
     if (p.modo == u'I') return true;
     c.apertura.Agrega(noAsignados, R + U, RF + UF);
     c.reversion.Agrega(noAsignados, -(UA + RA), {});
     c.refundicion.Agrega(noAsignados, R, RF);
     c.cierre.Agrega(noAsignados, -(R + U), -(RF + UF));
-    Grupos(cn, lado, p, false, c);
-    Grupos(cn, lado, p, true, c);
-    return true;
+    return Grupos(cn, lado, p, false, c) && Grupos(cn, lado, p, true, c);
+}
+
+// The opening number: as typed, or "…0001"; under ControlKVT the next free number, past the
+// numbers this run gives at the closing date, so that every year's closing finds its own.
+QString NumeroApertura(Conexion& cn, const LadoCierres& lado, const PedidoCierre& p, const NumerosCierre& n) {
+    const QString& prefijo = Sesion().Parametros.PrefijoAsiento;
+    if (!p.asientoApertura.trimmed().isEmpty()) return NumeroConPrefijo(prefijo, p.asientoApertura);
+    if (Sesion().Parametros.ControlKVT != u"S") return n.apertura;
+    QString numero = ProximoAsiento(cn, p.apertura, lado.familia->cabecera);
+    const QStringList propios{n.ajuste, n.refundicion, n.cierre};
+    // The opening and the reversion after it take none of the run's numbers.
+    const auto choca = [&](QString x) { return propios.contains(x) || propios.contains(Sequence(x)); };
+    while (choca(numero))
+        Sequence(numero);
+    return numero;
 }
 
 // The entries to write, in the order they are written.
@@ -239,7 +282,10 @@ FinProceso CierreEjercicio(Conexion& cn, const LadoCierres& lado, const PedidoCi
     bool rechazado = false;
     const bool ok = EnTransaccion(cn, [&] {
         rechazado = false;
-        const NumerosCierre n = NumerosDeCierre(par.PrefijoAsiento, p.asiento, modo);
+        NumerosCierre n = NumerosDeCierre(par.PrefijoAsiento, p.asiento, modo);
+        n.apertura = NumeroApertura(cn, lado, p, n);
+        n.reversion = n.apertura;
+        Sequence(n.reversion);
         Cierre c;
         c.ajuste = Encabezado(QStringLiteral("AJUSTE POR INFLACION"), p.hasta, p.codigoCierre, n.ajuste);
         c.refundicion =

@@ -17,6 +17,9 @@ struct PedidoCierre {
     QString codigoCierre;
     QString codigoApertura;
     QChar modo = u'N'; // "S" adjustment and reversal too, "N" none, "I" only the adjustment
+    // The opening entry's number as typed; blank: "…0001", or under ControlKVT (where a number
+    // is taken once whatever its date) the next free number after the run's own.
+    QString asientoApertura;
 };
 
 // The numbers of the main entries. N is the prefix followed by the typed number right-aligned

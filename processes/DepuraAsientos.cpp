@@ -51,17 +51,20 @@ bool GuardaUltimaDepuracion(Conexion& cn, const LadoCierres& lado, Fecha hasta) 
 
 } // namespace
 
+QString DepuracionTotalNoPermitida(const LadoCierres& lado) {
+    const QString& permitida =
+        lado.presupuesto ? Sesion().Parametros.DepuracionTotalP : Sesion().Parametros.DepuracionTotal;
+    return permitida == u"S" ? QString() : QStringLiteral("La Depuración Total No está permitida");
+}
+
 FinProceso DepuraAsientos(Conexion& cn, const LadoCierres& lado, Fecha hasta, ControlProceso& control) {
     const FamiliaAsiento& f = *lado.familia;
     Interaccion& port = Sesion().Port();
     const bool total = static_cast<qint64>(hasta) == 0;
     QString donde;
     if (total) {
-        const QString& permitida =
-            lado.presupuesto ? Sesion().Parametros.DepuracionTotalP : Sesion().Parametros.DepuracionTotal;
-        if (permitida != u"S") {
-            port.Mensaje(QStringLiteral("La Depuración Total No está permitida"), Icono::Informacion,
-                         kTituloTotal);
+        if (const QString no = DepuracionTotalNoPermitida(lado); !no.isEmpty()) {
+            port.Mensaje(no, Icono::Informacion, kTituloTotal);
             return FinProceso::Interrumpido;
         }
         if (!port.Pregunta(QStringLiteral("Esta Depuración Borra Totalmente el Archivo de Asientos.\n"

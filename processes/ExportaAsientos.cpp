@@ -9,7 +9,7 @@
 #include "entries/FamiliaAsiento.h"
 #include "entries/UnidadAsiento.h"
 #include "processes/RegistroIntercambio.h"
-#include <QFile>
+#include <QSaveFile>
 
 namespace {
 const QString kTitulo = QStringLiteral("Exportación");
@@ -21,8 +21,10 @@ bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExp
     const FamiliaAsiento* f = FamiliaDeTipo(pedido.tipo);
     if (!f) return false;
     Interaccion& port = Sesion().Port();
-    QFile archivo(pedido.archivo);
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Written beside the target and put in its place only when whole: a stopped or failed export
+    // leaves the previous file as it was.
+    QSaveFile archivo(pedido.archivo);
+    if (!archivo.open(QIODevice::WriteOnly)) {
         port.Mensaje(QStringLiteral("No se pudo crear el archivo ") + pedido.archivo, Icono::Error, kTitulo);
         return false;
     }
@@ -80,5 +82,13 @@ bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExp
         }
     }
     if (rs.Fallo()) return false;
-    return archivo.flush();
+    // A failed last flush is not seen by the commit: it is checked first, so the target is never
+    // replaced by a file that lost its tail.
+    if (!archivo.flush() || !archivo.commit()) {
+        archivo.cancelWriting();
+        port.Mensaje(QStringLiteral("No se pudo escribir el archivo ") + pedido.archivo, Icono::Error,
+                     kTitulo);
+        return false;
+    }
+    return true;
 }

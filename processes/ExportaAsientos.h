@@ -20,8 +20,9 @@ struct ResultadoExportacion {
     bool interrumpido = false;
 };
 
-// Writes the lines of the range, each with its header, as version-6 interchange records; the file
-// is created empty first. A line without header, a value that does not fit its field (the message
-// names the entry) or an interruption stop the export; the records written so far stay.
+// Writes the lines of the range, each with its header, as version-6 interchange records. The file
+// replaces any previous one only when the export ends whole: a line without header, a value that
+// does not fit its field (the message names the entry), an interruption or a failed write leave
+// the previous file untouched (`agregados` counts the records that were written before).
 // False when the file or the database could not be read or written.
 bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExportacion& resultado);

@@ -36,6 +36,7 @@ public:
     bool Abre() { return largo_ > 0 && archivo_.open(QIODevice::ReadOnly); }
     bool Completo() const { return archivo_.size() % largo_ == 0; }
     qint64 Registros() const { return archivo_.size() / largo_; }
+    qint64 Resto() const { return archivo_.size() % largo_; }
     void Rebobina() { archivo_.seek(0); }
     QByteArray Siguiente() { return archivo_.read(largo_); }
 
@@ -165,9 +166,11 @@ public:
                           pol_.titulo);
             return Interrumpe();
         }
-        if (!archivo_.Completo() || !Revisa()) return FormatoNoCoincide();
+        if (!Revisa()) return FormatoNoCoincide();
         if (p_.formato == '6' && !Controla()) return Interrumpe();
-        return Importa();
+        if (!Importa()) return false;
+        InformaDesbalanceados();
+        return true;
     }
 
 private:
@@ -176,10 +179,18 @@ private:
         return false;
     }
 
+    // The message names the record and what is wrong with it, so a long file can be mended.
     bool FormatoNoCoincide() {
-        port_.Mensaje(QStringLiteral("El Formato No Coincide") + pol_.finMensaje, Icono::Informacion,
-                      pol_.titulo);
+        port_.Mensaje(QStringLiteral("El Formato No Coincide") + pol_.finMensaje +
+                          QStringLiteral("\nRegistro %1: ").arg(registroMalo_) + motivo_,
+                      Icono::Informacion, pol_.titulo);
         return Interrumpe();
+    }
+
+    std::optional<RegistroLeido> Lee(const QByteArray& registro, qint64 indice) {
+        std::optional<RegistroLeido> l = LeeRegistroIntercambio(registro, p_.formato, velk_, &motivo_);
+        if (!l) registroMalo_ = indice + 1;
+        return l;
     }
 
     bool Detenido() const { return p_.interrumpir && *p_.interrumpir; }
@@ -190,16 +201,20 @@ private:
     }
 
     // Every record must be of the format before anything is written; an entry with a line whose
-    // side is neither "D" nor "H" is rejected whole, so no entry is stored unbalanced.
+    // side is neither "D" nor "H" is rejected whole.
     bool Revisa() {
         archivo_.Rebobina();
         for (qint64 i = 0; i < archivo_.Registros(); ++i) {
-            const std::optional<RegistroLeido> l =
-                LeeRegistroIntercambio(archivo_.Siguiente(), p_.formato, velk_);
+            const std::optional<RegistroLeido> l = Lee(archivo_.Siguiente(), i);
             if (!l) return false;
             if (!LineaValida(*l)) entradasInvalidas_.insert(ClaveEntrada(l->r));
+            if (l->soloCabecera) conCabecera_.insert(ClaveEntrada(l->r));
         }
-        return true;
+        if (archivo_.Completo()) return true;
+        registroMalo_ = archivo_.Registros() + 1;
+        motivo_ =
+            QStringLiteral("largo %1 en lugar de %2").arg(archivo_.Resto()).arg(LargoRegistro(p_.formato));
+        return false;
     }
 
     bool ExisteMaestro(const ClaseMaestro& c, const QString& codigo) {
@@ -319,6 +334,28 @@ private:
         if (modi == 0) modi = ahora;
     }
 
+    static RegistroAsiento CabeceraDeLinea(const RegistroAsiento& r) {
+        RegistroAsiento h = r;
+        h.CODIGOC = r.CODIGO;
+        h.CASAC = r.CASA;
+        h.NUMEROC = r.NUMERO;
+        h.REVERSION = QStringLiteral("N");
+        h.FECHAMOVC = r.FECHA;
+        return h;
+    }
+
+    // The entries whose lines do not add up stay in the result, with one message listing them.
+    void InformaDesbalanceados() {
+        std::erase_if(res_.desbalanceados,
+                      [](const AsientoDesbalanceado& a) { return a.diferencia.EsCero(); });
+        if (res_.desbalanceados.empty()) return;
+        QString texto = QStringLiteral("Asientos Desbalanceados: %1").arg(res_.desbalanceados.size());
+        for (const AsientoDesbalanceado& a : res_.desbalanceados)
+            texto += u'\n' + FechaADate(a.fecha).toString(QStringLiteral("dd/MM/yyyy")) + u' ' + a.asiento +
+                     QStringLiteral(" Diferencia ") + a.diferencia.Texto(2);
+        port_.Mensaje(texto, Icono::Exclamacion, pol_.titulo);
+    }
+
     bool GrabaCabecera(RegistroAsiento h, const QString& numero) {
         h.ASIENTO = numero;
         if (!pol_.origen.isEmpty()) h.ORIGEN = pol_.origen;
@@ -350,6 +387,14 @@ private:
         }
         Sellos(r.USUARIO, r.FECALTA, r.USRMODI, r.FECMODI, Ahora());
         PreparaImportes(r);
+        const QString entrada = FechaClave(r.FECHA) + u'|' + numero;
+        const auto suma = indiceSumas_.constFind(entrada);
+        if (suma == indiceSumas_.cend()) {
+            indiceSumas_.insert(entrada, res_.desbalanceados.size());
+            res_.desbalanceados.push_back({r.FECHA, numero, r.IMPSLOCAL});
+        } else {
+            res_.desbalanceados[*suma].diferencia += r.IMPSLOCAL;
+        }
         Recordset rs;
         if (!ABMRenglonAsiento(cn_, rs, QStringLiteral("I"), r, f_.renglones)) return false;
         contabilizacion.Agrega(QStringLiteral("A"), r.DH, r.IMPLOCAL, r.IMPEXTR, r.CUENTA, r.CCOSTO, f_.tipo);
@@ -367,10 +412,15 @@ private:
         if (it != mapa_.cend()) return *it;
         QString numero;
         if (aceptadas_ >= p_.topeAsientos) {
-            if (!port_.Pregunta(QStringLiteral("Asiento ") + FechaClave(r.FECHA) + u' ' +
-                                    r.ASIENTO.trimmed() +
-                                    QStringLiteral(" Supera Tope\nContinua Importación?"),
-                                pol_.titulo, false))
+            const QString tope = QStringLiteral("Asiento ") + FechaClave(r.FECHA) + u' ' +
+                                 r.ASIENTO.trimmed() + QStringLiteral(" Supera Tope");
+            if (!p_.preguntaTope) {
+                res_.superaTope = true;
+                port_.Mensaje(tope + QStringLiteral(" de %1 Asientos").arg(p_.topeAsientos),
+                              Icono::Exclamacion, pol_.titulo);
+                return std::nullopt;
+            }
+            if (!port_.Pregunta(tope + QStringLiteral("\nContinua Importación?"), pol_.titulo, false))
                 return std::nullopt;
         } else if (!entradasInvalidas_.contains(clave)) {
             Recordset rs;
@@ -388,6 +438,9 @@ private:
         ++res_.movtosLeidos;
         ++res_.movtos;
         if (p_.formato != '3' && !GrabaCabecera(r, numero)) return std::nullopt;
+        // A version-3 entry without its "0000" record: its header comes from its first line.
+        if (p_.formato == '3' && !conCabecera_.contains(clave) && !GrabaCabecera(CabeceraDeLinea(r), numero))
+            return std::nullopt;
         return numero;
     }
 
@@ -399,6 +452,8 @@ private:
             maestros_.altas = altasPrevias;
             mapa_.clear();
             renglones_.clear();
+            cabeceras_.clear();
+            indiceSumas_.clear();
             aceptadas_ = 0;
             const int altas = res_.altaCuentas;
             res_ = {};
@@ -408,7 +463,7 @@ private:
             archivo_.Rebobina();
             for (qint64 i = 0; i < archivo_.Registros(); ++i) {
                 const QByteArray registro = archivo_.Siguiente();
-                const std::optional<RegistroLeido> l = LeeRegistroIntercambio(registro, p_.formato, velk_);
+                const std::optional<RegistroLeido> l = Lee(registro, i);
                 if (!l) {
                     FormatoNoCoincide();
                     return false;
@@ -424,6 +479,12 @@ private:
                     continue;
                 }
                 if (l->soloCabecera) {
+                    // One header per entry: a repeated header record is rejected.
+                    if (cabeceras_.contains(ClaveEntrada(l->r))) {
+                        if (!Rechaza(registro)) return false;
+                        continue;
+                    }
+                    cabeceras_.insert(ClaveEntrada(l->r));
                     if (!GrabaCabecera(l->r, *numero)) return false;
                 } else {
                     const QString renglon =
@@ -460,6 +521,11 @@ private:
     QSet<QString> comprobantesVistos_;
     QHash<QString, QString> mapa_;
     QSet<QString> renglones_;
+    QSet<QString> conCabecera_; // version-3 entries with a header record
+    QSet<QString> cabeceras_;   // version-3 header records written
+    QHash<QString, size_t> indiceSumas_;
+    qint64 registroMalo_ = 0;
+    QString motivo_;
     int aceptadas_ = 0;
     bool siCuentas_ = false, siCCostos_ = false, siANegocios_ = false, siComprobantes_ = false;
 };
@@ -468,6 +534,10 @@ private:
 
 QString ArchivoRechazos(const QString& directorioEmpresa) {
     return directorioEmpresa + QStringLiteral("QMTRECH.DAT");
+}
+
+QString AvisoRechazos(int anulados, const QString& directorioEmpresa) {
+    return QStringLiteral("%1 registros rechazados en ").arg(anulados) + ArchivoRechazos(directorioEmpresa);
 }
 
 bool ImportaAsientos(Conexion& cn, const PedidoImportacion& pedido, ResultadoImportacion& resultado) {

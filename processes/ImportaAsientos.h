@@ -1,6 +1,8 @@
 #pragma once
 #include "data/Fecha.h"
+#include "data/Importe.h"
 #include <QString>
+#include <vector>
 
 class Conexion;
 
@@ -34,8 +36,18 @@ struct PedidoImportacion {
     bool renumera = false;               // CHKRenumera
     QString menu = QStringLiteral("IA"); // audit menu of the created rows
     int topeAsientos = 20000;            // "Max.Cant.Movimientos": entries one run takes
+    // Past the cap the person is asked whether to go on without the further entries; false ends
+    // the run without asking (the command line never drops entries on a default answer).
+    bool preguntaTope = true;
     PoliticaImportacion politica;
     const bool* interrumpir = nullptr;
+};
+
+// An imported entry whose lines do not add up to zero.
+struct AsientoDesbalanceado {
+    Fecha fecha = 0;
+    QString asiento;
+    Importe diferencia; // debits minus credits, local currency
 };
 
 struct ResultadoImportacion {
@@ -46,12 +58,19 @@ struct ResultadoImportacion {
     int movtos = 0;       // entries written
     int fueraDeFecha = 0; // records passed over for their date
     bool interrumpido = false;
+    bool superaTope = false; // ended at the cap of entries
+    // In file order; also told in one message at the end of the run.
+    std::vector<AsientoDesbalanceado> desbalanceados;
 };
 
 // The rejected-records file of a company directory.
 QString ArchivoRechazos(const QString& directorioEmpresa);
+// "3 registros rechazados en <file>": how many records a run rejected, and where they are.
+QString AvisoRechazos(int anulados, const QString& directorioEmpresa);
 
 // Control pass (version 6: creations the person accepts stay, whatever follows), then the import
-// pass in one transaction: every entry whole, its lines posted, or nothing at all. False when the
+// pass in one transaction: every entry whole, its lines posted, or nothing at all. A record that
+// is not of the format stops the run before anything is written, with its number and the reason;
+// a version-3 entry without its header record gets the header from its first line. False when the
 // import did not run to its end; `resultado.interrumpido` tells it was stopped or refused.
 bool ImportaAsientos(Conexion& cn, const PedidoImportacion& pedido, ResultadoImportacion& resultado);

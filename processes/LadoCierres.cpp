@@ -1,7 +1,12 @@
 #include "processes/LadoCierres.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "data/Recordset.h"
 #include "entries/FamiliaAsiento.h"
+
+bool LecturaCompleta(const Recordset& rs) {
+    return rs.Abierto() && !rs.Fallo();
+}
 
 LadoCierres LadoDeCierres(const QString& modo) {
     if (modo == u"CI")

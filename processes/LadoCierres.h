@@ -4,6 +4,7 @@
 #include <functional>
 
 struct FamiliaAsiento;
+class Recordset;
 
 // The side the batch processes work on, chosen when the form opens: "CI" the books, any other
 // menu code the budget.
@@ -19,6 +20,10 @@ LadoCierres LadoDeCierres(const QString& modo);
 QString TituloOpcion(int opcion);
 
 enum class FinProceso { Terminado, Interrumpido };
+
+// The product delivered the whole result: it was opened and no row failed. A read that did not
+// (a lock given up on) ends the process's unit; it never counts as an empty result.
+bool LecturaCompleta(const Recordset& rs);
 
 // What a running process shows, and the interruption mark it checks between steps.
 struct ControlProceso {

@@ -50,7 +50,6 @@ QString TituloTraslacion(Fecha hasta, double cotizacion1, double cotizacion2) {
 
 bool ListadoTraslacion(RutinasImpresion& motor, TrabajoImpresion& t, const PedidoTraslacion& p,
                        const ResultadoTraslacion& r) {
-    if (!motor.AbreListado(t)) return false;
     const int local = Sesion().Parametros.DecimalesImporte;
     Hoja hoja(motor, t, p);
     bool sigue = true;
@@ -72,6 +71,5 @@ bool ListadoTraslacion(RutinasImpresion& motor, TrabajoImpresion& t, const Pedid
                     (b.extranjera ? QStringLiteral("TOTAL MON.EXTR. ") : QStringLiteral("TOTAL MON.LOCAL ")) +
                     b.cuenta.leftJustified(30) + Monto(b.extranjera ? 2 : local, -b.suma));
     }
-    motor.CierraListado(t);
     return sigue;
 }

@@ -179,7 +179,8 @@ std::optional<Fecha> LeeFecha(const QByteArray& s, bool corta) {
     return DateAFecha(d);
 }
 
-bool LeeCampos(std::span<const Campo> campos, const QByteArray& registro, R& r) {
+// False with the reason when a field cannot be read.
+bool LeeCampos(std::span<const Campo> campos, const QByteArray& registro, R& r, QString& motivo) {
     for (const Campo& c : campos) {
         const QByteArray s = registro.mid(c.desde - 1, c.largo);
         bool ok = true;
@@ -192,9 +193,13 @@ bool LeeCampos(std::span<const Campo> campos, const QByteArray& registro, R& r) 
                         t.chop(1);
                     r.*m = t;
                 } else if constexpr (std::is_same_v<T, Importe>) {
-                    r.*m = LeeNumeroFijo(s, Decimales(c.clase));
+                    const std::optional<Importe> v = LeeNumeroFijo(s, Decimales(c.clase));
+                    ok = v.has_value();
+                    if (ok) r.*m = *v;
                 } else if (c.clase == Clase::Tasa || c.clase == Clase::Porcentaje) {
-                    r.*m = static_cast<double>(LeeNumeroFijo(s, Decimales(c.clase)).ADouble());
+                    const std::optional<Importe> v = LeeNumeroFijo(s, Decimales(c.clase));
+                    ok = v.has_value();
+                    if (ok) r.*m = static_cast<double>(v->ADouble());
                 } else {
                     const std::optional<Fecha> f = LeeFecha(s, c.clase == Clase::FechaAMDCorta);
                     ok = f.has_value();
@@ -202,7 +207,15 @@ bool LeeCampos(std::span<const Campo> campos, const QByteArray& registro, R& r) 
                 }
             },
             c.miembro);
-        if (!ok) return false;
+        if (!ok) {
+            const bool numero =
+                c.clase == Clase::Monto || c.clase == Clase::Tasa || c.clase == Clase::Porcentaje;
+            motivo =
+                (numero ? QStringLiteral("importe inválido en ") : QStringLiteral("fecha inválida en ")) +
+                QString::fromLatin1(c.nombre) + QStringLiteral(" (posición ") + QString::number(c.desde) +
+                QStringLiteral(": \"") + DeTexto1252(s) + QStringLiteral("\")");
+            return false;
+        }
     }
     return true;
 }
@@ -285,53 +298,62 @@ std::optional<QByteArray> PorcentajeFijo(double valor) {
     return DobleFijo(valor, 2, 6);
 }
 
-Importe LeeNumeroFijo(const QByteArray& campo, int decimales) {
-    const QByteArray texto = campo.size() >= decimales
-                                 ? campo.left(campo.size() - decimales) + '.' + campo.right(decimales)
-                                 : campo;
-    // The leading number of the text, as the old numeric reading takes it: blanks are skipped
-    // anywhere, the first other character that cannot continue the number ends it.
-    bool negativo = false, signo = false, punto = false;
+std::optional<Importe> LeeNumeroFijo(const QByteArray& campo, int decimales) {
+    // Blanks, an optional sign, digits: the scaled value as written, so "     5" and "005" are
+    // the same number. Anything else is a damaged field, never a guess at its leading digits.
+    qsizetype i = 0;
+    while (i < campo.size() && campo[i] == ' ')
+        ++i;
+    const bool signo = i < campo.size() && (campo[i] == '-' || campo[i] == '+');
+    const bool negativo = signo && campo[i] == '-';
+    if (signo) ++i;
+    const qsizetype primero = i;
     qint64 valor = 0;
-    int fraccion = 0, digitos = 0;
-    for (const char c : texto) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-        if ((c == '-' || c == '+') && !signo && digitos == 0 && !punto) {
-            signo = true;
-            negativo = c == '-';
-        } else if (c == '.' && !punto) {
-            punto = true;
-        } else if (c >= '0' && c <= '9') {
-            if (punto && fraccion == Importe::kDecimales) continue;
-            if (!punto && ++digitos > 14) break; // wider than any field of the file
-            valor = valor * 10 + (c - '0');
-            if (punto) ++fraccion;
-        } else {
-            break;
-        }
+    for (; i < campo.size(); ++i) {
+        const char c = campo[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        if (i - primero >= 16) return std::nullopt; // wider than any field of the file
+        valor = valor * 10 + (c - '0');
     }
-    for (; fraccion < Importe::kDecimales; ++fraccion)
+    if (signo && i == primero) return std::nullopt;
+    for (int d = decimales; d < Importe::kDecimales; ++d)
         valor *= 10;
     return Importe::DeDiezmilesimos(negativo ? -valor : valor);
 }
 
-std::optional<RegistroLeido> LeeRegistroIntercambio(const QByteArray& registro, char formato, bool velk) {
+std::optional<RegistroLeido> LeeRegistroIntercambio(const QByteArray& registro, char formato, bool velk,
+                                                    QString* motivo) {
+    QString descarte;
+    QString& por = motivo ? *motivo : descarte;
+    const auto falla = [&](const QString& texto) {
+        por = texto;
+        return std::nullopt;
+    };
     const int largo = LargoRegistro(formato);
-    if (largo == 0 || registro.size() != largo) return std::nullopt;
+    if (largo == 0) return falla(QStringLiteral("formato desconocido"));
+    if (registro.size() != largo)
+        return falla(QStringLiteral("largo %1 en lugar de %2").arg(registro.size()).arg(largo));
     const bool conFin = formato == '6';
-    if (conFin && !registro.endsWith("\r\n")) return std::nullopt;
     for (qsizetype i = 0; i < largo - (conFin ? 2 : 0); ++i)
-        if (static_cast<unsigned char>(registro[i]) < 0x20) return std::nullopt;
+        if (static_cast<unsigned char>(registro[i]) < 0x20)
+            return falla(QStringLiteral("carácter de control en la posición %1").arg(i + 1));
+    if (conFin && !registro.endsWith("\r\n")) return falla(QStringLiteral("falta el fin de línea (CR LF)"));
     RegistroLeido l;
     R& r = l.r;
+    const auto otraVersion = [&](const char* esperada) {
+        return falla(QStringLiteral("versión \"%1\" en lugar de \"%2\"")
+                         .arg(QChar::fromLatin1(registro[0]), QLatin1String(esperada)));
+    };
     switch (formato) {
     case '6':
-        if (registro[0] != '6' || !LeeCampos(kV6, registro, r)) return std::nullopt;
+        if (registro[0] != '6') return otraVersion("6");
+        if (!LeeCampos(kV6, registro, r, por)) return std::nullopt;
         if (velk) LeeVinculados(registro, kVelkV6, false, r);
         break;
     case '5':
     case 'H':
-        if (registro[0] != '5' || !LeeCampos(kV5, registro, r)) return std::nullopt;
+        if (registro[0] != '5') return otraVersion("5");
+        if (!LeeCampos(kV5, registro, r, por)) return std::nullopt;
         if (velk && formato == 'H') LeeVinculados(registro, kVelkH, false, r);
         r.COTIZACION = CotizacionCalculada(r);
         r.FAJUSTE = r.FECHAMOV = r.FECHAMOVC = r.FECHA;
@@ -339,20 +361,20 @@ std::optional<RegistroLeido> LeeRegistroIntercambio(const QByteArray& registro, 
         break;
     case '3':
         // A first character "5" or "6" is the version mark of a newer file.
-        if (registro[0] == '5' || registro[0] == '6' || !LeeCampos(kV3Clave, registro, r))
-            return std::nullopt;
+        if (registro[0] == '5' || registro[0] == '6') return otraVersion("3");
+        if (!LeeCampos(kV3Clave, registro, r, por)) return std::nullopt;
         l.soloCabecera = r.RNG == u"0000";
         if (!LeeCampos(l.soloCabecera ? std::span<const Campo>(kV3Cabecera)
                                       : std::span<const Campo>(kV3Renglon),
-                       registro, r))
+                       registro, r, por))
             return std::nullopt;
         r.COTIZACION = CotizacionCalculada(r);
         r.ORIGEN = QStringLiteral("CC");
         break;
     default:
-        return std::nullopt;
+        return falla(QStringLiteral("formato desconocido"));
     }
-    if (r.FECHA == 0) return std::nullopt;
+    if (r.FECHA == 0) return falla(QStringLiteral("fecha inválida en FECHA (en blanco)"));
     return l;
 }
 

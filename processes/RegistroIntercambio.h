@@ -23,9 +23,9 @@ std::optional<QByteArray> ImporteFijo(const Importe& valor);
 // Rates (4 decimals, 16 characters) and percentages (2 decimals, 6 characters).
 std::optional<QByteArray> TasaFija(double valor);
 std::optional<QByteArray> PorcentajeFijo(double valor);
-// Reading: a "." before the last `decimales` characters, then the number the text begins with,
-// blanks ignored (a blank field is 0). The value comes back in ten-thousandths.
-Importe LeeNumeroFijo(const QByteArray& campo, int decimales);
+// Reading: leading blanks, an optional sign and digits, the last `decimales` of them the decimal
+// part (a blank field is 0). None for anything else: a damaged amount is refused, never guessed.
+std::optional<Importe> LeeNumeroFijo(const QByteArray& campo, int decimales);
 
 struct RegistroLeido {
     RegistroAsiento r;
@@ -35,8 +35,10 @@ struct RegistroLeido {
 
 // One record of `formato` as version 6 fields. `velk`: the related vouchers are read (formats 6
 // and "H"). None when the record is not one of that format: wrong length, its version character,
-// an invalid date, a control character in the record, or a version-6 record without CR LF.
-std::optional<RegistroLeido> LeeRegistroIntercambio(const QByteArray& registro, char formato, bool velk);
+// an invalid date or amount, a control character in the record, or a version-6 record without
+// CR LF; `motivo` then tells which, for the person mending the file.
+std::optional<RegistroLeido> LeeRegistroIntercambio(const QByteArray& registro, char formato, bool velk,
+                                                    QString* motivo = nullptr);
 
 // The record of a line with its header, version 6 or (`formato` '5') version 5, which has no
 // rate, adjustment date, origin, business area nor line end. `libros`: the books-only fields are

@@ -4,6 +4,7 @@
 #include "accounts/RutinasCuentas.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
+#include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "entries/UnidadAsiento.h"
@@ -80,10 +81,22 @@ Fecha FinPeriodo(Fecha actual) {
     return DateAFecha(QDate(d.year(), d.month(), d.daysInMonth()));
 }
 
+bool GrabaEstadoAjuste(Conexion& cn, QChar codigo) {
+    return GrabaCampos(cn, QStringLiteral("CG00101"), {{31, QString(codigo)}});
+}
+
 bool ActTablas(Conexion& cn, QChar codigo) {
-    if (!GrabaCampos(cn, QStringLiteral("CG00101"), {{31, QString(codigo)}})) return false;
+    if (!GrabaEstadoAjuste(cn, codigo)) return false;
     Sesion().Parametros.AjusteInflacion = codigo.digitValue();
     return true;
+}
+
+std::optional<int> BloqueaEstadoAjuste(Conexion& cn) {
+    if (!EjecutaSQL(QStringLiteral("UPDATE TABLASC SET FUNCION = FUNCION WHERE CLAVE = 'CG00101'"), cn, true,
+                    QStringLiteral("Bloqueando Estado")))
+        return std::nullopt;
+    const int estado = TomaCampo(LeeTabla(QStringLiteral("CG00101"), cn), 31, 1).toInt();
+    return estado;
 }
 
 bool ActSaldoAct(Conexion& cn, const QString& cuenta, const Importe& importe) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 class Conexion;
 
@@ -52,6 +53,11 @@ Fecha FinPeriodo(Fecha actual);
 
 // Writes the state (position 31 of "CG00101") and keeps it in the session.
 bool ActTablas(Conexion& cn, QChar codigo);
+// Inside a transaction: takes the lock of the state's row and reads the state as committed, so
+// that two workstations cannot both start from the same state. None when the row cannot be locked.
+std::optional<int> BloqueaEstadoAjuste(Conexion& cn);
+// The state row alone, for a unit that sets the session's state only once it is committed.
+bool GrabaEstadoAjuste(Conexion& cn, QChar codigo);
 // SALAJUSACT of an account, through the account record routine.
 bool ActSaldoAct(Conexion& cn, const QString& cuenta, const Importe& importe);
 // The audit row of a balance the adjustment changed (MENU "ID", "IG" or "IC", TABLA "CUENTAS"),

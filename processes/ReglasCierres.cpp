@@ -28,7 +28,7 @@ QString RutaIntercambio(const QString& nombre, const QString& directorioEmpresa)
 
 RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCierres& d) {
     const auto Falla = [](const QString& texto, CampoCierres foco) {
-        return RespuestaCierres{texto, Icono::Exclamacion, foco};
+        return RespuestaCierres{texto, Icono::Exclamacion, foco, {}};
     };
     if (!d.desde) d.desde = DateAFecha(QDate(1900, 1, 1));
     // The total purge is the blank "Hasta" of option 1; the import takes it as open.
@@ -37,6 +37,9 @@ RespuestaCierres PreparaCierres(Conexion& cn, const LadoCierres& lado, DatosCier
     if (!d.hasta && d.opcion == 3) d.hasta = DateAFecha(QDate(2099, 12, 31));
     if (d.hasta && d.desde > d.hasta)
         return Falla(QStringLiteral("Fecha Desde Mayor a Hasta"), CampoCierres::FechaD);
+    if (d.opcion == 1 && !d.hasta)
+        if (const QString no = DepuracionTotalNoPermitida(lado); !no.isEmpty())
+            return {no, Icono::Informacion, CampoCierres::Ninguno, QStringLiteral("Depuración Total")};
     if (d.opcion == 2) {
         if (d.fechaApertura <= d.hasta || d.nroCierre.trimmed().isEmpty() ||
             d.codigoCierre.trimmed().isEmpty() || d.codigoApertura.trimmed().isEmpty())
@@ -123,9 +126,10 @@ PedidoExportacion PedidoDeExportacion(const LadoCierres& lado, const DatosCierre
 FinProceso EjecutaCierres(Conexion& cn, const LadoCierres& lado, const DatosCierres& d,
                           ControlProceso& control) {
     if (d.opcion == 2)
-        return CierreEjercicio(
-            cn, lado, {d.hasta, d.fechaApertura, d.nroCierre, d.codigoCierre, d.codigoApertura, d.modoAjuste},
-            control);
+        return CierreEjercicio(cn, lado,
+                               {d.hasta, d.fechaApertura, d.nroCierre, d.codigoCierre, d.codigoApertura,
+                                d.modoAjuste, d.asientoApertura},
+                               control);
     if (d.opcion == 1) return DepuraAsientos(cn, lado, d.hasta, control);
     if (d.opcion == 3) {
         PedidoImportacion pedido = PedidoDeImportacion(cn, lado, d);

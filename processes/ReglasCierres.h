@@ -31,6 +31,7 @@ struct DatosCierres {
     QString codigoApertura;
     Fecha fechaApertura = 0;
     QChar modoAjuste = u'N';
+    QString asientoApertura; // blank: the process's own number
     // Option 7 also takes "Nro.Asto Cierre" and the first code: the rates, the currency restated
     // ("L", "E", "A") and whether the entries are written.
     double cotizacion1 = 0;
@@ -43,6 +44,7 @@ struct RespuestaCierres {
     QString mensaje; // empty: the process may run
     Icono icono = Icono::Exclamacion;
     CampoCierres foco = CampoCierres::Ninguno;
+    QString titulo; // empty: the option's
     bool Valida() const { return mensaje.isEmpty(); }
 };
 

@@ -12,11 +12,14 @@
 #include "entries/Saldos.h"
 #include "entries/UnidadAsiento.h"
 #include <QSqlRecord>
+#include <optional>
 #include <vector>
 
 namespace {
 
-std::vector<RegistroAsiento> LeeMarcados(Conexion& cn, const FamiliaAsiento& f, const GeneracionAsientos& g) {
+// None when the headers could not be read whole.
+std::optional<std::vector<RegistroAsiento>> LeeMarcados(Conexion& cn, const FamiliaAsiento& f,
+                                                        const GeneracionAsientos& g) {
     const ConfiguracionBD& c = cn.Config();
     QString sql =
         QStringLiteral("SELECT * FROM ") + f.cabecera + QStringLiteral(" WHERE FECHA >= ") +
@@ -35,6 +38,7 @@ std::vector<RegistroAsiento> LeeMarcados(Conexion& cn, const FamiliaAsiento& f, 
                                  : r.REVERSION.trimmed() == u"S";
         if (marcado) cabeceras.push_back(r);
     }
+    if (!LecturaCompleta(rs)) return std::nullopt;
     return cabeceras;
 }
 
@@ -106,7 +110,9 @@ FinProceso RevierteAsientos(Conexion& cn, const LadoCierres& lado, const Generac
                             ControlProceso& control) {
     const bool ok = EnTransaccion(cn, [&] {
         // Read first: the updates below take the marks off the rows being selected.
-        const std::vector<RegistroAsiento> cabeceras = LeeMarcados(cn, *lado.familia, g);
+        const std::optional<std::vector<RegistroAsiento>> marcados = LeeMarcados(cn, *lado.familia, g);
+        if (!marcados) return false;
+        const std::vector<RegistroAsiento>& cabeceras = *marcados;
         QString asiento = g.asiento;
         Contabilizacion contabilizacion;
         for (size_t i = 0; i < cabeceras.size(); ++i) {

@@ -4,12 +4,13 @@
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
 #include "entries/FamiliaAsiento.h"
+#include "processes/LadoCierres.h"
 
-std::map<QString, SaldoAgrupado> SaldosAgrupados(Conexion& cn, const QString& tablaRenglones,
-                                                 const QString& columna, Fecha hasta) {
+std::optional<std::map<QString, SaldoAgrupado>> SaldosAgrupados(Conexion& cn, const QString& tablaRenglones,
+                                                                const QString& columna, Fecha hasta) {
     std::map<QString, SaldoAgrupado> saldos;
     const FamiliaAsiento* f = FamiliaDeTabla(tablaRenglones);
-    if (!f) return saldos;
+    if (!f) return std::nullopt;
     QString sql =
         QStringLiteral("SELECT ") + columna + QStringLiteral(" AS CODIGO, SUM(IMPSLOCAL) AS SLOCAL, ") +
         QStringLiteral("SUM(IMPSEXTR) AS SEXTR FROM ") + f->renglones + QStringLiteral(" WHERE FECHA <= ") +
@@ -22,5 +23,6 @@ std::map<QString, SaldoAgrupado> SaldosAgrupados(Conexion& cn, const QString& ta
         s.local += rs.ImporteDe(QStringLiteral("SLOCAL"));
         s.extranjero += rs.ImporteDe(QStringLiteral("SEXTR"));
     }
+    if (!LecturaCompleta(rs)) return std::nullopt;
     return saldos;
 }

@@ -39,8 +39,8 @@ QString Defecto(const Recordset& rs, const char* genera, const char* defecto) {
     return rs.Texto(QString::fromLatin1(genera)).trimmed() == u"S" ? QStringLiteral("XQJ") : QString();
 }
 
-std::vector<CuentaTraslacion> LeeCuentas(Conexion& cn, const FamiliaAsiento& f) {
-    std::vector<CuentaTraslacion> cuentas;
+// False when the accounts could not be read whole.
+bool LeeCuentas(Conexion& cn, const FamiliaAsiento& f, std::vector<CuentaTraslacion>& cuentas) {
     QString sql = QStringLiteral("SELECT * FROM ") + f.cuentas + QStringLiteral(" ORDER BY NROCUENTA");
     Recordset rs;
     for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente())
@@ -49,7 +49,7 @@ std::vector<CuentaTraslacion> LeeCuentas(Conexion& cn, const FamiliaAsiento& f) 
              rs.Texto(QStringLiteral("CODMONEDA")).trimmed(), Ranura(rs.Texto(QStringLiteral("NROCTATRAS"))),
              rs.Texto(QStringLiteral("COTIZTRAS")).trimmed() == u"2", Defecto(rs, "GENCCOSTO", "CCOSTO"),
              Defecto(rs, "GENANEGOC", "ANEGOC")});
-    return cuentas;
+    return LecturaCompleta(rs);
 }
 
 bool Incluida(const CuentaTraslacion& c, QChar nivel) {
@@ -76,20 +76,22 @@ bool BalanceoCompleto(const PedidoTraslacion& p, const CuentasBalanceo& b,
     return true;
 }
 
-// The differences and the entries, from the balances up to the date. False on interruption.
+// The differences and the entries, from the balances up to the date. False on interruption or a
+// failed read.
 bool Calcula(Conexion& cn, const LadoCierres& lado, const PedidoTraslacion& p, const CuentasBalanceo& b,
              const std::vector<CuentaTraslacion>& cuentas, const std::map<QString, size_t>& indice,
              ControlProceso& control, ResultadoTraslacion& r) {
     const auto saldos = SaldosAgrupados(cn, lado.familia->renglones, QStringLiteral("CUENTA"), p.hasta);
+    if (!saldos) return false;
     std::array<Importe, 7> sumaLocal, sumaExtr;
     for (size_t i = 0; i < cuentas.size(); ++i) {
         const CuentaTraslacion& c = cuentas[i];
         control.Avance(p.hasta, c.cuenta, int(i) + 1, int(cuentas.size()));
         if (control.Interrumpido()) return false;
         if (!Incluida(c, p.nivel)) continue;
-        const auto s = saldos.find(c.cuenta);
-        const Importe B = s == saldos.end() ? Importe() : s->second.local;
-        const Importe BF = s == saldos.end() ? Importe() : s->second.extranjero;
+        const auto s = saldos->find(c.cuenta);
+        const Importe B = s == saldos->end() ? Importe() : s->second.local;
+        const Importe BF = s == saldos->end() ? Importe() : s->second.extranjero;
         const double tasa = c.cotizacion2 ? p.cotizacion2 : p.cotizacion1;
         DiferenciaCambio d{c.cuenta, c.nombre, c.moneda, {}, {}, {}, {}, c.moneda == u"E"};
         if (d.extranjera) {
@@ -192,7 +194,13 @@ FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslac
         return FinProceso::Interrumpido;
     }
     const FamiliaAsiento& f = *lado.familia;
-    const std::vector<CuentaTraslacion> cuentas = LeeCuentas(cn, f);
+    const auto cancelada = [] {
+        Sesion().Port().Mensaje(QStringLiteral("La Generación ha sido Cancelada"), Icono::Informacion,
+                                kTitulo);
+        return FinProceso::Interrumpido;
+    };
+    std::vector<CuentaTraslacion> cuentas;
+    if (!LeeCuentas(cn, f, cuentas)) return cancelada();
     std::map<QString, size_t> indice;
     for (size_t i = 0; i < cuentas.size(); ++i)
         indice[cuentas[i].cuenta] = i;
@@ -215,13 +223,9 @@ FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslac
         // An entry without differences is not written.
         a->siempre = false;
     }
-    if (!Calcula(cn, lado, p, b, cuentas, indice, control, r)) {
-        Sesion().Port().Mensaje(QStringLiteral("La Generación ha sido Cancelada"), Icono::Informacion,
-                                kTitulo);
-        return FinProceso::Interrumpido;
-    }
+    if (!Calcula(cn, lado, p, b, cuentas, indice, control, r)) return cancelada();
+    const std::vector<const AsientoArmado*> asientos{&r.local, &r.extranjero};
     if (p.genera) {
-        const std::vector<const AsientoArmado*> asientos{&r.local, &r.extranjero};
         for (const AsientoArmado* a : asientos) {
             Recordset rs;
             if (!a->renglones.empty() && ExisteAsiento(cn, a->fecha, a->asiento, f.cabecera, rs)) {
@@ -232,11 +236,24 @@ FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslac
             }
         }
         if (!CabenLosRenglones(asientos, kTitulo)) return FinProceso::Interrumpido;
-        if (!EnTransaccion(cn, [&] { return Graba(cn, lado, asientos); })) {
-            Sesion().Port().Mensaje(QStringLiteral("La Generación ha sido Cancelada"), Icono::Informacion,
-                                    kTitulo);
-            return FinProceso::Interrumpido;
-        }
     }
-    return ListadoTraslacion(motor, t, p, r) ? FinProceso::Terminado : FinProceso::Interrumpido;
+    // The listing comes first: what cannot be listed is not booked.
+    if (!motor.AbreListado(t)) return FinProceso::Interrumpido;
+    // An interrupted run discards its listing.
+    const auto descarta = [&] {
+        t.Cancelado = true;
+        motor.CierraListado(t);
+        return cancelada();
+    };
+    if (!ListadoTraslacion(motor, t, p, r)) return descarta();
+    if (p.genera && !EnTransaccion(cn, [&] { return Graba(cn, lado, asientos); })) return descarta();
+    // A run without differences lists nothing, and that is no failure of the output.
+    const bool vacio = !t.HuboHoja;
+    if (motor.CierraListado(t) || (vacio && !t.Cancelado)) return FinProceso::Terminado;
+    if (p.genera && (!r.local.renglones.empty() || !r.extranjero.renglones.empty()))
+        Sesion().Port().Mensaje(
+            QStringLiteral("Los asientos de traslación quedaron grabados; el listado no se "
+                           "pudo completar."),
+            Icono::Exclamacion, kTitulo);
+    return FinProceso::Interrumpido;
 }

@@ -64,12 +64,14 @@ struct ResultadoTraslacion {
 
 // "Listado de Diferencias de Cambio al 31/12/2007 (Cotiz.= 3.5 / 3.6)".
 QString TituloTraslacion(Fecha hasta, double cotizacion1, double cotizacion2);
-// The listing of a computed translation. False when it was cancelled.
+// The lines of a computed translation, into a listing already open. False when it was cancelled.
 bool ListadoTraslacion(RutinasImpresion& motor, TrabajoImpresion& t, const PedidoTraslacion& p,
                        const ResultadoTraslacion& r);
 
 // Refuses, with the message, when a balancing account is missing or an account of the run points
 // to a blank one, or a number to write already exists; otherwise lists and, with `genera`, writes
-// the entries in one transaction.
+// the entries in one transaction. The listing is opened and printed first: an output that cannot
+// be opened or is cancelled books nothing, and a listing that fails to close after the entries
+// were booked says so.
 FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslacion& p,
                       RutinasImpresion& motor, TrabajoImpresion& t, ControlProceso& control);

@@ -57,7 +57,8 @@ bool Mide(const QString& motor, int lineas, quint32 semilla) {
                               QStringLiteral("900000"),
                               QStringLiteral("01"),
                               QStringLiteral("02"),
-                              u'N'};
+                              u'N',
+                              {}};
     if (CierreEjercicio(cn, LadoDeCierres(QStringLiteral("CI")), pedido, control) != FinProceso::Terminado)
         return false;
     const double cierre = reloj.nsecsElapsed() / 1e9;

@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -9,6 +10,7 @@
 #include "data/tests/support/EntornoPrueba.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
+#include "processes/RegistroIntercambio.h"
 #include "security/Usuarios.h"
 #include <QDate>
 #include <QFile>
@@ -160,5 +162,77 @@ TEST_P(ComandoIntercambio, ExportaEImportaEnEmpresaVacia) {
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoIntercambio);
+
+class ComandoImporta : public PruebaComandoCli {
+protected:
+    ComandoImporta() : PruebaComandoCli({QStringLiteral("importa")}, 2024) {}
+    // Entries 000001 to `n` of May 2024, each 12.50 from account 1 to account 2; `haber` is the
+    // credit of the last one.
+    QString Archivo(int n, const char* haber = "12.50", const QByteArray& implocal = {}) {
+        QByteArray b;
+        for (int i = 1; i <= n; ++i)
+            for (const char* dh : {"D", "H"}) {
+                RegistroAsiento r;
+                r.FECHA = DateAFecha(QDate(2024, 5, 1 + i % 28));
+                r.ASIENTO = QString::number(i).rightJustified(6, u'0');
+                r.RNG = *dh == 'D' ? QStringLiteral("0001") : QStringLiteral("0002");
+                r.CUENTA = *dh == 'D' ? QStringLiteral("1") : QStringLiteral("2");
+                r.DH = QString::fromLatin1(dh);
+                r.IMPLOCAL = *Importe::DeTexto(QString::fromLatin1(*dh == 'H' && i == n ? haber : "12.50"));
+                b += *EscribeRegistroIntercambio(r, true, false);
+            }
+        if (!implocal.isEmpty()) b.replace(kLargoV6 + 83, implocal.size(), implocal);
+        const QString ruta = empresa->Directorio() + QStringLiteral("ASTOS.DAT");
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        return ruta;
+    }
+    int Asientos() {
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC");
+        AbreRecordset(rs, sql, cn());
+        return static_cast<int>(rs.Entero(QStringLiteral("N")));
+    }
+};
+
+// --si creates masters but never drops entries: past the cap nothing is imported and the run
+// fails naming the cap; --tope sets it for one run. Rejected records are counted on stderr, and
+// so are damaged records and unbalanced entries.
+TEST_P(ComandoImporta, TopeRechazosYMensajes) {
+    const QString si = QStringLiteral("--si"), tope = QStringLiteral("--tope");
+    EXPECT_EQ(Ejecuta({Archivo(3), si, tope, QStringLiteral("0")}), 2);
+    EXPECT_EQ(Ejecuta({Archivo(3), si, tope, QStringLiteral("x")}), 2);
+    EXPECT_EQ(Ejecuta({Archivo(3), si, tope, QStringLiteral("2")}), 1);
+    EXPECT_TRUE(errores.contains(QStringLiteral("Asiento 20240504 000003 Supera Tope de 2 Asientos")))
+        << errores.toStdString();
+    EXPECT_TRUE(errores.contains(QStringLiteral("supera el tope de 2 asientos")));
+    EXPECT_EQ(Asientos(), 0);
+    EXPECT_EQ(Ejecuta({Archivo(3), si, tope, QStringLiteral("3")}), 0) << errores.toStdString();
+    EXPECT_EQ(Asientos(), 3);
+    EXPECT_EQ(Ejecuta({Archivo(3), si, QStringLiteral("--hasta"), QStringLiteral("02/05/2024")}), 0);
+    EXPECT_TRUE(errores.contains(QStringLiteral("4 registros fuera de fecha no importados")))
+        << errores.toStdString();
+    EXPECT_EQ(Ejecuta({Archivo(3), si}), 0);
+    EXPECT_TRUE(errores.contains(QStringLiteral("6 registros rechazados en ") + empresa->Directorio() +
+                                 QStringLiteral("QMTRECH.DAT")))
+        << errores.toStdString();
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM ASIENTOI"), cn()));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM ASIENTOC"), cn()));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE CUENTAS SET SALDOLOCAL = 0, SALDOEXTR = 0"), cn()));
+
+    EXPECT_EQ(Ejecuta({Archivo(2, "12.50", "      1O0000    "), si}), 1);
+    EXPECT_TRUE(
+        errores.contains(QStringLiteral("El Formato No Coincide\nRegistro 2: importe inválido en IMPLOCAL")))
+        << errores.toStdString();
+    EXPECT_EQ(Asientos(), 0);
+    EXPECT_EQ(Ejecuta({Archivo(2, "10.00"), si}), 0);
+    EXPECT_TRUE(
+        errores.contains(QStringLiteral("Asientos Desbalanceados: 1\n03/05/2024 000002 Diferencia 2.50")))
+        << errores.toStdString();
+    EXPECT_EQ(Asientos(), 2);
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoImporta);
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
 #include "data/ModeloParametros.h"
+#include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
 #include "security/Usuarios.h"
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -160,6 +163,79 @@ TEST_P(ComandoProcesos, Cierre) {
     // The same closing again: its numbers are taken.
     EXPECT_EQ(Ejecuta(base + apertura + QStringList{si}), 1);
     EXPECT_EQ(Cuenta(QStringLiteral("ASIENTOC")), 5);
+    // The next year, its opening numbered as asked.
+    EXPECT_EQ(
+        Ejecuta({QStringLiteral("cierre"), QStringLiteral("--hasta"), QStringLiteral("31/12/2025"),
+                 QStringLiteral("--apertura"), QStringLiteral("01/01/2026"), QStringLiteral("--asiento"),
+                 QStringLiteral("20"), QStringLiteral("--comprobante-cierre"), QStringLiteral("01"),
+                 QStringLiteral("--comprobante-apertura"), QStringLiteral("02"),
+                 QStringLiteral("--asiento-apertura"), QStringLiteral("50"), si}),
+        0);
+    EXPECT_EQ(Cabecera("ASIENTO = '000050'", "TEXTO"), QStringLiteral("ASIENTO DE APERTURA"));
+}
+
+// traslacion: the form's checks, then the listing written and the difference booked against the
+// balancing account; --lista only lists; without --si nothing at all.
+TEST_P(ComandoProcesos, Traslacion) {
+    // 120101001 is in foreign currency: 1000 local for 100 foreign.
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO CUENTAS (NROCUENTA, CODMONEDA, SALDOLOCAL, SALDOEXTR) "
+                                          "VALUES ('120101001', 'E', 0, 0)"),
+                           cn()));
+    RegistroAsiento r;
+    r.FECHA = DateAFecha(QDate(2024, 5, 1));
+    r.ASIENTO = QStringLiteral("000003");
+    Recordset rs;
+    ASSERT_TRUE(ABMCabeceraAsiento(cn(), rs, QStringLiteral("I"), r, QStringLiteral("ASIENTOC")));
+    for (const char* dh : {"D", "H"}) {
+        r.RNG = *dh == 'D' ? QStringLiteral("0001") : QStringLiteral("0002");
+        r.CUENTA = *dh == 'D' ? QStringLiteral("120101001") : QStringLiteral("410101001");
+        r.DH = QString::fromLatin1(dh);
+        r.IMPLOCAL = Importe::DeEntero(1000);
+        r.IMPEXTR = *dh == 'D' ? Importe::DeEntero(100) : Importe();
+        ASSERT_TRUE(GrabaRenglonAsiento(cn(), r, QStringLiteral("AS"), false));
+    }
+    QTemporaryDir dir;
+    const QString listado = dir.filePath(QStringLiteral("traslacion.txt"));
+    const QStringList base{QStringLiteral("traslacion"),
+                           QStringLiteral("--hasta"),
+                           QStringLiteral("31/12/2024"),
+                           QStringLiteral("--asiento"),
+                           QStringLiteral("40"),
+                           QStringLiteral("--comprobante"),
+                           QStringLiteral("07"),
+                           QStringLiteral("--cotizacion1"),
+                           QStringLiteral("12"),
+                           QStringLiteral("--cotizacion2"),
+                           QStringLiteral("15"),
+                           QStringLiteral("--salida"),
+                           listado};
+    const QString si = QStringLiteral("--si");
+    EXPECT_EQ(Ejecuta(base + QStringList{QStringLiteral("--nivel"), QStringLiteral("X"), si}), 2);
+    EXPECT_EQ(
+        Ejecuta(base + QStringList{QStringLiteral("--salida"), dir.filePath(QStringLiteral("t.pdf")), si}),
+        2);
+    EXPECT_EQ(Ejecuta(base + QStringList{si}), 1); // no balancing accounts
+    for (const char* clave : {"CG00111", "CG00112"})
+        ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QString::fromLatin1(clave),
+                               QStringLiteral("410101001").leftJustified(100), cn()));
+    EXPECT_EQ(Ejecuta(base), 1); // not confirmed
+    EXPECT_FALSE(QFile::exists(listado));
+    EXPECT_EQ(Ejecuta(base + QStringList{QStringLiteral("--lista"), si}), 0);
+    EXPECT_TRUE(QFile::exists(listado));
+    EXPECT_EQ(Cuenta(QStringLiteral("ASIENTOC WHERE ASIENTO = '000040'")), 0);
+
+    EXPECT_EQ(Ejecuta(base + QStringList{si}), 0);
+    EXPECT_EQ(
+        Cuenta(QStringLiteral("ASIENTOI WHERE ASIENTO = '000040' AND CUENTA = '120101001' AND DH = 'D' AND "
+                              "IMPLOCAL = 200")),
+        1);
+    EXPECT_EQ(
+        Cuenta(QStringLiteral("ASIENTOI WHERE ASIENTO = '000040' AND CUENTA = '410101001' AND DH = 'H' AND "
+                              "IMPLOCAL = 200")),
+        1);
+    QFile f(listado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("TOTAL MON.LOCAL 410101001"));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoProcesos);

@@ -1,4 +1,5 @@
 #include "processes/forms/FRMAjuste.h"
+#include "accounts/RegistroCuenta.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -196,11 +198,13 @@ FinProceso FRMAjuste::Ejecuta(const DatosAjuste& d) {
     const ParametrosGenerales& p = Sesion().Parametros;
     switch (d.opcion) {
     case 1:
-        return IngresosDirectos(cn, d, control_, [this, &d](const RegistroCuenta& c) {
-            FRMIngDirecto ingreso(c, d.actual, this);
-            ingreso.exec();
-            return ingreso.Ingreso();
-        });
+        return IngresosDirectos(
+            cn, d, control_, [this, &d, rei = LeeCuentasREI(cn)](const RegistroCuenta& c) {
+                FRMIngDirecto ingreso(c, d.actual, std::ranges::find(rei, c.NROCUENTA.trimmed()) != rei.end(),
+                                      this);
+                ingreso.exec();
+                return ingreso.Ingreso();
+            });
     case 3:
         return CierreAjuste(cn, d, control_);
     }

@@ -309,7 +309,7 @@ void FRMCierres::Aceptar() {
     d.nivel = QStringLiteral("LEA").at(OPTNivel->Valor());
     d.generaTraslacion = OPTSalida->Valor() == 0;
     if (const RespuestaCierres r = PreparaCierres(cn, lado_, d); !r.Valida()) {
-        port.Mensaje(r.mensaje, r.icono, titulo);
+        port.Mensaje(r.mensaje, r.icono, r.titulo.isEmpty() ? titulo : r.titulo);
         Enfoca(static_cast<int>(r.foco));
         return;
     }

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FRMIngDirecto::FRMIngDirecto(const RegistroCuenta& cuenta, Fecha cierre, QWidget* parent)
+FRMIngDirecto::FRMIngDirecto(const RegistroCuenta& cuenta, Fecha cierre, bool cuentaREI, QWidget* parent)
     : Formulario(parent, SinCierre), cierre_(cierre) {
     setObjectName(QStringLiteral("FRMIngDirecto"));
     setWindowTitle(QStringLiteral("Ingreso Directo"));
@@ -39,8 +39,15 @@ FRMIngDirecto::FRMIngDirecto(const RegistroCuenta& cuenta, Fecha cierre, QWidget
                    TXTSaldo);
     campos->addRow(Etiqueta(this, QStringLiteral("LBLFecha"), QStringLiteral("&Fecha Valuación"), TXTFecha),
                    TXTFecha);
+    LBLNotaREI = new QLabel(QStringLiteral("Cuenta de R.E.I.: el Procedimiento de Ajuste toma su saldo "
+                                           "histórico, no este importe."),
+                            this);
+    LBLNotaREI->setObjectName(QStringLiteral("LBLNotaREI"));
+    LBLNotaREI->setWordWrap(true);
+    LBLNotaREI->setVisible(cuentaREI);
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(campos);
+    todo->addWidget(LBLNotaREI);
     todo->addLayout(botones.fila);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMIngDirecto::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -59,7 +66,8 @@ void FRMIngDirecto::Enter(QWidget* control) {
 void FRMIngDirecto::Aceptar() {
     const Importe saldo = Importe::DeDouble(TXTSaldo->Valor(), Sesion().Parametros.DecimalesImporte);
     const QDate fecha = TXTFecha->ValorFecha();
-    if (TXTFecha->isEnabled() && !saldo.EsCero() && (!fecha.isValid() || DateAFecha(fecha) > cierre_)) {
+    if (!IngresoAceptable(TXTCodigo->text(), {saldo, fecha.isValid() ? DateAFecha(fecha) : Fecha(0)},
+                          cierre_)) {
         Sesion().Port().Mensaje(QStringLiteral("Fecha Mayor a la Fecha de Cierre o Inválida"),
                                 Icono::Exclamacion, QStringLiteral("Ingreso Directo"));
         TXTFecha->setFocus();

@@ -138,7 +138,7 @@ TEST_P(AjusteCierre, CierreFinalYNoFinal) {
     p.CtaResultado1 = QStringLiteral("4");
     p.CtaResultado2 = QStringLiteral("5999");
     p.CtaResultadoNoAsig = QStringLiteral("3101");
-    p.AjusteInflacion = 2;
+    ASSERT_TRUE(ActTablas(cn(), u'2'));
     Cuenta("1101", "AI", "1000", "1100");
     Cuenta("3101", "NO", "40", "200");
     Cuenta("4101", "HA", "0", "500");
@@ -160,7 +160,7 @@ TEST_P(AjusteCierre, CierreFinalYNoFinal) {
     EXPECT_EQ(Auditorias(QStringLiteral("IC"), QStringLiteral("M")), 6);
 
     // Not final: every account rolls over, SALEJERANT untouched.
-    p.AjusteInflacion = 2;
+    ASSERT_TRUE(ActTablas(cn(), u'2'));
     ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE CUENTAS SET SALAJUSACT = 7"), cn()));
     DatosAjuste d = Datos(3);
     d.final = false;
@@ -177,7 +177,7 @@ TEST_P(AjusteCierre, CierreCanceladoNoCambiaNada) {
     p.CtaResultado1 = QStringLiteral("4");
     p.CtaResultado2 = QStringLiteral("5999");
     p.CtaResultadoNoAsig = QStringLiteral("3101");
-    p.AjusteInflacion = 2;
+    ASSERT_TRUE(ActTablas(cn(), u'2'));
     Cuenta("1101", "AI", "1000", "1100");
     Cuenta("4101", "HA", "0", "500");
     EXPECT_EQ(CierreAjuste(cn(), Datos(3), control), FinProceso::Interrumpido);
@@ -189,6 +189,36 @@ TEST_P(AjusteCierre, CierreCanceladoNoCambiaNada) {
     EXPECT_EQ(Columna("1101", "SALAJUSANT"), Monto("1000"));
     EXPECT_EQ(Columna("3101", "SALAJUSANT"), Monto("40"));
     EXPECT_EQ(p.AjusteInflacion, 2);
+}
+
+// The state is read from the database inside the unit and written with the balances: a session
+// that still holds state 2 after the closing ran (on another workstation, or a retry) is refused
+// and rolls nothing into SALAJUSANT twice.
+TEST_P(AjusteCierre, CierreDeAjusteUnaSolaVez) {
+    ParametrosGenerales& p = Sesion().Parametros;
+    p.CtaResultado1 = QStringLiteral("4");
+    p.CtaResultado2 = QStringLiteral("5999");
+    p.CtaResultadoNoAsig = QStringLiteral("3101");
+    ASSERT_TRUE(ActTablas(cn(), u'2'));
+    Cuenta("1101", "AI", "1000", "1100");
+    Cuenta("3101", "NO", "40", "200");
+    EXPECT_EQ(CierreAjuste(cn(), Datos(3), control), FinProceso::Terminado);
+    EXPECT_EQ(Estado(), QStringLiteral("0"));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE CUENTAS SET SALAJUSACT = 7"), cn()));
+    p.AjusteInflacion = 2; // what a second workstation's session still holds
+    port.registros.clear();
+    EXPECT_EQ(CierreAjuste(cn(), Datos(3), control), FinProceso::Interrumpido);
+    EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Procedimiento Incorrecto")});
+    EXPECT_EQ(Columna("1101", "SALAJUSANT"), Monto("1100"));
+    EXPECT_EQ(Columna("1101", "SALAJUSACT"), Monto("7"));
+    EXPECT_EQ(p.AjusteInflacion, 0);
+
+    // Interrupted, the state stays where it was, with the balances.
+    ASSERT_TRUE(ActTablas(cn(), u'2'));
+    control.interrumpir = true;
+    EXPECT_EQ(CierreAjuste(cn(), Datos(3), control), FinProceso::Interrumpido);
+    EXPECT_EQ(Estado(), QStringLiteral("2"));
+    EXPECT_EQ(Columna("1101", "SALAJUSACT"), Monto("7"));
 }
 
 // The months of option 4: the closings' months and those between, the "F" voucher's month, the

@@ -111,10 +111,15 @@ protected:
     }
     FinProceso Corre(QChar modo, const char* asiento = "7") {
         port.registros.clear();
-        return ::CierreEjercicio(
-            cn(), LadoDeCierres(QStringLiteral("CI")),
-            {hasta, apertura, QString::fromLatin1(asiento), QStringLiteral("01"), QStringLiteral("02"), modo},
-            control);
+        return ::CierreEjercicio(cn(), LadoDeCierres(QStringLiteral("CI")),
+                                 {hasta,
+                                  apertura,
+                                  QString::fromLatin1(asiento),
+                                  QStringLiteral("01"),
+                                  QStringLiteral("02"),
+                                  modo,
+                                  {}},
+                                 control);
     }
     // "account DH local" per line, in line order ("+foreign" when not 0, "/cc" with a centre).
     QStringList Lineas(Fecha fecha, const char* asiento) {
@@ -293,6 +298,7 @@ TEST_P(CierreEjercicio, GruposDeCentrosYAreas) {
     Grupo("CG021A_", "N", "8000");
     Grupo("CG021AB", "S", "8000");
     Grupo("CG021C", "N", "7777"); // no such account
+    Grupo("CG021D", "N", "");     // no work account: skipped without a word
     Grupo("CG221N", "N", "8000");
     Movimiento(Dia(2024, 5, 1), "000001", {"1001 D 100", "4001 H 60"}, QStringLiteral("A_1"));
     Renglon(QStringLiteral("AS"), Dia(2024, 5, 1), QStringLiteral("000001"), QStringLiteral("0003"),
@@ -322,6 +328,54 @@ TEST_P(CierreEjercicio, GruposDeCentrosYAreas) {
     EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), apertura, "(A0001", "TEXTO"),
               QStringLiteral("ASIENTO DE APERTURA A.NEGOCIO N"));
     EXPECT_EQ(SaldoCentro(QStringLiteral("A_1")).first, Monto("-60"));
+    Balanceados();
+    SinDiferencias();
+}
+
+// With ControlKVT "S" a number is taken once whatever its date: the opening takes the next free
+// number (or the one asked for), the group entries go on after the previous year's, and every
+// year closes.
+TEST_P(CierreEjercicio, ControlKVTAniosSeguidos) {
+    Sesion().Parametros.ControlKVT = QStringLiteral("S");
+    CreaCCosto(QStringLiteral("A1"));
+    ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QStringLiteral("CG021A"),
+                           QStringLiteral("GRUPO").leftJustified(30) + QStringLiteral("N 8000"), cn()));
+    struct Anio {
+        int anio;
+        const char* asiento;
+        const char* apertura; // as asked; blank: the process's own
+        const char* numeroApertura;
+        const char* grupo;
+    };
+    const Anio anios[] = {
+        {2024, "7", "", "A00001", "C0001"},
+        {2025, "20", "", "A00009", "C0002"},
+        {2026, "30", "50", "A00050", "C0003"},
+    };
+    for (const Anio& a : anios) {
+        SCOPED_TRACE(a.anio);
+        const QByteArray numero = "B" + QByteArray::number(a.anio);
+        Movimiento(Dia(a.anio, 3, 1), numero.constData(), {"1001 D 100", "4001 H 100"}, QStringLiteral("A1"));
+        port.registros.clear();
+        PedidoCierre p{Dia(a.anio, 12, 31),
+                       Dia(a.anio + 1, 1, 1),
+                       QString::fromLatin1(a.asiento),
+                       QStringLiteral("01"),
+                       QStringLiteral("02"),
+                       u'N',
+                       QString::fromLatin1(a.apertura)};
+        ASSERT_EQ(::CierreEjercicio(cn(), LadoDeCierres(QStringLiteral("CI")), p, control),
+                  FinProceso::Terminado)
+            << port.Textos().join(u'|').toStdString();
+        EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), Dia(a.anio + 1, 1, 1), a.numeroApertura, "TEXTO"),
+                  QStringLiteral("ASIENTO DE APERTURA"));
+        EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), Dia(a.anio, 12, 31),
+                        (QByteArray("{") + a.grupo).constData(), "TEXTO"),
+                  QStringLiteral("ASIENTO DE CIERRE C.COSTO A"));
+        EXPECT_EQ(Campo(QStringLiteral("ASIENTOC"), Dia(a.anio + 1, 1, 1),
+                        (QByteArray("(") + a.grupo).constData(), "TEXTO"),
+                  QStringLiteral("ASIENTO DE APERTURA C.COSTO A"));
+    }
     Balanceados();
     SinDiferencias();
 }
@@ -374,11 +428,12 @@ TEST_P(CierreEjercicio, Presupuesto) {
             QStringLiteral("4001"), QStringLiteral("H"), "70");
     ASSERT_TRUE(
         EjecutaSQL(QStringLiteral("UPDATE CUENTAP SET SALAJUSACT = 99 WHERE NROCUENTA = '1001'"), cn()));
-    ASSERT_EQ(::CierreEjercicio(
-                  cn(), LadoDeCierres(QStringLiteral("CJ")),
-                  {hasta, apertura, QStringLiteral("7"), QStringLiteral("01"), QStringLiteral("02"), u'S'},
-                  control),
-              FinProceso::Terminado);
+    ASSERT_EQ(
+        ::CierreEjercicio(
+            cn(), LadoDeCierres(QStringLiteral("CJ")),
+            {hasta, apertura, QStringLiteral("7"), QStringLiteral("01"), QStringLiteral("02"), u'S', {}},
+            control),
+        FinProceso::Terminado);
     EXPECT_EQ(Campo(QStringLiteral("ASIENTPC"), hasta, "A00007", "TEXTO"),
               QStringLiteral("REFUNDICION DE RESULTADOS"));
     EXPECT_EQ(Campo(QStringLiteral("ASIENTPC"), hasta, "A00008", "TEXTO"),

@@ -1,5 +1,9 @@
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include "data/Recordset.h"
 #include "processes/ReglasCierres.h"
+#include "processes/SaldosAgrupados.h"
 #include "processes/tests/PruebaCierres.h"
 #include "security/Bloqueos.h"
 
@@ -19,6 +23,10 @@ DatosCierres Datos(int opcion, Fecha desde = 0, Fecha hasta = 0, Fecha fechaGen 
 
 class CierresReglas : public PruebaCierres {
 protected:
+    void SetUp() override {
+        PruebaCierres::SetUp();
+        Sesion().Parametros.DepuracionTotal = QStringLiteral("S");
+    }
     const LadoCierres libros = LadoDeCierres(QStringLiteral("CI"));
 };
 
@@ -51,6 +59,16 @@ TEST_P(CierresReglas, Chequeos) {
         EXPECT_EQ(r.mensaje, c.mensaje);
         EXPECT_EQ(r.foco, c.foco);
     }
+    // A total purge the company does not allow is refused here, before "Está Seguro?"; a dated
+    // purge is not affected.
+    Sesion().Parametros.DepuracionTotal = QStringLiteral("N");
+    DatosCierres total = Datos(1);
+    const RespuestaCierres r = PreparaCierres(cn(), libros, total);
+    EXPECT_EQ(r.mensaje, QStringLiteral("La Depuración Total No está permitida"));
+    EXPECT_EQ(r.icono, Icono::Informacion);
+    EXPECT_EQ(r.titulo, QStringLiteral("Depuración Total"));
+    DatosCierres fechada = Datos(1, 0, h);
+    EXPECT_TRUE(PreparaCierres(cn(), libros, fechada).Valida());
 }
 
 // On success the values the process runs with: Desde 01/01/1900 when blank, numbers zero-filled,
@@ -79,6 +97,25 @@ TEST_P(CierresReglas, Permiso) {
     EXPECT_FALSE(OpcionHabilitada(cn(), libros, 5));
     EXPECT_TRUE(OpcionHabilitada(cn(), libros, 1));
     EXPECT_TRUE(OpcionHabilitada(cn(), LadoDeCierres(QStringLiteral("CJ")), 5));
+}
+
+// A read that failed is told from an empty result: the processes end their unit on the first
+// instead of taking it for "no balances".
+TEST_P(CierresReglas, LecturaFallidaNoEsVacia) {
+    Recordset rs;
+    QString vacia = QStringLiteral("SELECT * FROM CUENTAS WHERE NROCUENTA = 'NINGUNA'");
+    AbreRecordset(rs, vacia, cn());
+    EXPECT_TRUE(LecturaCompleta(rs));
+    QString mala = QStringLiteral("SELECT * FROM NO_EXISTE");
+    EXPECT_FALSE(AbreRecordsetSilencioso(rs, mala, cn()));
+    EXPECT_FALSE(LecturaCompleta(rs));
+    const auto saldos =
+        SaldosAgrupados(cn(), QStringLiteral("ASIENTOI"), QStringLiteral("CUENTA"), Dia(2024, 12, 31));
+    ASSERT_TRUE(saldos.has_value());
+    EXPECT_TRUE(saldos->empty());
+    EXPECT_FALSE(
+        SaldosAgrupados(cn(), QStringLiteral("NO_EXISTE"), QStringLiteral("CUENTA"), Dia(2024, 12, 31))
+            .has_value());
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(CierresReglas);

@@ -5,6 +5,7 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/tests/support/SinEscritura.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
 #include "entries/tests/PruebaAsientos.h"
@@ -12,6 +13,7 @@
 #include "processes/RegistroIntercambio.h"
 #include "processes/ReglasCierres.h"
 #include "security/Bloqueos.h"
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -230,6 +232,10 @@ TEST_P(ImportaAsientos_, ArchivosHostiles) {
         grande += bueno.left(582);
     QByteArray v5 = bueno;
     v5[0] = '5';
+    const auto danado = [&](int desde, const QByteArray& texto) {
+        QByteArray b = bueno;
+        return b.replace(582 + desde - 1, texto.size(), texto);
+    };
 
     struct Caso {
         const char* nombre;
@@ -238,13 +244,24 @@ TEST_P(ImportaAsientos_, ArchivosHostiles) {
         int cabeceras, renglones, anulados;
     };
     const Caso casos[] = {
-        {"truncado", bueno.left(1000), "El Formato No Coincide", 0, 0, 0},
-        {"otra version", v5, "El Formato No Coincide", 0, 0, 0},
-        {"basura", basura, "El Formato No Coincide", 0, 0, 0},
+        {"truncado", bueno.left(1000), "El Formato No Coincide\nRegistro 2: largo 418 en lugar de 582", 0, 0,
+         0},
+        {"otra version", v5, "El Formato No Coincide\nRegistro 1: versión \"5\" en lugar de \"6\"", 0, 0, 0},
+        {"basura", basura, "El Formato No Coincide\nRegistro 1: ", 0, 0, 0},
+        {"importe con letra", danado(84, "      12A450    "),
+         "El Formato No Coincide\nRegistro 2: importe inválido en IMPLOCAL", 0, 0, 0},
+        {"importe con O", danado(84, "        1O0000  "), "Registro 2: importe inválido en IMPLOCAL", 0, 0,
+         0},
+        {"importe ilegible", danado(100, "          xyz###"), "Registro 2: importe inválido en IMPEXTR", 0, 0,
+         0},
+        {"byte de control", danado(150, QByteArray(1, '\x07')),
+         "Registro 2: carácter de control en la posición 150", 0, 0, 0},
+        {"sin fin de linea", danado(581, "  "), "Registro 2: falta el fin de línea (CR LF)", 0, 0, 0},
         {"DH desconocido", dhMalo + otroAsiento, "", 1, 2, 2},
         {"un registro repetido", grande, "", 1, 1, static_cast<int>(grande.size() / 582) - 1},
         {"textos con comillas", bueno, "", 1, 2, 0},
     };
+    const int cuentas = Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM CUENTAS"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         port.registros.clear();
@@ -253,7 +270,9 @@ TEST_P(ImportaAsientos_, ArchivosHostiles) {
         ResultadoImportacion r;
         const bool ok = Importa(r);
         EXPECT_EQ(ok, *c.mensaje == 0);
-        if (*c.mensaje) EXPECT_TRUE(HayMensaje(QString::fromLatin1(c.mensaje)));
+        if (*c.mensaje) EXPECT_TRUE(HayMensaje(QString::fromUtf8(c.mensaje)));
+        // A refused file creates no master either.
+        if (*c.mensaje) EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM CUENTAS")), cuentas);
         EXPECT_EQ(Cabeceras(), c.cabeceras);
         EXPECT_EQ(Renglones(), c.renglones);
         EXPECT_EQ(r.anulados, c.anulados);
@@ -291,19 +310,49 @@ TEST_P(ImportaAsientos_, ExportacionRechazaLoQueNoCabe) {
     p.archivo = Ruta("ASTOS.DAT");
     p.desde = Dia(2024, 1, 1);
     p.hasta = Dia(2024, 12, 31);
+    const QByteArray anterior = "el archivo de la exportación anterior";
+    Escribe(anterior);
+    const auto Contenido = [&] {
+        QFile a(p.archivo);
+        return a.open(QIODevice::ReadOnly) ? a.readAll() : QByteArray();
+    };
     ResultadoExportacion r;
     ASSERT_TRUE(ExportaAsientos(cn(), p, r));
     EXPECT_TRUE(r.interrumpido);
     EXPECT_EQ(r.agregados, 1);
     EXPECT_TRUE(HayMensaje(QStringLiteral("Asiento 20240531 000001 Renglón 0002: IMPEXTR no cabe")));
-    EXPECT_EQ(QFile(p.archivo).size(), 582);
+    // The stopped export leaves the previous file as it was.
+    EXPECT_EQ(Contenido(), anterior);
 
     ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM ASIENTOC"), cn()));
     port.registros.clear();
     ASSERT_TRUE(ExportaAsientos(cn(), p, r));
     EXPECT_TRUE(r.interrumpido);
     EXPECT_TRUE(HayMensaje(QStringLiteral("20240531000001\nAsiento sin Cabeza.")));
-    EXPECT_EQ(QFile(p.archivo).size(), 0);
+    EXPECT_EQ(Contenido(), anterior);
+    EXPECT_EQ(QDir(empresa->Directorio()).entryList({QStringLiteral("ASTOS.DAT*")}, QDir::Files),
+              QStringList{QStringLiteral("ASTOS.DAT")});
+}
+
+// A write that fails (a full disk) leaves the previous file whole too.
+TEST_P(ImportaAsientos_, ExportacionSinEspacioConservaElArchivo) {
+    Fuente();
+    const QByteArray anterior = Exporta();
+    ASSERT_EQ(anterior.size(), 1164);
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE ASIENTOC SET TEXTO = 'OTRO'"), cn()));
+    PedidoExportacion p;
+    p.archivo = Ruta("ASTOS.DAT");
+    p.desde = Dia(2024, 1, 1);
+    p.hasta = Dia(2024, 12, 31);
+    ResultadoExportacion r;
+    {
+        const SinEscritura lleno;
+        EXPECT_FALSE(ExportaAsientos(cn(), p, r));
+    }
+    EXPECT_TRUE(HayMensaje(QStringLiteral("No se pudo")));
+    QFile a(p.archivo);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), anterior);
 }
 
 QByteArray Pone(QByteArray b, int desde, const QByteArray& t) {
@@ -396,6 +445,77 @@ TEST_P(ImportaAsientos_, SuperaTope) {
     EXPECT_EQ(Renglones(), 4);
     EXPECT_EQ(QFile(ArchivoRechazos(Sesion().DirectorioEmpresa)).size(), 2 * kLargoV6);
     EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("1")).first, Monto("25"));
+    SinDiferencias();
+
+    // Without the question (the command line) the cap ends the run: nothing more is written and
+    // no entry is dropped.
+    ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), Dia(2024, 5, 1), QStringLiteral("000001")));
+    ASSERT_TRUE(BorraAsiento(cn(), QStringLiteral("AS"), Dia(2024, 5, 2), QStringLiteral("000002")));
+    port.registros.clear();
+    port.respuestas = {true};
+    p.preguntaTope = false;
+    ResultadoImportacion sinPregunta;
+    EXPECT_FALSE(ImportaAsientos(cn(), p, sinPregunta));
+    EXPECT_TRUE(sinPregunta.superaTope);
+    EXPECT_TRUE(HayMensaje(QStringLiteral("Asiento 20240503 000003 Supera Tope de 2 Asientos")));
+    EXPECT_EQ(port.respuestas.size(), 1u); // nothing was asked
+    EXPECT_EQ(Cabeceras(), 0);
+    EXPECT_EQ(Renglones(), 0);
+    p.topeAsientos = 3;
+    ResultadoImportacion entero;
+    ASSERT_TRUE(ImportaAsientos(cn(), p, entero));
+    EXPECT_EQ(entero.movtos, 3);
+    EXPECT_EQ(entero.anulados, 0);
+}
+
+// An entry whose lines do not add up is imported as the file has it, and listed at the end of
+// the run with its date, number and difference; a balanced one is not listed.
+TEST_P(ImportaAsientos_, AsientosDesbalanceadosSeListan) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("2"));
+    QByteArray desbalanceado = Entrada(Dia(2024, 5, 2), "000002");
+    desbalanceado.replace(kLargoV6 + 83, 16, QByteArray(12, ' ') + "1000");
+    Escribe(Entrada(Dia(2024, 5, 1), "000001") + desbalanceado);
+    ResultadoImportacion r;
+    ASSERT_TRUE(Importa(r));
+    EXPECT_EQ(Renglones(), 4);
+    ASSERT_EQ(r.desbalanceados.size(), 1u);
+    EXPECT_EQ(r.desbalanceados[0].fecha, Dia(2024, 5, 2));
+    EXPECT_EQ(r.desbalanceados[0].asiento, u"000002");
+    EXPECT_EQ(r.desbalanceados[0].diferencia, Monto("2.50"));
+    EXPECT_TRUE(HayMensaje(QStringLiteral("Asientos Desbalanceados: 1\n02/05/2024 000002 Diferencia 2.50")));
+    SinDiferencias();
+}
+
+// A version-3 entry without its "0000" record gets its header from its first line, so every line
+// has a header and the entries export; a second header record of an entry is rejected.
+TEST_P(ImportaAsientos_, VersionTresSinCabecera) {
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1"));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("2"));
+    const auto linea = [](const char* clave, const char* cuenta, const char* dh) {
+        QByteArray r =
+            Pone(QByteArray(288, ' '), 1, QByteArray(clave) + QByteArray(cuenta).leftJustified(10));
+        r = Pone(r, 51, "FA000100000123");
+        return Pone(r, 65, QByteArray(dh) + QByteArray(12, ' ') + "2550");
+    };
+    QByteArray cabecera = Pone(QByteArray(288, ' '), 1, "2405310000100000");
+    cabecera = Pone(cabecera, 65, "TEXTO 10");
+    const QByteArray archivo = linea("2405310000090001", "1", "D") + linea("2405310000090002", "2", "H") +
+                               linea("2405310000100001", "1", "D") + cabecera +
+                               linea("2405310000100002", "2", "H") + cabecera;
+    Escribe(archivo);
+    ResultadoImportacion r;
+    ASSERT_TRUE(Importa(r, false, '3'));
+    EXPECT_EQ(Cabeceras(), 2);
+    EXPECT_EQ(Renglones(), 4);
+    EXPECT_EQ(r.anulados, 1);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC WHERE ASIENTO = '000009' AND "
+                                    "CODIGO = 'FA' AND NUMERO = '00000123'")),
+              1);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOC WHERE ASIENTO = '000010' AND "
+                                    "TEXTO = 'TEXTO 10'")),
+              1);
+    EXPECT_EQ(Exporta().size(), 4 * kLargoV6);
     SinDiferencias();
 }
 

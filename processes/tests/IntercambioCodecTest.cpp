@@ -41,7 +41,7 @@ TEST(IntercambioNumeros, CodificaYDecodifica) {
                                                 : PorcentajeFijo(static_cast<double>(v.ADouble()));
         ASSERT_TRUE(t.has_value());
         EXPECT_EQ(*t, c.esperado);
-        EXPECT_EQ(LeeNumeroFijo(*t, c.clase == 'T' ? 4 : 2), v);
+        EXPECT_EQ(LeeNumeroFijo(*t, c.clase == 'T' ? 4 : 2), std::optional(v));
     }
 }
 
@@ -59,27 +59,40 @@ TEST(IntercambioNumeros, RedondeoYDesborde) {
     EXPECT_FALSE(TasaFija(1e300).has_value());
 }
 
-// Reading takes the leading number, blanks anywhere ignored, as the old files expect.
-TEST(IntercambioNumeros, LecturaTolerante) {
+// Reading takes leading blanks, an optional sign and digits, the value as written; anything else
+// is a damaged field and is refused rather than read as its leading digits.
+TEST(IntercambioNumeros, LecturaEstricta) {
     struct Caso {
         QByteArray campo;
         int decimales;
-        const char* valor;
+        const char* valor; // nullptr: refused
     };
     const Caso casos[] = {
         {Blancos(16), 2, "0"},
-        {"       1 2 3 450", 2, "1234.5"},
         {"   -12345", 2, "-123.45"},
-        {"  12A450", 2, "12"},
-        {"xyz", 2, "0"},
         {"01", 2, "0.01"},
         {"  +123456", 4, "12.3456"},
-        {"--5", 2, "0"},
-        {"99999999999999999999", 2, "99999999999999"},
+        {Blancos(15) + "5", 2, "0.05"}, // right-aligned, as "005"
+        {"005", 2, "0.05"},
+        {"9999999999999999", 2, "99999999999999.99"},
+        {"  12A450", 2, nullptr},
+        {"  1O0000", 2, nullptr}, // letter O
+        {"xyz###", 2, nullptr},
+        {"       1 2 3 450", 2, nullptr},
+        {"   123 ", 2, nullptr},
+        {"--5", 2, nullptr},
+        {"  -", 2, nullptr},
+        {"12-3", 2, nullptr},
+        {"  12.50", 2, nullptr},
+        {"99999999999999999", 2, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo.toStdString());
-        EXPECT_EQ(LeeNumeroFijo(c.campo, c.decimales), Monto(c.valor));
+        const std::optional<Importe> v = LeeNumeroFijo(c.campo, c.decimales);
+        if (c.valor)
+            EXPECT_EQ(v, std::optional(Monto(c.valor)));
+        else
+            EXPECT_FALSE(v.has_value());
     }
 }
 
@@ -286,22 +299,34 @@ TEST(IntercambioRegistro, VersionTres) {
     EXPECT_FALSE(LeeRegistroIntercambio(Pone(l, 1, "6"), '3', false).has_value());
 }
 
-// Records that are not of the format: each is refused as a whole.
+// Records that are not of the format: each is refused as a whole, with the reason.
 TEST(IntercambioRegistro, RegistrosInvalidos) {
     const QByteArray b = *EscribeRegistroIntercambio(Ejemplo(), true, false);
-    const QByteArray casos[] = {
-        b.left(581),
-        b + ' ',
-        Pone(b, 1, "5"),
-        Pone(b, 581, " \n"),
-        Pone(b, 3, "20241332"),
-        Pone(b, 3, "2024 331"),
-        Pone(b, 3, Blancos(8)),
-        Pone(b, 140, QByteArray(1, '\0')),
-        Pone(b, 200, "\x1b"),
+    struct Caso {
+        QByteArray registro;
+        const char* motivo;
     };
-    for (const QByteArray& c : casos)
-        EXPECT_FALSE(LeeRegistroIntercambio(c, '6', false).has_value());
+    const Caso casos[] = {
+        {b.left(581), "largo 581 en lugar de 582"},
+        {b + ' ', "largo 583 en lugar de 582"},
+        {Pone(b, 1, "5"), "versión \"5\" en lugar de \"6\""},
+        {Pone(b, 581, " \n"), "falta el fin de línea (CR LF)"},
+        {Pone(b, 3, "20241332"), "fecha inválida en FECHA (posición 3: \"20241332\")"},
+        {Pone(b, 3, "2024 331"), "fecha inválida en FECHA"},
+        {Pone(b, 3, Blancos(8)), "fecha inválida en FECHA (en blanco)"},
+        {Pone(b, 140, QByteArray(1, '\0')), "carácter de control en la posición 140"},
+        {Pone(b, 200, "\x1b"), "carácter de control en la posición 200"},
+        {Pone(b, 84, "      12A450    "), "importe inválido en IMPLOCAL (posición 84: \"      12A450    \")"},
+        {Pone(b, 100, "  1O0000"), "importe inválido en IMPEXTR"},
+        {Pone(b, 116, "xyz###"), "importe inválido en COTIZACION"},
+        {Pone(b, 323, "  21,0"), "importe inválido en TASAIVA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.motivo);
+        QString motivo;
+        EXPECT_FALSE(LeeRegistroIntercambio(c.registro, '6', false, &motivo).has_value());
+        EXPECT_TRUE(motivo.startsWith(QString::fromUtf8(c.motivo))) << motivo.toStdString();
+    }
     EXPECT_FALSE(LeeRegistroIntercambio(b, '2', false).has_value());
 }
 
@@ -332,7 +357,8 @@ TEST(IntercambioRegistro, DecodificadorAnteCualquierEntrada) {
         ASSERT_TRUE(l2.has_value()) << b.toHex().toStdString();
         EXPECT_EQ(EscribeRegistroIntercambio(l2->r, true, true), e1);
     }
-    EXPECT_GT(aceptados, 1000);
+    // Damaged amounts are refused, so fewer of the changed records are read at all.
+    EXPECT_GT(aceptados, 500);
 }
 
 } // namespace

@@ -65,7 +65,8 @@ protected:
             b.extranjera[i++] = QString::fromLatin1(c);
         ASSERT_TRUE(GrabaCuentasBalanceo(cn(), false, b));
     }
-    FinProceso Corre(QChar nivel, double cotizacion1, double cotizacion2, bool genera = true) {
+    FinProceso Corre(QChar nivel, double cotizacion1, double cotizacion2, bool genera = true,
+                     const QString& archivo = {}) {
         PedidoTraslacion p;
         p.hasta = Dia(2024, 12, 31);
         p.asiento = QStringLiteral("40");
@@ -77,7 +78,7 @@ protected:
         p.fechaListado = QStringLiteral("13/12/2026");
         t = TrabajoImpresion();
         t.TipoSalida = QStringLiteral("A");
-        t.Archivo = dir.filePath(QStringLiteral("traslacion.txt"));
+        t.Archivo = archivo.isEmpty() ? dir.filePath(QStringLiteral("traslacion.txt")) : archivo;
         EntornoImpresion e;
         e.port = &port;
         RutinasImpresion motor(e);
@@ -127,6 +128,17 @@ TEST_P(Traslacion, ModoLocal) {
     // At the historic ratio now (1200 for 100): nothing to restate, no entry.
     ASSERT_EQ(Corre(u'L', 12, 15), FinProceso::Terminado);
     EXPECT_EQ(Cabeceras(), 2);
+}
+
+// The listing opens before anything is booked: an output that cannot be written leaves the
+// books as they were, and the run is interrupted.
+TEST_P(Traslacion, SalidaQueFallaNoGraba) {
+    const int antes = Cabeceras();
+    EXPECT_EQ(Corre(u'L', 12, 15, true, dir.filePath(QStringLiteral("no-existe/traslacion.txt"))),
+              FinProceso::Interrumpido);
+    EXPECT_EQ(Cabeceras(), antes);
+    EXPECT_TRUE(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("5101")).first.EsCero());
+    SinDiferencias();
 }
 
 // Mode A: the foreign entry takes the local accounts' differences; the balancing account that

@@ -191,11 +191,13 @@ TEST_P(FRMAjusteTest, IngresoDirectoPorCuenta) {
     Cuenta("1501", "IN");
     Cuenta("1502", "IA");
     Cuenta("1503", "IN");
+    ASSERT_TRUE(GrabaCuentasREI(cn(), {QStringLiteral("1503")}));
     Sesion().Parametros.AjusteInflacion = 0;
     Abre();
     Elige(1);
     AlAbrir<FRMIngDirecto>([](FRMIngDirecto& d) {
         EXPECT_EQ(d.TXTCuenta->text(), QStringLiteral("1501"));
+        EXPECT_TRUE(d.LBLNotaREI->isHidden());
         EXPECT_FALSE(d.TXTFecha->isEnabled());
         d.TXTSaldo->FijaValor(500);
         QTest::mouseClick(d.CMDAceptar, Qt::LeftButton);
@@ -207,8 +209,11 @@ TEST_P(FRMAjusteTest, IngresoDirectoPorCuenta) {
             EXPECT_TRUE(d.isVisible());
             d.TXTFecha->FijaFecha(QDate(2007, 6, 30));
             QTest::mouseClick(d.CMDAceptar, Qt::LeftButton);
-            AlAbrir<FRMIngDirecto>(
-                [](FRMIngDirecto& d) { QTest::mouseClick(d.CMDCancelar, Qt::LeftButton); });
+            AlAbrir<FRMIngDirecto>([](FRMIngDirecto& d) {
+                // An R.E.I. account is told that the procedure takes its historical balance.
+                EXPECT_FALSE(d.LBLNotaREI->isHidden());
+                QTest::mouseClick(d.CMDCancelar, Qt::LeftButton);
+            });
         });
     });
     port.respuestas = {true};
