@@ -35,6 +35,13 @@ TEST(EditaImporte, CasosDeListado) {
         {2, "-1234567.89", 8, 0, true, "********"}, // too long: the column is filled, never cut
         {2, "-150000", 10, 1, true, "**********"},  // the sign alone would not fit
         {2, "-15000", 10, 1, true, "-15.000,00"},   // just fits
+        {2, "210000", 10, 0, true, "210.000,00"},   // positive: no sign position needed
+        {2, "10000", 9, 0, true, "10.000,00"},
+        {2, "10000000", 13, 0, true, "10.000.000,00"},
+        {2, "100000000", 14, 0, true, "100.000.000,00"},
+        {2, "99999999999.99", 17, 0, true, "99.999.999.999,99"},
+        {2, "99999999999.99", 16, 0, true, QString(16, u'*')}, // one digit short
+        {2, "1000000", 11, 0, true, QString(11, u'*')},
         {4, "12.3456", 10, 0, true, "   12,3456"},
     };
     for (const Caso& c : casos)
