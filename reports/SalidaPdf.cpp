@@ -14,8 +14,25 @@ QFont LetraListado(double puntos) {
     QFont letra(QStringLiteral("Courier New"));
     letra.setStyleHint(QFont::TypeWriter);
     letra.setFixedPitch(true);
+    // The font's own advances, not ones rounded to the device: the columns must not drift.
+    letra.setHintingPreference(QFont::PreferNoHinting);
     letra.setPointSizeF(puntos);
     return letra;
+}
+
+// Each word at its column, so that a reader of the file finds the blanks between them.
+void DibujaLinea(QPainter& pintor, const QString& linea, double avance, double y) {
+    for (qsizetype i = 0; i < linea.size();) {
+        if (linea[i] == u' ') {
+            ++i;
+            continue;
+        }
+        qsizetype fin = i;
+        while (fin < linea.size() && linea[fin] != u' ')
+            ++fin;
+        pintor.drawText(QPointF(i * avance, y), linea.mid(i, fin - i));
+        i = fin;
+    }
 }
 } // namespace
 
@@ -81,7 +98,7 @@ bool SalidaPdf::Dibuja(const TrabajoImpresion& t) {
             y = 0;
             continue;
         }
-        if (!linea.isEmpty()) pintor.drawText(QPointF(0, y + m.ascent()), QString::fromUtf8(linea));
+        DibujaLinea(pintor, QString::fromUtf8(linea), m.horizontalAdvance(u'M'), y + m.ascent());
         y += paso;
     }
     return pintor.end() || Falla(3, QStringLiteral("No se pudo grabar ") + archivo_);

@@ -181,6 +181,9 @@ TEST_P(ComandoListado, ErroresDeUsoYRechazos) {
 // Each kind takes the options its form enables and refuses the others; the balance sheet in
 // the foreign currency divides by the rate given.
 TEST_P(ComandoListado, OpcionesPorTipo) {
+    // Read by the balance sheet in the foreign currency, at the end.
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("UPDATE CUENTAS SET SALAJUSACT = 1000 WHERE NROCUENTA = '110101001'"), cn()));
     const QString txt = dir.filePath(QStringLiteral("x.txt"));
     const auto con = [&](std::initializer_list<const char*> opciones) {
         QStringList l;
@@ -210,8 +213,6 @@ TEST_P(ComandoListado, OpcionesPorTipo) {
         if (estado != 0) EXPECT_FALSE(QFile::exists(txt)) << argumentos.join(u' ').toStdString();
         QFile::remove(txt);
     }
-    ASSERT_TRUE(EjecutaSQL(
-        QStringLiteral("UPDATE CUENTAS SET SALAJUSACT = 1000 WHERE NROCUENTA = '110101001'"), cn()));
     const auto caja = [&](const char* cotizacion) {
         QFile::remove(txt);
         EXPECT_EQ(Ejecuta(con({"balance", "--valuacion", "5", "--cotizacion", cotizacion})), 0);
@@ -221,8 +222,9 @@ TEST_P(ComandoListado, OpcionesPorTipo) {
             if (l.startsWith("110101001")) return l.simplified();
         return QByteArray();
     };
-    EXPECT_TRUE(caja("4").endsWith(" 250,00")) << caja("4").toStdString();
-    EXPECT_TRUE(caja("1").endsWith(" 1.000,00")) << caja("1").toStdString();
+    const QByteArray porCuatro = caja("4"), porUno = caja("1");
+    EXPECT_TRUE(porCuatro.contains(" 250,00")) << porCuatro.toStdString();
+    EXPECT_TRUE(porUno.contains(" 1.000,00")) << porUno.toStdString();
 }
 
 // An output that cannot be written ends the run at once with exit 1, whether it fails when

@@ -346,6 +346,22 @@ TEST(TextosAsientos, CadaAsientoDaSuTexto) {
     EXPECT_TRUE(t.Texto(dia - 1, QStringLiteral("000123")).isEmpty());
 }
 
+// Amounts up to 99.999.999.999,99 and their totals fit every column of the movement listings:
+// no kind prints stars.
+TEST_P(ListadosMovimientos, ImportesGrandesSinEstrellas) {
+    Ejecuta(QStringLiteral("UPDATE ASIENTOI SET IMPLOCAL = 99999999999.99, IMPSLOCAL = 99999999999.99 WHERE "
+                           "CUENTA = '11001' AND DH = 'D'"));
+    Ejecuta(QStringLiteral("UPDATE ASIENTOI SET IMPLOCAL = 99999999999.99, IMPSLOCAL = -99999999999.99 WHERE "
+                           "CUENTA = '41001' AND DH = 'H'"));
+    for (const TipoListado tipo : {TipoListado::Diario, TipoListado::Mayor, TipoListado::Balance,
+                                   TipoListado::SumasSaldos, TipoListado::Ajuste, TipoListado::Gestion}) {
+        const QString texto = QString::fromLatin1(Produce(Opciones(tipo)));
+        static const QRegularExpression grande(QStringLiteral("\\d\\d\\.\\d{3}\\.\\d{3}\\.\\d{3},\\d\\d"));
+        if (tipo != TipoListado::Gestion) EXPECT_TRUE(texto.contains(grande)) << static_cast<int>(tipo);
+        EXPECT_FALSE(texto.contains(u'*')) << static_cast<int>(tipo);
+    }
+}
+
 // "Desde Hoja" past the first page still gives the file its column headings, at the top.
 TEST_P(ListadosMovimientos, EncabezadosDePlanillaDesdeHojaPosterior) {
     lineasHoja = 20;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -52,14 +53,35 @@ Paginas PaginasPdf(const QByteArray& pdf, const QString& captura, QString* error
                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                            QStringLiteral("1"), QStringLiteral("-singlefile"), f.fileName(),
                            qEnvironmentVariable("QMT6_CAPTURAS") + u'/' + captura});
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    const auto lee = [&](const QStringList& opciones) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), opciones + QStringList{f.fileName(), QStringLiteral("-")});
+        if (p.waitForFinished(60000) && p.exitCode() == 0)
+            return QString::fromUtf8(p.readAllStandardOutput());
         *error = QStringLiteral("pdftotext (poppler-utils, scripts/setup-deps --pruebas): ") +
                  p.errorString() + QString::fromUtf8(p.readAllStandardError());
-        return {};
+        return QString();
+    };
+    // The layout is read at the pitch of the file's own characters (the width of its first word
+    // over its letters): the guess of plain -layout is off by a column here and there.
+    static const QRegularExpression palabra(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]+)</word>"));
+    const auto m = palabra.match(lee({QStringLiteral("-bbox")}));
+    if (!m.hasMatch()) return {};
+    const double paso = (m.captured(2).toDouble() - m.captured(1).toDouble()) / m.captured(3).size();
+    Paginas paginas = PaginasDeTexto(
+        lee({QStringLiteral("-layout"), QStringLiteral("-fixed"), QString::number(paso, 'f', 4)})
+            .split(u'\n'),
+        QStringLiteral("\f"));
+    // The page's margin, as blanks before every line.
+    for (QStringList& pagina : paginas) {
+        qsizetype margen = std::numeric_limits<qsizetype>::max();
+        for (const QString& l : pagina)
+            margen = qMin(margen, l.size() - l.trimmed().size()); // no trailing blanks are left
+        for (QString& l : pagina)
+            l.remove(0, margen);
     }
-    return PaginasDeTexto(QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'), QStringLiteral("\f"));
+    return paginas;
 }
 
 // The document's paragraphs, blanks restored, each with its style.

@@ -43,7 +43,7 @@ protected:
     static void GuardaComo(const QString& archivo) {
         AlAbrir<QFileDialog>([=](QFileDialog& d) {
             d.selectFile(archivo);
-            d.accept();
+            static_cast<QDialog&>(d).accept(); // QFileDialog::accept, which checks the name
         });
     }
     // Clicks the row of `codigo` in a code query's list, with `teclas` held.
