@@ -115,7 +115,7 @@ QByteArray SalidaDocumento::Estilos(const TrabajoImpresion& t) const {
 
     x.writeStartElement(kOffice, QStringLiteral("automatic-styles"));
     x.writeStartElement(kStyle, QStringLiteral("page-layout"));
-    x.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("Hoja"));
+    x.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("Pagina"));
     x.writeEmptyElement(kStyle, QStringLiteral("page-layout-properties"));
     x.writeAttribute(kFo, QStringLiteral("page-width"), Medida(papel.width(), "mm"));
     x.writeAttribute(kFo, QStringLiteral("page-height"), Medida(papel.height(), "mm"));
@@ -132,7 +132,7 @@ QByteArray SalidaDocumento::Estilos(const TrabajoImpresion& t) const {
     x.writeStartElement(kOffice, QStringLiteral("master-styles"));
     x.writeEmptyElement(kStyle, QStringLiteral("master-page"));
     x.writeAttribute(kStyle, QStringLiteral("name"), QStringLiteral("Standard"));
-    x.writeAttribute(kStyle, QStringLiteral("page-layout-name"), QStringLiteral("Hoja"));
+    x.writeAttribute(kStyle, QStringLiteral("page-layout-name"), QStringLiteral("Pagina"));
     x.writeEndElement();
     x.writeEndDocument();
     return xml;

@@ -1,8 +1,10 @@
 #include "data/Importe.h"
 #include "reports/CeldasListado.h"
 #include "reports/CodigosControl.h"
+#include "reports/DisposicionHoja.h"
 #include "reports/EditaImporte.h"
 #include "reports/OpcionesSalida.h"
+#include <QRectF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,33 @@ TEST(EditaImporte, CasosDeListado) {
     for (const Caso& c : casos)
         EXPECT_EQ(EditaImporte(c.decimales, I(c.valor), c.ancho, c.separadores, c.cero), c.esperado)
             << c.valor << " dec " << c.decimales;
+}
+
+// Paper for the PDF and the document: the widest line and the longest page always fit; a wide
+// listing turns the page rather than shrink the print more than it must.
+TEST(DisponeHoja, OrientacionYTamanioPorAncho) {
+    struct Caso {
+        int columnas, renglones;
+        QPageLayout::Orientation orientacion;
+        double minimo, maximo;
+    };
+    const Caso casos[] = {
+        {80, 66, QPageLayout::Portrait, 9.5, 10},    // a narrow listing keeps a large print
+        {131, 60, QPageLayout::Landscape, 7, 10},    // SALDO ACTUAL and "Pag.N." on the page
+        {220, 66, QPageLayout::Landscape, 5.5, 6.5}, // the budget comparatives
+        {80, 200, QPageLayout::Portrait, 2, 4},      // a long page shrinks to fit down
+    };
+    for (const Caso& c : casos) {
+        const DisposicionHoja d = DisponeHoja(c.columnas, c.renglones, 0, 0.6, 1.2);
+        const QRectF area = d.pagina.paintRect(QPageLayout::Point);
+        EXPECT_EQ(d.pagina.orientation(), c.orientacion) << c.columnas;
+        EXPECT_GE(d.puntos, c.minimo) << c.columnas;
+        EXPECT_LE(d.puntos, c.maximo) << c.columnas;
+        EXPECT_LE(c.columnas * 0.6 * d.puntos, area.width()) << c.columnas;
+        EXPECT_LE(c.renglones * d.paso, area.height()) << c.columnas;
+        EXPECT_DOUBLE_EQ(d.paso, 1.2 * d.puntos);
+        EXPECT_EQ(d.pagina.pageSize().id(), QPageSize::A4);
+    }
 }
 
 TEST(EditaImporte, SinAcentosSoloMinusculas) {
