@@ -16,7 +16,9 @@ const char ComandoListadoUso[] =
     "                   [--moneda L|E] [--valuacion N] [--nivel N] [--grupo NN] [--presupuesto]\n"
     "                   --salida ARCHIVO\n"
     "                   [--codigo-desde X --codigo-hasta Y] [--codigos A,B,C] [--comprobante-desde X\n"
-    "                   --comprobante-hasta Y] [--detalle] [--cotizacion N]\n"
+    "                   --comprobante-hasta Y] [--detalle] [--convierte] [--cotizacion N]\n"
+    "      Cada listado toma sólo las opciones que su formulario habilita (--valuacion, --convierte y\n"
+    "      --cotizacion el balance; --cotizacion con --valuacion 5 o --convierte); otra es un error.\n"
     "      TIPO: diario, mayor, balance, sumas-saldos, ajuste o gestion (este con --grupo);\n"
     "      de subdiarios: subdiarios-fecha, mayor-subdiarios, sumas-saldos-subdiarios,\n"
     "      resumen-comprobantes, subdiarios-cuenta, iva-ventas o iva-compras (--codigo-desde y\n"
@@ -35,6 +37,31 @@ bool LeeEntero(const QString& texto, int minimo, int maximo, int& valor) {
     valor = texto.trimmed().toInt(&ok);
     return ok && valor >= minimo && valor <= maximo;
 }
+// The options every kind takes; the others only where the listing's form enables them.
+const QStringList kOpcionesComunes{QStringLiteral("empresa"), QStringLiteral("directorio"),
+                                   QStringLiteral("usuario"), QStringLiteral("espera"),
+                                   QStringLiteral("salida"),  QStringLiteral("desde"),
+                                   QStringLiteral("hasta"),   QStringLiteral("presupuesto")};
+
+// An option given that the kind does not take is refused, never ignored; true when one was.
+bool RechazaOpciones(const ArgumentosCli& a, const QString& titulo, const QStringList& propias) {
+    for (auto o = a.opciones.keyBegin(); o != a.opciones.keyEnd(); ++o)
+        if (!kOpcionesComunes.contains(*o) && !propias.contains(*o)) {
+            ErrorCli(titulo + QStringLiteral(": la opción --") + *o +
+                     QStringLiteral(" no corresponde a este listado."));
+            return true;
+        }
+    return false;
+}
+
+bool LeeCotizacion(const ArgumentosCli& a, double& cotizacion) {
+    const QString texto = a.Opcion("cotizacion").trimmed();
+    if (texto.isEmpty()) return true;
+    bool ok = false;
+    cotizacion = texto.toDouble(&ok);
+    return ok && cotizacion > 0;
+}
+
 // The job of a listing into `archivo`, of the target its suffix names.
 TrabajoImpresion TrabajoDeArchivo(const QString& archivo, const QString& tipoSalida, const QString& fecha) {
     TrabajoImpresion t;
@@ -79,12 +106,17 @@ int ListadoSubdiario(const ArgumentosCli& a, TipoSubdiario tipo, const QString& 
     o.comprobanteDesde = a.Opcion("comprobante-desde");
     o.comprobanteHasta = a.Opcion("comprobante-hasta");
     o.detalle = a.opciones.contains(QStringLiteral("detalle"));
-    if (const QString cotizacion = a.Opcion("cotizacion").trimmed(); !cotizacion.isEmpty()) {
-        bool ok = false;
-        o.cotizacion = cotizacion.toDouble(&ok);
-        if (!ok) return SalidaUso;
-    }
+    if (!LeeCotizacion(a, o.cotizacion)) return SalidaUso;
     const DimensionListado& d = DimensionDeModo(o.modo);
+    const HabilitacionSubdiario h = HabilitaSubdiario(o.tipo, d, o.extranjera);
+    QStringList propias{QStringLiteral("moneda"), QStringLiteral("codigo-desde"),
+                        QStringLiteral("codigo-hasta")};
+    if (h.cuentas) propias << QStringLiteral("cuenta-desde") << QStringLiteral("cuenta-hasta");
+    if (h.comprobantes) propias << QStringLiteral("comprobante-desde") << QStringLiteral("comprobante-hasta");
+    if (h.detalle) propias << QStringLiteral("detalle");
+    if (h.seleccion) propias << QStringLiteral("codigos");
+    if (h.cotizacion) propias << QStringLiteral("cotizacion");
+    if (RechazaOpciones(a, NombreListadoSubdiario(o.tipo, d), propias)) return SalidaUso;
     if (const QString rechazo = ControlaOpcionesSubdiario(o); !rechazo.isEmpty()) {
         ErrorCli(NombreListadoSubdiario(o.tipo, d) + QStringLiteral(": ") + rechazo);
         return SalidaUso;
@@ -130,6 +162,18 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
     o.cuentaDesde = a.Opcion("cuenta-desde");
     o.cuentaHasta = a.Opcion("cuenta-hasta");
     if (!a.Opcion("grupo").trimmed().isEmpty()) o.grupo = a.Opcion("grupo").trimmed().rightJustified(2, u'0');
+    o.convierte = a.opciones.contains(QStringLiteral("convierte"));
+    if (!LeeCotizacion(a, o.cotizacion)) return SalidaUso;
+    const HabilitacionListado h = HabilitaListado(o.tipo, o, 9);
+    QStringList propias;
+    if (h.cuentas) propias << QStringLiteral("cuenta-desde") << QStringLiteral("cuenta-hasta");
+    if (h.moneda) propias << QStringLiteral("moneda");
+    if (h.balance) propias << QStringLiteral("valuacion");
+    if (h.convierte) propias << QStringLiteral("convierte");
+    if (h.cotizacion) propias << QStringLiteral("cotizacion");
+    if (h.nivel) propias << QStringLiteral("nivel");
+    if (h.seleccion) propias << QStringLiteral("grupo");
+    if (RechazaOpciones(a, NombreListado(o.tipo, QString()), propias)) return SalidaUso;
     if (const QString rechazo = ControlaOpciones(o); !rechazo.isEmpty()) {
         ErrorCli(NombreListado(o.tipo, QString()) + QStringLiteral(": ") + rechazo);
         return SalidaUso;

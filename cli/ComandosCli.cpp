@@ -46,7 +46,7 @@ const ComandoCli kComandos[] = {
      OPCIONES_EMPRESA_CLI
      " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida codigo-desde "
      "codigo-hasta codigos comprobante-desde comprobante-hasta cotizacion",
-     ComandoListado, "presupuesto detalle"},
+     ComandoListado, "presupuesto detalle convierte"},
     {"depura", ComandoDepuraUso, OPCIONES_EMPRESA_CLI " hasta", ComandoDepura, "presupuesto si"},
     {"revierte", ComandoRevierteUso,
      OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRevierte,

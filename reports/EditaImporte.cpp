@@ -47,6 +47,8 @@ QString EditaImporte(int decimales, const Importe& valor, int ancho, int maxSepa
             texto += k < relleno ? u'0' : QChar(digitos[k - relleno]);
     }
     // A figure cut to fit would print a wrong amount in a legal book: fill the column instead.
+    // A positive figure's sign position is only a blank: it may be given up.
+    if (!negativo && texto.size() == ancho + 1) texto.remove(0, 1);
     if (texto.size() > ancho) return QString(ancho, u'*');
     return texto.size() == ancho ? texto : QString(ancho - texto.size(), u' ') + texto;
 }

@@ -137,8 +137,18 @@ bool ListadoMovimientos::Linea(const QString& texto) {
     for (int i = 0; i < celdas_.size(); ++i)
         t_.Celda(i + 1, celdas_[i]);
     celdas_.clear();
+    const bool resalta = celdasTotal_ && motor_.UsaCeldas();
+    celdasTotal_ = false;
+    if (resalta) motor_.CambiaLetra(t_, QStringLiteral("B"));
     motor_.Imprime(t_, texto);
+    if (resalta) motor_.CambiaLetra(t_, QStringLiteral("U"));
     return !t_.Fin();
+}
+
+void ListadoMovimientos::CeldasTotal(const QStringList& celdas) {
+    if (t_.ExportarTotales != 1) return;
+    celdas_ = celdas;
+    celdasTotal_ = true;
 }
 
 void ListadoMovimientos::Encabezado() {
@@ -172,7 +182,8 @@ void ListadoMovimientos::Encabezado() {
     if (o_.set > 0) motor_.Imprime(t_, QStringLiteral("Set ") + QString::number(o_.set));
     motor_.Imprime(t_, raya);
     // Spreadsheet headings once, at the top: repeated per page they would fall among the data.
-    if (!columnasEnCeldas_) {
+    // Pages before "Desde Hoja" are not written: the headings go on the first one that is.
+    if (!columnasEnCeldas_ && t_.Hoja >= t_.DesdeHoja) {
         for (int i = 0; i < celdasColumnas_.size(); ++i)
             t_.Celda(i + 1, u'$' + celdasColumnas_[i]);
         columnasEnCeldas_ = true;
@@ -245,8 +256,15 @@ bool ListadoMovimientos::LineaGrupoCierra(int i, const QString& prefijo, const Q
     const Valores v = acumulado_[static_cast<std::size_t>(i)];
     acumulado_[static_cast<std::size_t>(i)] = Valores{};
     if (!titulo) return true;
+    // Listed by a level above the accounts, that level's groups are the listing's rows; the
+    // groups above them are subtotals.
+    const bool subtotal = nivel_ == 1 || i < niveles_ - nivel_ + 1;
     if (o_.tipo == TipoListado::Balance) {
-        Celdas({u'$' + prefijo, u'$' + *titulo, CeldaMonto(v.A), CeldaMonto(v.B)});
+        const QStringList celdas{u'$' + prefijo, u'$' + *titulo, CeldaMonto(v.A), CeldaMonto(v.B)};
+        if (subtotal)
+            CeldasTotal(celdas);
+        else
+            Celdas(celdas);
         if (o_.formatoPresentacion)
             return Linea((QString(qMin(2 * (i - 1), 4), u' ') + QStringLiteral("TOTAL ") + *titulo)
                              .leftJustified(36, u' ', true) +
@@ -256,19 +274,25 @@ bool ListadoMovimientos::LineaGrupoCierra(int i, const QString& prefijo, const Q
                          .leftJustified(i == 1 ? 110 : 100) +
                      Monto(v.B, 21));
     }
-    return LineaCuenta(prefijo.leftJustified(13, u' ', true).left(12), *titulo, v);
+    return LineaCuenta(prefijo.leftJustified(13, u' ', true).left(12), *titulo, v, subtotal);
 }
 
-bool ListadoMovimientos::LineaCuenta(const QString& numero, const QString& nombre, const Valores& v) {
+bool ListadoMovimientos::LineaCuenta(const QString& numero, const QString& nombre, const Valores& v,
+                                     bool total) {
     const QString rotulo = numero.leftJustified(12, u' ', true) + u' ' + nombre.leftJustified(30, u' ', true);
-    if (o_.tipo == TipoListado::Gestion) {
-        Celdas({u'$' + numero.trimmed(), u'$' + nombre.trimmed(), CeldaMonto(v.D), CeldaMonto(v.C),
-                CeldaMonto(v.D - v.C)});
+    const QStringList celdas =
+        o_.tipo == TipoListado::Gestion
+            ? QStringList{u'$' + numero.trimmed(), u'$' + nombre.trimmed(), CeldaMonto(v.D), CeldaMonto(v.C),
+                          CeldaMonto(v.D - v.C)}
+            : QStringList{u'$' + numero.trimmed(), u'$' + nombre.trimmed(), CeldaMonto(v.P),
+                          CeldaMonto(v.D),         CeldaMonto(v.C),         CeldaMonto(v.B)};
+    if (total)
+        CeldasTotal(celdas);
+    else
+        Celdas(celdas);
+    if (o_.tipo == TipoListado::Gestion)
         return Linea(rotulo + QStringLiteral("  ") + Monto(v.D, 21) + u' ' + Monto(v.C, 21) + u' ' +
                      Monto(v.D - v.C, 21));
-    }
-    Celdas({u'$' + numero.trimmed(), u'$' + nombre.trimmed(), CeldaMonto(v.P), CeldaMonto(v.D),
-            CeldaMonto(v.C), CeldaMonto(v.B)});
     // Debit balances end three columns before credit balances.
     const int anchoSaldo = o_.tipo == TipoListado::SumasSaldos && v.B >= Importe() ? 18 : 21;
     return Linea(rotulo + u' ' + Monto(v.P, 21) + u' ' + Monto(v.D, 21) + u' ' + Monto(v.C, 21) + u' ' +
@@ -276,22 +300,15 @@ bool ListadoMovimientos::LineaCuenta(const QString& numero, const QString& nombr
 }
 
 bool ListadoMovimientos::LineaTotales(const Valores& v) {
-    // Spreadsheets receive the totals only when asked to.
-    const bool celdas = t_.ExportarTotales == 1;
     if (o_.tipo == TipoListado::Gestion) {
         const QString total = QStringLiteral("TOTALES").leftJustified(45) + Monto(v.D, 21) + u' ' +
                               Monto(v.C, 21) + u' ' + Monto(v.D - v.C, 21);
-        if (celdas)
-            Celdas({QStringLiteral("$TOTALES"), {}, CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.D - v.C)});
+        CeldasTotal(
+            {QStringLiteral("$TOTALES"), {}, CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.D - v.C)});
         return Linea(total);
     }
-    if (celdas)
-        Celdas({QStringLiteral("$TOTALES"),
-                {},
-                CeldaMonto(v.P),
-                CeldaMonto(v.D),
-                CeldaMonto(v.C),
-                CeldaMonto(v.B)});
+    CeldasTotal(
+        {QStringLiteral("$TOTALES"), {}, CeldaMonto(v.P), CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.B)});
     const int anchoSaldo = o_.tipo == TipoListado::SumasSaldos && v.B >= Importe() ? 18 : 21;
     return Linea(QStringLiteral("TOTALES").leftJustified(43) + u' ' + Monto(v.P, 21) + u' ' + Monto(v.D, 21) +
                  u' ' + Monto(v.C, 21) + u' ' + Monto(v.B, anchoSaldo));

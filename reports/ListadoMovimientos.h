@@ -54,6 +54,9 @@ private:
 
     // Output.
     void Celdas(const QStringList& celdas) { celdas_ = celdas; }
+    // A total's cells: sent only when totals are exported, and in bold, so that they are not
+    // taken for accounts.
+    void CeldasTotal(const QStringList& celdas);
     // A line, after a new page when the current one is full; false when the listing stops.
     bool Linea(const QString& texto);
     bool NuevaPagina();
@@ -73,7 +76,7 @@ private:
     // Level groups (kinds 3 to 5).
     bool LineaGrupoAbre(int i, const QString& prefijo, const QString& titulo);
     bool LineaGrupoCierra(int i, const QString& prefijo, const QString* titulo);
-    bool LineaCuenta(const QString& numero, const QString& nombre, const Valores& v);
+    bool LineaCuenta(const QString& numero, const QString& nombre, const Valores& v, bool total = false);
     bool LineaTotales(const Valores& v);
 
     OpcionesListado o_;
@@ -88,6 +91,7 @@ private:
     QString columnas_, columnas2_;
     QStringList celdasColumnas_;
     QStringList celdas_;
+    bool celdasTotal_ = false;
     int reserva_ = 6;
     bool interrumpido_ = false;
     bool columnasEnCeldas_ = false;

@@ -120,7 +120,8 @@ void ListadoSubdiarios::Encabezado() {
     motor_.Imprime(t_, Centrado(SinAcentos(Titulo())));
     motor_.Imprime(t_, raya);
     // Spreadsheet headings once, at the top: repeated per page they would fall among the data.
-    if (!columnasEnCeldas_) {
+    // Pages before "Desde Hoja" are not written: the headings go on the first one that is.
+    if (!columnasEnCeldas_ && t_.Hoja >= t_.DesdeHoja) {
         for (int i = 0; i < celdasColumnas_.size(); ++i)
             t_.Celda(i + 1, u'$' + celdasColumnas_[i]);
         columnasEnCeldas_ = true;
@@ -150,5 +151,5 @@ QString ListadoSubdiarios::Dia(Fecha f) {
 }
 
 QString ListadoSubdiarios::CeldaDia(Fecha f) {
-    return f > 0 ? u'$' + FechaADate(f).toString(QStringLiteral("dd/MM/yy")) : QString();
+    return f > 0 ? u'|' + FechaDiaMesAnio(f) : QString();
 }

@@ -56,7 +56,7 @@ private:
     QString Monto(const Importe& valor, int ancho = 14, bool muestraCero = true) const;
     QString CeldaMonto(const Importe& valor) const;
     static QString Dia(Fecha f);      // DDMMYY
-    static QString CeldaDia(Fecha f); // "$dd/mm/yy"
+    static QString CeldaDia(Fecha f); // a date cell, "|dd/mm/yyyy"
     static QString Campo(const QString& texto, int ancho) { return texto.leftJustified(ancho, u' ', true); }
     // The line's amount in the listing's currency, unsigned.
     Importe ImporteRenglon(const RenglonSubdiario& r) const;

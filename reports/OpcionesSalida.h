@@ -19,5 +19,5 @@ QString ExtensionSalida(QChar tipo);
 // The file name with `extension` in place of the suffix of its last component; the directory
 // is kept whole ("/a.b/x.old" -> "/a.b/x.csv"). Empty when the name ends in a directory.
 QString NombreArchivoSalida(const QString& nombre, const QString& extension);
-// CG00139 holds the last file name; a longer name is refused rather than cut.
+// CG00139 holds the last file name; a longer name is used but not remembered, never cut.
 inline constexpr int kLargoArchivoSalida = 100;

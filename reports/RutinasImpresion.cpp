@@ -6,7 +6,7 @@
 #include "reports/SalidaArchivo.h"
 #include "reports/SalidaDocumento.h"
 #include "reports/SalidaPantalla.h"
-#include "reports/SalidaPintada.h"
+#include "reports/SalidaPdf.h"
 #include "reports/SalidaPlanilla.h"
 #include "reports/SalidaPuerto.h"
 #include "ui/ValoresNumericos.h"
@@ -26,6 +26,12 @@ EntornoImpresion EntornoDeSesion(AnfitrionImpresion* anfitrion) {
     e.formato.separadorLista = s.SeparadorLista;
     return e;
 }
+
+namespace {
+QString TextoError(int numero, const QString& descripcion) {
+    return QStringLiteral("Error Nº: ") + QString::number(numero) + QStringLiteral("\r\n") + descripcion;
+}
+} // namespace
 
 RutinasImpresion::RutinasImpresion(EntornoImpresion entorno) : e_(std::move(entorno)) {}
 RutinasImpresion::~RutinasImpresion() = default;
@@ -60,7 +66,7 @@ bool RutinasImpresion::AbreListado(TrabajoImpresion& t) {
     } else if (tipo == u"W") {
         salida_ = std::make_unique<SalidaDocumento>();
     } else if (tipo == u"F") {
-        salida_ = SalidaPintada::Pdf(t);
+        salida_ = std::make_unique<SalidaPdf>();
     }
     if (!salida_) {
         e_.port->Mensaje(QStringLiteral("Tipo de salida [") + tipo + QStringLiteral("] erroneo."),
@@ -79,12 +85,12 @@ bool RutinasImpresion::AbreListado(TrabajoImpresion& t) {
 }
 
 bool RutinasImpresion::Reintenta(TrabajoImpresion& t, const QString& titulo, bool conImpresora) {
-    QString texto = QStringLiteral("Error Nº: ") + QString::number(salida_->NumeroError()) +
-                    QStringLiteral("\r\n") + salida_->DescripcionError();
+    QString texto = TextoError(salida_->NumeroError(), salida_->DescripcionError());
     if (conImpresora && t.TipoSalida == u"I")
         texto += QStringLiteral("\r\nImpresora: ") + t.Descripcion.trimmed() +
                  QStringLiteral("\r\nPuerto: ") + t.Puerto.trimmed();
-    if (e_.port->AceptarCancelar(texto, Icono::Error, titulo)) return true;
+    // Cancel is the default: an unattended run (command line) must end, not retry for ever.
+    if (e_.port->CancelarAceptar(texto, Icono::Error, titulo)) return true;
     t.ErrorSalida = -1;
     t.Cancelado = true;
     return false;
@@ -97,9 +103,8 @@ void RutinasImpresion::NuevaHoja(TrabajoImpresion& t) {
     t.HojaAbierta = t.HuboHoja = true;
     if (!EnRango(t) || !salida_) return;
     if (!salida_->EmpiezaHoja(t)) {
-        e_.port->Mensaje(QStringLiteral("Error Nº: ") + QString::number(salida_->NumeroError()) +
-                             QStringLiteral("\r\n") + salida_->DescripcionError(),
-                         Icono::Error, QStringLiteral("Encabezado Impresión"));
+        e_.port->Mensaje(TextoError(salida_->NumeroError(), salida_->DescripcionError()), Icono::Error,
+                         QStringLiteral("Encabezado Impresión"));
         t.ErrorSalida = -1;
         t.Cancelado = true;
         return;
@@ -160,11 +165,10 @@ bool RutinasImpresion::CierraListado(TrabajoImpresion& t) {
         salida_->TerminaHoja(t);
         if (conserva && t.HojasPantalla > 0 && e_.anfitrion) e_.anfitrion->MuestraPantalla(t, true);
     }
-    const bool cerrado = salida_->Cierra(t, conserva);
+    bool cerrado = salida_->Cierra(t, conserva);
     if (!cerrado)
-        e_.port->Mensaje(QStringLiteral("Error Nº: ") + QString::number(salida_->NumeroError()) +
-                             QStringLiteral("\r\n") + salida_->DescripcionError(),
-                         Icono::Error, QStringLiteral("Error en Salida"));
+        e_.port->Mensaje(TextoError(salida_->NumeroError(), salida_->DescripcionError()), Icono::Error,
+                         QStringLiteral("Error en Salida"));
     const QString provisorio = salida_->Provisorio();
     bool guardado = conserva && cerrado && provisorio.isEmpty();
     if (conserva && !provisorio.isEmpty() && e_.anfitrion) {
@@ -175,13 +179,22 @@ bool RutinasImpresion::CierraListado(TrabajoImpresion& t) {
             e_.directorioEmpresa);
         if (!nombre.isEmpty()) {
             QFile::remove(nombre);
-            if (QFile::copy(provisorio, nombre)) {
+            QFile destino(provisorio);
+            if (destino.copy(nombre)) {
                 t.Archivo = nombre;
                 guardado = cerrado;
+            } else {
+                cerrado = false;
+                e_.port->Mensaje(
+                    TextoError(destino.error(), destino.errorString() + QStringLiteral(": ") + nombre),
+                    Icono::Error, QStringLiteral("Error en Salida"));
             }
         }
     }
     salida_.reset();
+    // Output that failed to be written where it was due did not end well; a save the person
+    // declined is the person's choice.
+    if (conserva && !cerrado) t.Cancelado = true;
     return guardado;
 }
 

@@ -57,7 +57,8 @@ public:
     void ImprimeLinea(TrabajoImpresion& t);
     void FinHoja(TrabajoImpresion& t);
     // True when the output was kept where the person wanted it: not cancelled, closed without
-    // error and, for a document saved at the end, saved.
+    // error and, for a document saved at the end, saved. Output that was due and not kept
+    // marks the job cancelled.
     bool CierraListado(TrabajoImpresion& t);
     // "N" normal, "C" compressed, "B" bold on, "U" bold off; system printers only.
     void CambiaLetra(TrabajoImpresion& t, const QString& modos);

@@ -1,43 +1,25 @@
 #include "reports/SalidaPintada.h"
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 
 SalidaPintada::SalidaPintada(std::unique_ptr<QPagedPaintDevice> dispositivo)
     : dispositivo_(std::move(dispositivo)) {}
-
-std::unique_ptr<SalidaPintada> SalidaPintada::Pdf(const TrabajoImpresion& t) {
-    std::unique_ptr<SalidaPintada> s(new SalidaPintada);
-    s->archivoPdf_ = t.Archivo;
-    return s;
-}
 
 SalidaPintada::~SalidaPintada() {
     if (pintor_.isActive()) pintor_.end();
 }
 
 bool SalidaPintada::Abre(TrabajoImpresion& t) {
-    if (!archivoPdf_.isEmpty()) {
-        // Written beside the final name and moved in place only when the listing ends well.
-        auto pdf = std::make_unique<QPdfWriter>(archivoPdf_ + QStringLiteral(".parcial"));
-        pdf->setResolution(600);
-        pdf->setCreator(QStringLiteral("Qmt6"));
-        dispositivo_ = std::move(pdf);
-    }
     QPageLayout::Orientation orientacion = t.Vertical() ? QPageLayout::Portrait : QPageLayout::Landscape;
     if (t.Opcion(3) != u' ') dispositivo_->setPageOrientation(orientacion);
     if (t.TamanoHoja != 0) {
         const QPageSize tamanio(QPageSize::id(t.TamanoHoja));
         if (tamanio.isValid()) dispositivo_->setPageSize(tamanio);
-    } else if (!archivoPdf_.isEmpty()) {
-        dispositivo_->setPageSize(QPageSize(QPageSize::A4));
     }
     dispositivo_->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!pintor_.begin(dispositivo_.get()))
-        return Falla(1, archivoPdf_.isEmpty()
-                            ? QStringLiteral("No se pudo imprimir en ") + t.Dispositivo.trimmed()
-                            : QStringLiteral("No se pudo crear ") + archivoPdf_);
+        return Falla(1, QStringLiteral("No se pudo imprimir en ") + t.Dispositivo.trimmed());
     letra_ =
         QFont(t.LetraNormal.trimmed().isEmpty() ? QStringLiteral("Courier New") : t.LetraNormal.trimmed());
     letra_.setStyleHint(QFont::TypeWriter);
@@ -45,8 +27,7 @@ bool SalidaPintada::Abre(TrabajoImpresion& t) {
     AplicaLetra();
     paso_ = t.FormaT() ? dispositivo_->logicalDpiY() / double(t.LineasPorPulgada()) : 0;
     const double alto = paso_ > 0 ? paso_ : QFontMetricsF(letra_, dispositivo_.get()).height();
-    if (t.LineasHoja == 0 || !archivoPdf_.isEmpty())
-        t.LineasHoja = static_cast<int>(pintor_.viewport().height() / alto);
+    if (t.LineasHoja == 0) t.LineasHoja = static_cast<int>(pintor_.viewport().height() / alto);
     return true;
 }
 
@@ -96,14 +77,5 @@ bool SalidaPintada::Cierra(TrabajoImpresion& t, bool conserva) {
     dispositivo_.reset();
     t.Margen = 0;
     t.FechaHoraUsuario = 0;
-    if (archivoPdf_.isEmpty()) return true;
-    const QString parcial = archivoPdf_ + QStringLiteral(".parcial");
-    if (!conserva) {
-        QFile::remove(parcial);
-        return true;
-    }
-    QFile::remove(archivoPdf_);
-    if (!QFile::rename(parcial, archivoPdf_))
-        return Falla(3, QStringLiteral("No se pudo grabar ") + archivoPdf_);
     return true;
 }

@@ -6,11 +6,10 @@
 
 class QPagedPaintDevice;
 
-// Lines drawn on pages: a PDF file laid out as a printer would print it, or a system printer
-// (kind W, from the forms' print support).
+// Lines drawn on the pages of a system printer (kind W, from the forms' print support), as its
+// logical printer's definition lays them out.
 class SalidaPintada : public Salida {
 public:
-    static std::unique_ptr<SalidaPintada> Pdf(const TrabajoImpresion& t);
     ~SalidaPintada() override;
 
     bool Abre(TrabajoImpresion& t) override;
@@ -21,16 +20,13 @@ public:
     bool Cierra(TrabajoImpresion& t, bool conserva) override;
 
 protected:
-    // Pages drawn on a device that comes ready, a printer.
     explicit SalidaPintada(std::unique_ptr<QPagedPaintDevice> dispositivo);
     // What was sent is thrown away: the listing did not end well.
     virtual void Descarta() {}
 
 private:
-    SalidaPintada() = default;
     void AplicaLetra();
     std::unique_ptr<QPagedPaintDevice> dispositivo_;
-    QString archivoPdf_;
     QPainter pintor_;
     QFont letra_;
     double paso_ = 0; // fixed line pitch in device units (form "T"), 0 = the font's height

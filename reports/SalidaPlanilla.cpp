@@ -13,6 +13,7 @@ struct SalidaPlanilla::Lote {
         double numero;
         lxw_datetime fecha;
         qsizetype texto; // where its NUL-terminated UTF-8 begins in `textos`
+        bool resaltada;
     };
     std::vector<Celda> celdas;
     QByteArray textos;
@@ -49,6 +50,13 @@ bool SalidaPlanilla::Abre(TrabajoImpresion& t) {
     formatoFecha_ = workbook_add_format(libro_);
     format_set_font_size(formatoFecha_, 8);
     format_set_num_format(formatoFecha_, "dd/mm/yyyy");
+    formatoResaltado_ = workbook_add_format(libro_);
+    format_set_font_size(formatoResaltado_, 8);
+    format_set_bold(formatoResaltado_);
+    formatoFechaResaltada_ = workbook_add_format(libro_);
+    format_set_font_size(formatoFechaResaltada_, 8);
+    format_set_num_format(formatoFechaResaltada_, "dd/mm/yyyy");
+    format_set_bold(formatoFechaResaltada_);
     t.FilaPlanilla = 0;
     lote_ = std::make_unique<Lote>();
     escritor_ = std::thread(&SalidaPlanilla::Escribe, this);
@@ -60,7 +68,8 @@ bool SalidaPlanilla::EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTip
     t.FilaPlanilla += 1;
     for (size_t i = 0; i < fila.size(); ++i) {
         const CeldaTipada& c = fila[i];
-        Lote::Celda celda{CeldaTipada::Tipo::Vacia, r, static_cast<lxw_col_t>(i), c.numero, {}, 0};
+        Lote::Celda celda{
+            CeldaTipada::Tipo::Vacia, r, static_cast<lxw_col_t>(i), c.numero, {}, 0, resaltada_};
         switch (c.tipo) {
         case CeldaTipada::Tipo::Numero:
             celda.tipo = c.tipo;
@@ -88,6 +97,11 @@ bool SalidaPlanilla::EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTip
     return lote_->celdas.size() < Lote::kCeldas || Entrega();
 }
 
+void SalidaPlanilla::CambiaLetra(TrabajoImpresion& t, const QString& modos) {
+    for (const QChar m : modos)
+        if (m == u'B' || m == u'U') resaltada_ = m == u'B';
+}
+
 bool SalidaPlanilla::Entrega() {
     std::unique_lock l(m_);
     cv_.wait(l, [&] { return listos_.size() < kLotesListos || error_ != 0; });
@@ -112,21 +126,23 @@ void SalidaPlanilla::Escribe() {
         }
         lxw_error e = LXW_NO_ERROR;
         for (const Lote::Celda& c : lote->celdas) {
+            lxw_format* const formato = c.resaltada ? formatoResaltado_ : formato_;
             switch (c.tipo) {
             case CeldaTipada::Tipo::Numero:
-                e = worksheet_write_number(hoja_, c.fila, c.columna, c.numero, formato_);
+                e = worksheet_write_number(hoja_, c.fila, c.columna, c.numero, formato);
                 break;
             case CeldaTipada::Tipo::Fecha: {
                 lxw_datetime d = c.fecha;
-                e = worksheet_write_datetime(hoja_, c.fila, c.columna, &d, formatoFecha_);
+                e = worksheet_write_datetime(hoja_, c.fila, c.columna, &d,
+                                             c.resaltada ? formatoFechaResaltada_ : formatoFecha_);
                 break;
             }
             case CeldaTipada::Tipo::Texto:
                 e = worksheet_write_string(hoja_, c.fila, c.columna, lote->textos.constData() + c.texto,
-                                           formato_);
+                                           formato);
                 break;
             default:
-                e = worksheet_write_blank(hoja_, c.fila, c.columna, formato_);
+                e = worksheet_write_blank(hoja_, c.fila, c.columna, formato);
             }
             if (e != LXW_NO_ERROR) break;
         }

@@ -12,7 +12,7 @@ struct lxw_worksheet;
 struct lxw_format;
 
 // The spreadsheet target: sheet 1 of a new .xlsx, numbers as numbers, dates as dates, text as
-// text, every cell in font size 8. Rows are streamed, so memory stays flat whatever the size.
+// text, every cell in font size 8, totals in bold. Rows are streamed, so memory stays flat whatever the size.
 // Without a file name the book is written to a temporary place and saved where the person says.
 // The book writes its cells on a thread of its own, as long as making the rows takes: rows
 // go to it in batches, and a failure there stops the listing at its next row.
@@ -23,6 +23,8 @@ public:
     bool Abre(TrabajoImpresion& t) override;
     bool UsaCeldas() const override { return true; }
     bool EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTipada>& fila) override;
+    // "B" and "U": the rows that follow are in bold (totals) or not.
+    void CambiaLetra(TrabajoImpresion& t, const QString& modos) override;
     bool Cierra(TrabajoImpresion& t, bool conserva) override;
     QString Provisorio() const override { return provisorio_; }
 
@@ -46,6 +48,9 @@ private:
     lxw_worksheet* hoja_ = nullptr;
     lxw_format* formato_ = nullptr;
     lxw_format* formatoFecha_ = nullptr;
+    lxw_format* formatoResaltado_ = nullptr;
+    lxw_format* formatoFechaResaltada_ = nullptr;
+    bool resaltada_ = false;
 
     std::unique_ptr<Lote> lote_;
     std::mutex m_;

@@ -47,6 +47,26 @@ protected:
         argumentos << QStringLiteral("--directorio") << empresa->Directorio();
         return EjecutaComandoCli(argumentos, salida);
     }
+    // The same through the command-line program itself, which has no screen; its exit code, or
+    // -1 when it had not ended within a minute.
+    int Programa(QStringList argumentos, QString* errores = nullptr) {
+        Sesion().conexion.reset();
+        Sesion().conexionGrillas.reset();
+        QProcess p;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(entorno);
+        argumentos.prepend(QStringLiteral("listado"));
+        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
+        p.start(QStringLiteral(QMT6_CLI), argumentos);
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        if (errores) *errores = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    }
     QTemporaryDir dir;
 };
 
@@ -86,19 +106,14 @@ TEST_P(ComandoListado, SumasYSaldosEnPlanillaConCeldasNumericas) {
 
 // The documents come from the command-line program itself, which has no screen.
 TEST_P(ComandoListado, MayorEnDocumentoYPdfDesdeElPrograma) {
-    Sesion().conexion.reset();
-    Sesion().conexionGrillas.reset();
     const auto produce = [&](const QString& archivo) {
-        QProcess p;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        p.setProcessEnvironment(entorno);
-        p.start(QStringLiteral(QMT6_CLI),
-                {QStringLiteral("listado"), QStringLiteral("mayor"), QStringLiteral("--desde"),
-                 QStringLiteral("01/01/2025"), QStringLiteral("--hasta"), QStringLiteral("31/12/2025"),
-                 QStringLiteral("--directorio"), empresa->Directorio(), QStringLiteral("--salida"), archivo});
-        EXPECT_TRUE(p.waitForFinished(120000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QString errores;
+        EXPECT_EQ(Programa({QStringLiteral("mayor"), QStringLiteral("--desde"), QStringLiteral("01/01/2025"),
+                            QStringLiteral("--hasta"), QStringLiteral("31/12/2025"),
+                            QStringLiteral("--salida"), archivo},
+                           &errores),
+                  0)
+            << errores.toStdString();
     };
     const QString odt = dir.filePath(QStringLiteral("mayor.odt"));
     produce(odt);
@@ -161,6 +176,82 @@ TEST_P(ComandoListado, ErroresDeUsoYRechazos) {
     QFile f(txt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("FECHA: 010425   ASIENTO: 000001"));
+}
+
+// Each kind takes the options its form enables and refuses the others; the balance sheet in
+// the foreign currency divides by the rate given.
+TEST_P(ComandoListado, OpcionesPorTipo) {
+    // Read by the balance sheet in the foreign currency, at the end.
+    ASSERT_TRUE(EjecutaSQL(
+        QStringLiteral("UPDATE CUENTAS SET SALAJUSACT = 1000 WHERE NROCUENTA = '110101001'"), cn()));
+    const QString txt = dir.filePath(QStringLiteral("x.txt"));
+    const auto con = [&](std::initializer_list<const char*> opciones) {
+        QStringList l;
+        for (const char* o : opciones)
+            l << QString::fromUtf8(o);
+        return l << QStringLiteral("--salida") << txt;
+    };
+    const std::pair<QStringList, int> casos[] = {
+        {con({"diario", "--codigos", "A,B"}), 2},
+        {con({"mayor", "--detalle"}), 2},
+        {con({"sumas-saldos", "--comprobante-desde", "FC"}), 2},
+        {con({"balance", "--codigo-desde", "1"}), 2},
+        {con({"diario", "--valuacion", "2"}), 2},
+        {con({"balance", "--moneda", "E"}), 2},
+        {con({"balance", "--cotizacion", "3"}), 2}, // historical, not converted: no rate
+        {con({"diario", "--grupo", "01"}), 2},
+        {con({"balance", "--valuacion", "5", "--cotizacion", "0"}), 2},
+        {con({"iva-ventas", "--cuenta-desde", "1"}), 2},
+        {con({"iva-ventas", "--valuacion", "1"}), 2},
+        {con({"subdiarios-fecha", "--detalle"}), 2},
+        {con({"ccostos-mayor", "--cotizacion", "2"}), 2},
+        {con({"sumas-saldos", "--nivel", "2", "--moneda", "L"}), 0},
+        {con({"resumen-comprobantes", "--comprobante-desde", "FC", "--detalle"}), 1}, // no vouchers
+    };
+    for (const auto& [argumentos, estado] : casos) {
+        EXPECT_EQ(Ejecuta(argumentos), estado) << argumentos.join(u' ').toStdString();
+        if (estado != 0) EXPECT_FALSE(QFile::exists(txt)) << argumentos.join(u' ').toStdString();
+        QFile::remove(txt);
+    }
+    const auto caja = [&](const char* cotizacion) {
+        QFile::remove(txt);
+        EXPECT_EQ(Ejecuta(con({"balance", "--valuacion", "5", "--cotizacion", cotizacion})), 0);
+        QFile f(txt);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (l.startsWith("110101001")) return l.simplified();
+        return QByteArray();
+    };
+    const QByteArray porCuatro = caja("4"), porUno = caja("1");
+    EXPECT_TRUE(porCuatro.contains(" 250,00")) << porCuatro.toStdString();
+    EXPECT_TRUE(porUno.contains(" 1.000,00")) << porUno.toStdString();
+}
+
+// An output that cannot be written ends the run at once with exit 1, whether it fails when
+// the file is opened (text, PDF) or when it is saved at the end (spreadsheet, document).
+TEST_P(ComandoListado, SalidaImposibleTerminaConError) {
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO SUBDIARI (NUMERO, NOMBRE, CODIMP, CUIT) VALUES "
+                                          "('V100', 'CLIENTE MODELO', 'RI', '30-71234567-1')"),
+                           cn()));
+    ASSERT_TRUE(
+        EjecutaSQL(QStringLiteral("UPDATE ASIENTOI SET SUBDIARIO = 'V100', NETOGRAVADO = 1000, IVA = 234.5, "
+                                  "FECEMISION = FECHA WHERE ASIENTO = '000001' AND RNG = '0001'"),
+                   cn()));
+    const QString faltante = dir.filePath(QStringLiteral("no-existe"));
+    for (const char* tipo : {"sumas-saldos", "iva-ventas"})
+        for (const char* extension : {"txt", "csv", "xlsx", "odt", "pdf"}) {
+            const QString archivo = faltante + QStringLiteral("/x.") + QLatin1String(extension);
+            QString errores;
+            EXPECT_EQ(Programa({QLatin1String(tipo), QStringLiteral("--desde"), QStringLiteral("01/01/2025"),
+                                QStringLiteral("--salida"), archivo},
+                               &errores),
+                      1)
+                << tipo << " " << extension;
+            EXPECT_LT(errores.size(), 2000)
+                << tipo << " " << extension << ": " << errores.left(300).toStdString();
+            EXPECT_FALSE(errores.contains(QStringLiteral("no hay movimientos"))) << tipo << " " << extension;
+        }
+    EXPECT_FALSE(QFile::exists(faltante));
 }
 
 TEST_P(ComandoListado, LibroDeIvaYCentrosDeCostoConLasMismasSalidas) {

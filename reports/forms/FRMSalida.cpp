@@ -202,17 +202,11 @@ void FRMSalida::Aceptar() {
                          titulo);
             return void(TXTArchivo->setFocus());
         }
-        if (archivo.size() > kLargoArchivoSalida) {
-            port.Mensaje(QStringLiteral("El nombre del archivo no puede superar los ") +
-                             QString::number(kLargoArchivoSalida) + QStringLiteral(" caracteres."),
-                         Icono::Informacion, titulo);
-            return void(TXTArchivo->setFocus());
-        }
         if (QFileInfo::exists(archivo) && !port.Pregunta(QStringLiteral("El archivo ") + archivo +
                                                              QStringLiteral(" ya existe.\rDesea borrarlo ?."),
                                                          titulo, false))
             return void(TXTArchivo->setFocus());
-        GrabaClave(QStringLiteral("CG00139"), archivo, cn_);
+        if (archivo.size() <= kLargoArchivoSalida) GrabaClave(QStringLiteral("CG00139"), archivo, cn_);
     }
     const QString valor = COMImpresoras->currentData().toString();
     TrabajoImpresion& t = plantilla_;

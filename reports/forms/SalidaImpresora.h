@@ -1,7 +1,11 @@
 #pragma once
 #include "reports/SalidaPintada.h"
+#include <QPrinter>
+#include <optional>
 
-class QPrinter;
+// The paper source of a stored bin code (the legacy driver numbering: 1 upper, 2 lower,
+// 4 manual, 7 automatic, 14 cassette...); none for 0 or a code without one: the printer's own.
+std::optional<QPrinter::PaperSource> BandejaDeCodigo(int codigo);
 
 // A system printer (kind W) by its name (an empty name is the default printer), drawn on like
 // a PDF page.

@@ -23,8 +23,8 @@ protected:
     static Fecha Dia(int anio, int mes, int dia) { return DateAFecha(QDate(anio, mes, dia)); }
     // The first quarter of 2026, books side.
     static OpcionesListado Opciones(TipoListado tipo);
-    // The listing into a file of target `tipo` ("A" plain text, "C" CSV, "E" spreadsheet); its
-    // bytes. `terminado` receives what Ejecuta answered.
+    // The listing into a file of target `tipo` ("A" plain text, "C" CSV, "E" spreadsheet, "F"
+    // PDF, "W" document); its bytes. `terminado` receives what Ejecuta answered.
     QByteArray Produce(const OpcionesListado& o, const QString& tipo = QStringLiteral("A"),
                        bool* terminado = nullptr, int exportarTotales = 0);
     // The lines of a plain-text listing (CR LF removed, page fill dropped).
@@ -37,6 +37,9 @@ protected:
     void Ejecuta(const QString& sql);
     // Handed to the listings Produce runs.
     std::function<bool()> interrumpe;
+    // The page range and length of the jobs Produce runs.
+    long desdeHoja = 1;
+    int lineasHoja = 66;
 
     // The listing `Listado` with options `o` into a file of target `tipo`; its bytes.
     template <class Listado, class OpcionesDe>
@@ -45,10 +48,13 @@ protected:
         QTemporaryDir dir;
         TrabajoImpresion t;
         t.TipoSalida = tipo;
-        t.LineasHoja = 66;
+        t.LineasHoja = lineasHoja;
+        t.DesdeHoja = desdeHoja;
         t.ExportarTotales = exportarTotales;
-        t.Archivo =
-            dir.filePath(tipo == u"E" ? QStringLiteral("listado.xlsx") : QStringLiteral("listado.txt"));
+        t.Archivo = dir.filePath(QStringLiteral("listado.") + (tipo == u"E"   ? QStringLiteral("xlsx")
+                                                               : tipo == u"F" ? QStringLiteral("pdf")
+                                                               : tipo == u"W" ? QStringLiteral("odt")
+                                                                              : QStringLiteral("txt")));
         EntornoImpresion e;
         e.port = &port;
         e.cn = &cn();

@@ -1,8 +1,10 @@
 #include "data/Importe.h"
 #include "reports/CeldasListado.h"
 #include "reports/CodigosControl.h"
+#include "reports/DisposicionHoja.h"
 #include "reports/EditaImporte.h"
 #include "reports/OpcionesSalida.h"
+#include <QRectF>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,11 +37,45 @@ TEST(EditaImporte, CasosDeListado) {
         {2, "-1234567.89", 8, 0, true, "********"}, // too long: the column is filled, never cut
         {2, "-150000", 10, 1, true, "**********"},  // the sign alone would not fit
         {2, "-15000", 10, 1, true, "-15.000,00"},   // just fits
+        {2, "210000", 10, 0, true, "210.000,00"},   // positive: no sign position needed
+        {2, "10000", 9, 0, true, "10.000,00"},
+        {2, "10000000", 13, 0, true, "10.000.000,00"},
+        {2, "100000000", 14, 0, true, "100.000.000,00"},
+        {2, "99999999999.99", 17, 0, true, "99.999.999.999,99"},
+        {2, "99999999999.99", 16, 0, true, QString(16, u'*')}, // one digit short
+        {2, "1000000", 11, 0, true, QString(11, u'*')},
         {4, "12.3456", 10, 0, true, "   12,3456"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(EditaImporte(c.decimales, I(c.valor), c.ancho, c.separadores, c.cero), c.esperado)
             << c.valor << " dec " << c.decimales;
+}
+
+// Paper for the PDF and the document: the widest line and the longest page always fit; a wide
+// listing turns the page rather than shrink the print more than it must.
+TEST(DisponeHoja, OrientacionYTamanioPorAncho) {
+    struct Caso {
+        int columnas, renglones;
+        QPageLayout::Orientation orientacion;
+        double minimo, maximo;
+    };
+    const Caso casos[] = {
+        {80, 66, QPageLayout::Portrait, 9.5, 10},    // a narrow listing keeps a large print
+        {131, 60, QPageLayout::Landscape, 7, 10},    // SALDO ACTUAL and "Pag.N." on the page
+        {220, 66, QPageLayout::Landscape, 5.5, 6.5}, // the budget comparatives
+        {80, 200, QPageLayout::Portrait, 2, 4},      // a long page shrinks to fit down
+    };
+    for (const Caso& c : casos) {
+        const DisposicionHoja d = DisponeHoja(c.columnas, c.renglones, 0, 0.6, 1.2);
+        const QRectF area = d.pagina.paintRect(QPageLayout::Point);
+        EXPECT_EQ(d.pagina.orientation(), c.orientacion) << c.columnas;
+        EXPECT_GE(d.puntos, c.minimo) << c.columnas;
+        EXPECT_LE(d.puntos, c.maximo) << c.columnas;
+        EXPECT_LE(c.columnas * 0.6 * d.puntos, area.width()) << c.columnas;
+        EXPECT_LE(c.renglones * d.paso, area.height()) << c.columnas;
+        EXPECT_DOUBLE_EQ(d.paso, 1.2 * d.puntos);
+        EXPECT_EQ(d.pagina.pageSize().id(), QPageSize::A4);
+    }
 }
 
 TEST(EditaImporte, SinAcentosSoloMinusculas) {

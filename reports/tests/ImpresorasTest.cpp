@@ -257,6 +257,7 @@ TEST_P(ImpresorasTest, ErrorCanceladoEnLaLineaDetieneElListado) {
     EXPECT_TRUE(t.Cancelado);
     ASSERT_EQ(port.registros.size(), 2u);
     EXPECT_EQ(port.registros[0].titulo, "Error en Salida");
+    EXPECT_EQ(port.registros[0].tipo, "CancelarAceptar"); // Cancel is the default answer
     EXPECT_TRUE(port.registros[0].texto.contains("\r\nImpresora: MATRICIAL\r\nPuerto: /dev/full"));
     motor.CierraListado(t);
 }

@@ -5,8 +5,12 @@
 #include "entries/OperacionesAsiento.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/tests/EmpresaListados.h"
+#include "reports/tests/LeePlanilla.h"
 #include "reports/tests/ListadoMuestra.h"
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <functional>
 
 namespace {
@@ -340,6 +344,99 @@ TEST(TextosAsientos, CadaAsientoDaSuTexto) {
             << c.asiento;
     EXPECT_TRUE(t.Texto(dia, QStringLiteral("000124")).isEmpty());
     EXPECT_TRUE(t.Texto(dia - 1, QStringLiteral("000123")).isEmpty());
+}
+
+// Amounts up to 99.999.999.999,99 and their totals fit every column of the movement listings:
+// no kind prints stars.
+TEST_P(ListadosMovimientos, ImportesGrandesSinEstrellas) {
+    Ejecuta(QStringLiteral("UPDATE ASIENTOI SET IMPLOCAL = 99999999999.99, IMPSLOCAL = 99999999999.99 WHERE "
+                           "CUENTA = '11001' AND DH = 'D'"));
+    Ejecuta(QStringLiteral("UPDATE ASIENTOI SET IMPLOCAL = 99999999999.99, IMPSLOCAL = -99999999999.99 WHERE "
+                           "CUENTA = '41001' AND DH = 'H'"));
+    for (const TipoListado tipo : {TipoListado::Diario, TipoListado::Mayor, TipoListado::Balance,
+                                   TipoListado::SumasSaldos, TipoListado::Ajuste, TipoListado::Gestion}) {
+        const QString texto = QString::fromLatin1(Produce(Opciones(tipo)));
+        static const QRegularExpression grande(QStringLiteral("\\d\\d\\.\\d{3}\\.\\d{3}\\.\\d{3},\\d\\d"));
+        if (tipo != TipoListado::Gestion) EXPECT_TRUE(texto.contains(grande)) << static_cast<int>(tipo);
+        EXPECT_FALSE(texto.contains(u'*')) << static_cast<int>(tipo);
+    }
+}
+
+// "Desde Hoja" past the first page still gives the file its column headings, at the top.
+TEST_P(ListadosMovimientos, EncabezadosDePlanillaDesdeHojaPosterior) {
+    lineasHoja = 20;
+    const QByteArray completo = Produce(Opciones(TipoListado::Mayor), QStringLiteral("C"));
+    desdeHoja = 2;
+    const QByteArray desde2 = Produce(Opciones(TipoListado::Mayor), QStringLiteral("C"));
+    ASSERT_FALSE(desde2.isEmpty());
+    const QByteArray encabezados = completo.left(completo.indexOf('\n'));
+    EXPECT_TRUE(encabezados.contains("FECHA")) << encabezados.toStdString();
+    EXPECT_EQ(desde2.left(desde2.indexOf('\n')), encabezados);
+    EXPECT_EQ(desde2.count(encabezados), 1);
+    EXPECT_LT(desde2.size(), completo.size());
+}
+
+// The style numbers of a workbook's cells in bold.
+QSet<int> EstilosEnNegrita(const QString& archivo) {
+    QXmlStreamReader x(LeeMiembroZip(archivo, QStringLiteral("xl/styles.xml")));
+    QList<bool> fuentes;
+    QSet<int> negritas;
+    bool enXfs = false;
+    int xf = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == u"font") fuentes << false;
+        if (x.isStartElement() && x.name() == u"b" && !fuentes.isEmpty()) fuentes.back() = true;
+        if (x.name() == u"cellXfs") enXfs = x.isStartElement();
+        if (enXfs && x.isStartElement() && x.name() == u"xf") {
+            if (fuentes.value(x.attributes().value(QStringLiteral("fontId")).toInt())) negritas << xf;
+            ++xf;
+        }
+    }
+    return negritas;
+}
+
+// Level subtotals are not accounts: in a spreadsheet they come only with the totals, in bold.
+TEST_P(ListadosMovimientos, SubtotalesDeNivelEnPlanilla) {
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("x.xlsx"));
+    const QStringList grupos{"1", "11", "12", "2", "21", "3", "31", "4", "41", "5", "51"};
+    for (const TipoListado tipo : {TipoListado::SumasSaldos, TipoListado::Balance})
+        for (const int totales : {0, 1}) {
+            QFile f(archivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(Produce(Opciones(tipo), QStringLiteral("E"), nullptr, totales));
+            f.close();
+            const QSet<int> negritas = EstilosEnNegrita(archivo);
+            const QString hoja =
+                QString::fromUtf8(LeeMiembroZip(archivo, QStringLiteral("xl/worksheets/sheet1.xml")));
+            ASSERT_FALSE(hoja.isEmpty());
+            // Each row: its first cell's text and whether its numbers are in bold.
+            double debitos = 0;
+            int subtotales = 0, resaltadas = 0;
+            for (const auto& fila : FilasPlanilla(archivo)) {
+                if (fila.empty()) continue;
+                const QString primera = fila.front().valor;
+                const bool conNumeros =
+                    std::any_of(fila.begin(), fila.end(), [](const CeldaPlanilla& c) { return !c.texto; });
+                if (grupos.contains(primera) && conNumeros) ++subtotales;
+                for (const CeldaPlanilla& c : fila) {
+                    const QRegularExpression estilo(QStringLiteral("<c r=\"") + c.referencia +
+                                                    QStringLiteral("\" s=\"(\\d+)\""));
+                    const auto m = estilo.match(hoja);
+                    const bool negrita = m.hasMatch() && negritas.contains(m.captured(1).toInt());
+                    EXPECT_EQ(negrita, (grupos.contains(primera) && conNumeros) || primera == u"TOTALES")
+                        << c.referencia.toStdString() << " " << primera.toStdString();
+                    if (negrita && !c.texto) ++resaltadas;
+                    if (tipo == TipoListado::SumasSaldos && !c.texto && c.referencia.startsWith(u'D') &&
+                        primera != u"TOTALES" && !grupos.contains(primera))
+                        debitos += c.valor.toDouble();
+                }
+            }
+            EXPECT_EQ(subtotales > 0, totales == 1) << static_cast<int>(tipo);
+            EXPECT_EQ(resaltadas > 0, totales == 1) << static_cast<int>(tipo);
+            if (tipo == TipoListado::SumasSaldos) EXPECT_DOUBLE_EQ(debitos, 10810.0) << totales;
+        }
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ListadosMovimientos);

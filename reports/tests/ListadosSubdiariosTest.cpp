@@ -4,6 +4,7 @@
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
 #include "reports/tests/EmpresaSubdiarios.h"
+#include "reports/tests/LeePlanilla.h"
 #include "reports/tests/LeeZip.h"
 #include "reports/tests/ListadoMuestra.h"
 #include <QRegularExpression>
@@ -127,6 +128,22 @@ TEST_P(ListadosSubdiarios, ParaguayYDesbordeDeColumnas) {
     EXPECT_FALSE(texto.contains("00.000,00"));
     EXPECT_FALSE(texto.contains(" 150.000,00"));
     EXPECT_TRUE(IgualAlDorado(texto, QStringLiteral("iva-ventas-desborde.txt")));
+}
+
+// Figures whose digits fill their column exactly are printed, on the line and in every total.
+TEST_P(ListadosSubdiarios, ImportesJustosSinEstrellas) {
+    Ejecuta(
+        QStringLiteral("UPDATE ASIENTOI SET IVA = 210000 WHERE SUBDIARIO = 'V001' AND ASIENTO = '000101'"));
+    Ejecuta(QStringLiteral("UPDATE ASIENTOI SET IVANOINS = 10000 WHERE SUBDIARIO = 'V002'"));
+    Ejecuta(QStringLiteral("UPDATE ASIENTOI SET IVA = 0 WHERE SUBDIARIO = 'V001' AND ASIENTO = '000103'"));
+    const QStringList l = LineasSubd(OpcionesSubd(TipoSubdiario::IvaVentas));
+    EXPECT_EQ(Columnas(LineaCon(l, QStringLiteral("0001-00000123")), 112, 121), QStringLiteral("210.000,00"));
+    EXPECT_EQ(Columnas(LineaCon(l, QStringLiteral("0001-00000124")), 123, 131), QStringLiteral("10.000,00"));
+    EXPECT_EQ(Columnas(LineaCon(l, QStringLiteral("TOTAL FECHA : 05/01/26")), 123, 131),
+              QStringLiteral("10.000,00"));
+    EXPECT_EQ(Columnas(LineaCon(l, QStringLiteral("TOTAL FECHA : 05/01/26")), 112, 121),
+              QStringLiteral("210.105,00"));
+    EXPECT_FALSE(l.join(u'\n').contains(u'*'));
 }
 
 TEST_P(ListadosSubdiarios, SeccionesEnHojasPropiasYColumnas) {
@@ -281,6 +298,49 @@ TEST_P(ListadosSubdiarios, LibroDeIvaEnPlanillaSumaLoImpreso) {
     EXPECT_DOUBLE_EQ(sumas.value(QStringLiteral("J")), impreso(84, 96));
     EXPECT_DOUBLE_EQ(sumas.value(QStringLiteral("L")), impreso(112, 121));
     EXPECT_DOUBLE_EQ(sumas.value(QStringLiteral("Q")), 50);
+}
+
+// "Desde Hoja" past the first page still gives the file its column headings, at the top.
+TEST_P(ListadosSubdiarios, EncabezadosDePlanillaDesdeHojaPosterior) {
+    const QByteArray completo = ProduceSubd(OpcionesSubd(TipoSubdiario::Fecha), QStringLiteral("C"));
+    desdeHoja = 2; // sales begin on a page of their own
+    const QByteArray desde2 = ProduceSubd(OpcionesSubd(TipoSubdiario::Fecha), QStringLiteral("C"));
+    ASSERT_FALSE(desde2.isEmpty());
+    const QByteArray encabezados = completo.left(completo.indexOf('\n'));
+    EXPECT_EQ(desde2.left(desde2.indexOf('\n')), encabezados);
+    EXPECT_EQ(desde2.count(encabezados), 1);
+    EXPECT_LT(desde2.size(), completo.size());
+}
+
+// Spreadsheet dates are dates, in every family: the subledger, the VAT book and cost centres.
+TEST_P(ListadosSubdiarios, FechasDePlanillaSonFechas) {
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("x.xlsx"));
+    const std::pair<TipoSubdiario, const char*> casos[] = {{TipoSubdiario::Fecha, "SU"},
+                                                           {TipoSubdiario::IvaVentas, "SU"},
+                                                           {TipoSubdiario::Mayor, "SU"},
+                                                           {TipoSubdiario::Fecha, "CC"},
+                                                           {TipoSubdiario::Comprobantes, "SU"}};
+    for (const auto& [tipo, modo] : casos) {
+        OpcionesSubdiarios o = OpcionesSubd(tipo, modo);
+        o.detalle = true;
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ProduceSubd(o, QStringLiteral("E")));
+        f.close();
+        int fechas = 0;
+        for (const auto& fila : FilasPlanilla(archivo))
+            for (const CeldaPlanilla& c : fila) {
+                EXPECT_FALSE(
+                    c.texto &&
+                    QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d")).match(c.valor).hasMatch())
+                    << modo << " " << static_cast<int>(tipo) << " " << c.referencia.toStdString() << " "
+                    << c.valor.toStdString();
+                // 05/01/2026 and 12/01/2026 as serial day numbers.
+                if (!c.texto && (c.valor == u"46027" || c.valor == u"46034")) ++fechas;
+            }
+        EXPECT_GT(fechas, 0) << modo << " " << static_cast<int>(tipo);
+    }
 }
 
 TEST_P(ListadosSubdiarios, InterrumpidoNoDejaArchivo) {

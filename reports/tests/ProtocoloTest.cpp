@@ -119,6 +119,27 @@ TEST_F(ProtocoloTest, PlanillaSinNombreSeGuardaDondeDiceLaPersona) {
     EXPECT_FALSE(LeeMiembroZip(anfitrion.guardarEn, "xl/worksheets/sheet1.xml").isEmpty());
 }
 
+// A save that fails where the person said is told and ends the listing as not done; a save the
+// person declined is not a failure.
+TEST_F(ProtocoloTest, PlanillaQueNoSePuedeGuardarNoTermina) {
+    for (const QString& destino : {dir.filePath("no-existe/elegido.xlsx"), QString()}) {
+        port.registros.clear();
+        TrabajoImpresion t = Trabajo("E", "");
+        t.Archivo.clear();
+        anfitrion.guardarEn = destino;
+        RutinasImpresion motor = Motor();
+        ListadoMuestra(motor, t, 5);
+        EXPECT_EQ(t.Cancelado, !destino.isEmpty()) << destino.toStdString();
+        if (destino.isEmpty()) {
+            EXPECT_TRUE(port.registros.empty());
+            continue;
+        }
+        ASSERT_EQ(port.registros.size(), 1u);
+        EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Error en Salida"));
+        EXPECT_TRUE(port.registros[0].texto.contains(destino));
+    }
+}
+
 TEST_F(ProtocoloTest, RangoDeHojas) {
     struct Caso {
         long hojaInicial, desde, hasta;

@@ -202,6 +202,19 @@ TEST_P(FRMListMovTest, SumasYSaldosATextoYEnPantalla) {
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
 }
 
+// A spreadsheet that cannot be saved where the person chose is not a finished listing.
+TEST_P(FRMListMovTest, PlanillaSinGrabarInterrumpe) {
+    Abre(QStringLiteral("CU"));
+    Elige(4);
+    const QString archivo = dir.filePath(QStringLiteral("no-existe/sumas.xlsx"));
+    Salida(QStringLiteral("EE"), {}, [archivo] { GuardaComo(archivo); });
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(Sesion().ModoFormulario, QStringLiteral("FIN"));
+    EXPECT_FALSE(QFile::exists(archivo));
+}
+
 // "...." picks accounts for the ledger: the range becomes their lowest and highest, and only
 // they are listed, not the accounts between them.
 TEST_P(FRMListMovTest, ElMayorListaSoloLasCuentasElegidas) {

@@ -118,6 +118,18 @@ TEST_P(FRMListSubdTest, CentrosDeCostoElegidosParaElMayor) {
     EXPECT_EQ(f->CMDSelMul->text(), QStringLiteral("...."));
 }
 
+// A document that cannot be saved where the person chose is not a finished listing.
+TEST_P(FRMListSubdTest, DocumentoSinGrabarInterrumpe) {
+    Abre({});
+    Elige(6);
+    const QString archivo = dir.filePath(QStringLiteral("no-existe/ventas.odt"));
+    Salida(QStringLiteral("WW"), {}, [archivo] { GuardaComo(archivo); });
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_FALSE(QFile::exists(archivo));
+}
+
 TEST_P(FRMListSubdTest, AreasDeNegocioDePresupuestoYEscapeInterrumpe) {
     Abre(QStringLiteral("AP"));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Listados de Areas de Negocio de Presupuesto"));

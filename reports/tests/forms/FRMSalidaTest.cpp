@@ -112,19 +112,30 @@ TEST_P(FRMSalidaTest, ArchivoExistenteYNombreSinArchivo) {
     port.respuestas = {false};
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
     EXPECT_FALSE(f->Aceptado());
-    Escribe(f->TXTArchivo, dir.filePath("libro") + QString(100, u'x'));
-    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
-    EXPECT_FALSE(f->Aceptado());
     ASSERT_EQ(port.Textos(),
               (QStringList{"No se ha ingresado el nombre del archivo",
-                           "El archivo " + dir.filePath("libro.txt") + " ya existe.\rDesea borrarlo ?.",
-                           "El nombre del archivo no puede superar los 100 caracteres."}));
+                           "El archivo " + dir.filePath("libro.txt") + " ya existe.\rDesea borrarlo ?."}));
     EXPECT_EQ(port.registros[1].titulo, "Salida archivo para Excel");
     port.respuestas = {true};
     Escribe(f->TXTArchivo, dir.filePath("libro.viejo"));
     QTest::keyClick(f->CMDAceptar, Qt::Key_Space);
     EXPECT_TRUE(f->Aceptado());
     EXPECT_EQ(plantilla.Archivo, dir.filePath("libro.txt"));
+    EXPECT_EQ(LeeFuncion("CG00139", cn()), dir.filePath("libro.txt"));
+}
+
+// Any path is accepted; only the remembered last name has a limit, and a longer one is not kept.
+TEST_P(FRMSalidaTest, RutaLargaAceptadaSinRecordarla) {
+    ASSERT_TRUE(GrabaClave("CG00139", "/x/anterior.txt", cn()));
+    const QString largo = "/tmp/" + QString(120, u'x') + "/libro.csv";
+    Abre("E");
+    Elige("CC");
+    Escribe(f->TXTArchivo, largo);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_TRUE(f->Aceptado());
+    EXPECT_EQ(plantilla.Archivo, largo);
+    EXPECT_EQ(LeeFuncion("CG00139", cn()), "/x/anterior.txt");
+    EXPECT_TRUE(port.registros.empty());
 }
 
 TEST_P(FRMSalidaTest, SoloImpresorasSePuedeCancelar) {

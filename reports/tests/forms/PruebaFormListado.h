@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +37,13 @@ protected:
             s.TXTArchivo->setText(archivo);
             QTest::mouseClick(s.CMDAceptar, Qt::LeftButton);
             if (despues) despues();
+        });
+    }
+    // Answers the save dialog of a spreadsheet or document with `archivo`.
+    static void GuardaComo(const QString& archivo) {
+        AlAbrir<QFileDialog>([=](QFileDialog& d) {
+            d.selectFile(archivo);
+            static_cast<QDialog&>(d).accept(); // QFileDialog::accept, which checks the name
         });
     }
     // Clicks the row of `codigo` in a code query's list, with `teclas` held.

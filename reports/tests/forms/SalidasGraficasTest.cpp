@@ -1,9 +1,15 @@
 #include "data/tests/support/EntornoPrueba.h"
 #include "reports/forms/AnfitrionGui.h"
+#include "reports/forms/SalidaImpresora.h"
 #include "reports/tests/LeeZip.h"
 #include "reports/tests/ListadoMuestra.h"
+#include "ui/forms/InteraccionGui.h"
+#include "ui/tests/support/RespuestaModal.h"
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -63,6 +69,42 @@ TEST_F(SalidasGraficasTest, PdfUnaPaginaPorHoja) {
     const TrabajoImpresion desde2 = Listado("F", "desde2.pdf", 2);
     EXPECT_EQ(Paginas(desde2.Archivo), desde2.Hoja - 1);
     EXPECT_FALSE(QFile::exists(t.Archivo + ".parcial"));
+}
+
+// The output error box has Cancel as its default: Enter stops the listing rather than retry.
+TEST_F(SalidasGraficasTest, EnterEnElErrorDeSalidaCancela) {
+    InteraccionGui gui;
+    EntornoImpresion e;
+    e.port = &gui;
+    e.anfitrion = &anfitrion;
+    RutinasImpresion motor(e);
+    TrabajoImpresion t;
+    t.TipoSalida = QStringLiteral("F");
+    t.Archivo = dir.filePath(QStringLiteral("no-existe/x.pdf"));
+    QString porDefecto, titulo;
+    AlAbrir<QMessageBox>([&](QMessageBox& caja) {
+        porDefecto = caja.defaultButton() ? caja.defaultButton()->text() : QString();
+        titulo = caja.windowTitle();
+        // Were Enter to retry, the box would come back: that one is cancelled by its button.
+        if (porDefecto != u"&Cancelar")
+            AlAbrir<QMessageBox>([](QMessageBox& otra) { otra.button(QMessageBox::Cancel)->click(); });
+        QTest::keyClick(&caja, Qt::Key_Return);
+    });
+    EXPECT_FALSE(motor.AbreListado(t));
+    EXPECT_EQ(porDefecto, QStringLiteral("&Cancelar"));
+    EXPECT_EQ(titulo, QStringLiteral("Error en Impresora"));
+    EXPECT_TRUE(t.Cancelado);
+}
+
+// Stored bins are the legacy driver codes, not the toolkit's numbering.
+TEST(BandejaDeCodigo, CodigosDelControlador) {
+    const std::pair<int, std::optional<QPrinter::PaperSource>> casos[] = {
+        {0, std::nullopt},   {1, QPrinter::Upper},   {2, QPrinter::Lower},     {4, QPrinter::Manual},
+        {7, QPrinter::Auto}, {8, QPrinter::Tractor}, {14, QPrinter::Cassette}, {15, QPrinter::FormSource},
+        {12, std::nullopt},  {256, std::nullopt},
+    };
+    for (const auto& [codigo, esperada] : casos)
+        EXPECT_EQ(BandejaDeCodigo(codigo), esperada) << codigo;
 }
 
 } // namespace
