@@ -1,4 +1,5 @@
 #include "assets/CierreAF.h"
+#include "assets/CalculoAmortizacion.h"
 #include "data/Auditoria.h"
 #include "data/Catalogo.h"
 #include "data/Conexion.h"
@@ -98,13 +99,11 @@ struct BienACerrar {
     double transcurridas, periodo, vida;
 };
 
-std::vector<BienACerrar> BienesDelRango(const PedidoCierreAF& pedido, Conexion& cn) {
+std::vector<BienACerrar> BienesDelLibro(const PedidoCierreAF& pedido, Conexion& cn) {
     const QString& l = pedido.libro;
     QString sql = QStringLiteral("SELECT NUMERO,DESCRIPCION,FECHABAJA") + l + QStringLiteral(",FECHAAMORT") +
                   l + QStringLiteral(",UNIDTRANSC") + l + QStringLiteral(",UNIDAMORT") + l +
-                  QStringLiteral(",UNIDVIDAUTIL") + l + QStringLiteral(" FROM BIENES") +
-                  RangoWhere(QStringLiteral("NUMERO"), pedido.desde, pedido.hasta, {}, cn.Config()) +
-                  QStringLiteral(" ORDER BY NUMERO");
+                  QStringLiteral(",UNIDVIDAUTIL") + l + QStringLiteral(" FROM BIENES ORDER BY NUMERO");
     std::vector<BienACerrar> bienes;
     Recordset rs;
     for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente())
@@ -130,8 +129,7 @@ QString NombreCopiaPorDefecto(const QDateTime& ahora) {
 }
 
 QString RevisaCierreRepetido(const ParametrosGenerales& p, const QString& libro) {
-    const Fecha ultimo = libro == u"I" ? p.UltimoCierreImpositivo : p.UltimoCierreContable;
-    if (p.PeriodoActualAF != ultimo) return {};
+    if (p.PeriodoActualAF != UltimoCierreAF(p, libro)) return {};
     return QStringLiteral("La Fecha de Ultimo Cierre es igual a la Fecha Hasta del Procedimiento de "
                           "Cálculo.\nVerifique que no esté ejecutando el Cierre por 2da vez.");
 }
@@ -195,7 +193,7 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
                 if (ddlDentro && !CreaCopia(pedido.copia, columnas, cn, avance)) return false;
                 if (!LlenaCopia(pedido.copia, columnas, cn)) return false;
             }
-            const std::vector<BienACerrar> bienes = BienesDelRango(pedido, cn);
+            const std::vector<BienACerrar> bienes = BienesDelLibro(pedido, cn);
             int hechos = 0;
             for (const BienACerrar& b : bienes) {
                 if (pideCancelar && pideCancelar() &&
@@ -218,9 +216,7 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
         3, kTitulo);
 
     if (ok) {
-        GrabaAuditoria(QStringLiteral("CP"), QStringLiteral("C"),
-                       pedido.desde.trimmed() + QStringLiteral(" - ") + pedido.hasta.trimmed() +
-                           QStringLiteral(" - ") + libro,
+        GrabaAuditoria(QStringLiteral("CP"), QStringLiteral("C"), QStringLiteral(" -  - ") + libro,
                        QStringLiteral("Cierre del periodo"), QStringLiteral("BIENES"));
         CargaDatosGenerales();
     } else if (tablaCreada) {

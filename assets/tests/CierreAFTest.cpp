@@ -183,17 +183,15 @@ TEST_P(CierrePeriodo, UnidadesYBienesDadosDeBaja) {
     }
 }
 
-TEST_P(CierrePeriodo, SoloElRangoPedido) {
-    Bien(QStringLiteral("00100200000100"));
-    Bien(QStringLiteral("00100200000200"));
-    Bien(QStringLiteral("00100200000300"));
-    PedidoCierreAF p = Pedido();
-    p.desde = QStringLiteral("00100200000200");
-    p.hasta = QStringLiteral("00100200000200");
-    ASSERT_TRUE(CierraPeriodoAF(p, cn()));
-    EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTC, I("6000.25"));
-    EXPECT_EQ(Lee(QStringLiteral("00100200000200")).VALORACTACTC, Importe());
-    EXPECT_EQ(Lee(QStringLiteral("00100200000300")).VALORACTACTC, I("6000.25"));
+// The closing date is the track's: the period closes for every asset at once, so none is left
+// that a second closing would have to reach.
+TEST_P(CierrePeriodo, CierraTodoElRegistro) {
+    for (const char* n : {"00100200000100", "00100200000200", "00100200000300"})
+        Bien(QLatin1String(n));
+    ASSERT_TRUE(CierraPeriodoAF(Pedido(), cn()));
+    for (const char* n : {"00100200000100", "00100200000200", "00100200000300"})
+        EXPECT_EQ(Lee(QLatin1String(n)).VALORACTACTC, Importe()) << n;
+    EXPECT_FALSE(RevisaCierreRepetido(Sesion().Parametros, QStringLiteral("C")).isEmpty());
 }
 
 TEST_P(CierrePeriodo, CancelarConfirmadoNoDejaNada) {
