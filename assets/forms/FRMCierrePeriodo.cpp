@@ -2,6 +2,7 @@
 #include "assets/CierreAF.h"
 #include "assets/TablasAF.h"
 #include "assets/forms/FRMTablasBienes.h"
+#include "assets/forms/RangoBienes.h"
 #include "data/Catalogo.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
