@@ -268,6 +268,21 @@ TEST_P(AsientosAF_, AltasConvierteConElDivisor) {
     EXPECT_TRUE(r.asiento.balancea);
 }
 
+// A currency with divisor 0 stops the calculation of its assets, and so every kind of entry: no
+// entry is built from figures the calculation refused. Nothing is left in the file.
+TEST_P(AsientosAF_, DivisorCeroDetieneElAsiento) {
+    ASSERT_TRUE(GrabaClave(QStringLiteral("AF061D"), QStringLiteral("Dólar").leftJustified(10) + u'0', cn()));
+    for (const char* tipo : {"A", "M", "U"}) {
+        ResultadoAsientoAF r;
+        EXPECT_FALSE(GeneraAsientoAF(cn(), Pedido(tipo), r)) << tipo;
+        EXPECT_EQ(port.registros.back().texto,
+                  QStringLiteral("La moneda D del bien 00100100000101 tiene divisor 0."));
+        EXPECT_EQ(port.registros.back().icono, Icono::Error);
+        EXPECT_EQ(r.registros, 0);
+        EXPECT_FALSE(QFile::exists(Ruta())) << tipo;
+    }
+}
+
 // Bajas with updated value 0: the converted cost is the value, AA and AB add up to it, the VOA
 // line is 0 in both currencies and dropped.
 TEST_P(AsientosAF_, BajasConValorCero) {
