@@ -15,6 +15,7 @@
 #include "data/UnidadDeTrabajo.h"
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -168,6 +169,9 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
     const bool ddlDentro = DDLEnTransaccion(cn.Motor());
     const std::vector<ColumnaEsquema> columnas = ColumnasBienes(cn);
     const bool conAjuste = p.AmortizacionConAjuste == u"S";
+    // The period closed is the track's own: the procedure dates may have been left by a calculation
+    // of the other track, and an asset disposed of before this track's last closing is closed already.
+    const Fecha anterior = std::max(p.PeriodoAnteriorAF, UltimoCierreAF(p, libro));
 
     // Where DDL commits on its own, the copy's table is made first and dropped again when the
     // closing is not kept: a replaced copy cannot come back there.
@@ -202,8 +206,8 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
                     return false;
                 avance.Mensaje(b.numero + QStringLiteral(" ") + b.descripcion);
                 avance.Progreso(++hechos, static_cast<int>(bienes.size()));
-                const bool cierra = b.baja == 0 || b.amortizado != 0 ||
-                                    (b.baja > p.PeriodoAnteriorAF && b.baja <= p.PeriodoActualAF);
+                const bool cierra =
+                    b.baja == 0 || b.amortizado != 0 || (b.baja > anterior && b.baja <= p.PeriodoActualAF);
                 if (!cierra) continue;
                 const double t = RedondeoDecimales(b.transcurridas + b.periodo, 0);
                 const Fecha amortizado = b.amortizado == 0 && b.vida <= t ? p.PeriodoActualAF : b.amortizado;
