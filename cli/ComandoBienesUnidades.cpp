@@ -25,12 +25,16 @@ std::vector<FilaUnidades> LeeArchivo(const QString& ruta, const std::vector<Fila
         error = ruta + QStringLiteral(": ") + f.errorString();
         return {};
     }
-    const std::optional<std::vector<QStringList>> csv = LeeCsv(QString::fromUtf8(f.readAll()));
+    QString texto = QString::fromUtf8(f.readAll());
+    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1); // the mark some spreadsheets put first
+    const std::optional<std::vector<QStringList>> csv = LeeCsv(texto);
     if (!csv || csv->empty()) {
         error = ruta + QStringLiteral(": no es un CSV con encabezado.");
         return {};
     }
-    const QStringList& encabezado = csv->front();
+    QStringList encabezado;
+    for (const QString& columna : csv->front())
+        encabezado << columna.trimmed().toUpper();
     const int numero = encabezado.indexOf(QStringLiteral("NUMERO"));
     const int periodo = encabezado.indexOf(QStringLiteral("PERIODO"));
     if (numero < 0 || periodo < 0) {

@@ -125,8 +125,9 @@ TEST_P(ComandoBienesBajasYUnidades, UnidadesDesdeUnCsv) {
     }
     EXPECT_EQ(Unidades("00100200000100"), 0); // nothing of a refused file is written
 
-    // The listing's own columns are read back; a dotted number is understood.
-    ASSERT_EQ(Ejecuta(c + QStringList{Archivo("NUMERO,DESCRIPCION,VIDA,TRANSCURRIDAS,PERIODO\r\n"
+    // The listing's own columns are read back, a spreadsheet's mark before them; a dotted number
+    // is understood.
+    ASSERT_EQ(Ejecuta(c + QStringList{Archivo("\xEF\xBB\xBFNUMERO,DESCRIPCION,VIDA,TRANSCURRIDAS,PERIODO\r\n"
                                               "1.2.1.0,\"Bien, uno\",100,95,5\r\n"
                                               "00100200000300,x,2000000,0,1234567\r\n")}),
               0)
