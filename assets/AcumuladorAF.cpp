@@ -79,8 +79,12 @@ AsientoCerradoAF AcumuladorAF::Cierra(int decimalesImporte) const {
         pon(ladoML, r, Absoluto(r.local), {});
         pon(ladoME, r, {}, Absoluto(r.extranjero));
     }
-    for (auto& [clave, r] : ordenados)
+    // The interchange file carries two decimals: what is balanced and checked below is what the
+    // books will receive, so a company with more decimals still imports a balanced entry.
+    for (auto& [clave, r] : ordenados) {
+        if (decimalesImporte > 2) r.local = R2(r.local);
         a.renglones.push_back(r);
+    }
 
     const Totales t = Suma(a.renglones);
     const Importe dML = RedondeoImporte(t.debeML - t.haberML);

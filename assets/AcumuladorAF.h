@@ -30,8 +30,9 @@ public:
                 Importe extranjero);
     // Each slot on the side of its amounts' sign (a slot whose local and foreign amounts have
     // opposite signs is split in two and reported), debits before credits by account and cost
-    // centre, a difference within the tolerance absorbed by the first credit with a local amount,
-    // slots without amounts dropped.
+    // centre, local amounts rounded to the two decimals of the interchange file when the company
+    // keeps more, a difference within the tolerance absorbed by the first credit with a local
+    // amount, slots without amounts dropped.
     AsientoCerradoAF Cierra(int decimalesImporte) const;
     bool Vacio() const { return renglones_.empty(); }
 

@@ -85,7 +85,7 @@ public:
             RegistroBien b = NuevoRegistroBien(QStringLiteral("T"));
             if (!ProcesaBien(rs, b, cn_)) return false;
             ++r_.bienes;
-            Bien(b);
+            if (!Bien(b)) return false;
         }
         r_.asiento = acumulador_.Cierra(par_.DecimalesImporte);
         r_.avisos += r_.asiento.avisos;
@@ -101,13 +101,17 @@ private:
             where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condicion;
         };
         const QString s = contable_ ? QStringLiteral("C") : QStringLiteral("I");
-        const QString entre = QStringLiteral(" BETWEEN ") + FechaSQL(p_.fechaDesde, c) +
-                              QStringLiteral(" AND ") + FechaSQL(p_.fechaHasta, c);
+        // After the previous end, up to the current one: a date on the previous end belongs to last
+        // period's entry, as it did to last period's calculation.
+        const auto periodo = [&](const QString& columna) {
+            y(columna + u'>' + FechaSQL(p_.fechaDesde, c));
+            y(columna + QStringLiteral("<=") + FechaSQL(p_.fechaHasta, c));
+        };
         if (p_.tipo == u"A") {
-            y(QStringLiteral("FECHAINCORP") + s + entre);
+            periodo(QStringLiteral("FECHAINCORP") + s);
             y(QStringLiteral("FECHAAMORT") + s + QStringLiteral(" IS NULL"));
         } else if (p_.tipo == u"B") {
-            y(QStringLiteral("FECHABAJA") + s + entre);
+            periodo(QStringLiteral("FECHABAJA") + s);
         }
         return QStringLiteral("SELECT * FROM BIENES") + where + QStringLiteral(" ORDER BY NUMERO");
     }
@@ -139,28 +143,34 @@ private:
         return formato_;
     }
 
-    // The cost converted to the current currency.
-    Importe CostoConvertido(const ValoresBien& v) {
-        const QString moneda = v.moneda.trimmed();
-        double divisor = 1;
-        if (!moneda.isEmpty()) {
-            if (const std::optional<MonedaAF> m = LeeMonedaAF(moneda, cn_)) divisor = m->divisor;
+    // The divisor of a currency, 1 when it has no row; read once per run.
+    double Divisor(const QString& moneda) {
+        const QString codigo = moneda.trimmed();
+        auto it = divisores_.constFind(codigo);
+        if (it == divisores_.cend()) {
+            const std::optional<MonedaAF> m = LeeMonedaAF(codigo, cn_);
+            it = divisores_.insert(codigo, m ? m->divisor : 1);
         }
-        if (divisor == 0) {
-            Aviso(QStringLiteral("La moneda ") + moneda +
-                  QStringLiteral(" tiene divisor 0: el costo se toma sin convertir."));
-            divisor = 1;
-        }
-        return RndPor(v.costML, 1.0L / divisor);
+        return *it;
     }
 
-    void Bien(const RegistroBien& b) {
+    // The cost converted to the current currency.
+    Importe CostoConvertido(const ValoresBien& v) { return RndPor(v.costML, 1.0L / Divisor(v.moneda)); }
+
+    // False when the asset stops the run: the calculation refuses an asset whose currency has
+    // divisor 0, so no entry is made from its figures either.
+    bool Bien(const RegistroBien& b) {
         const std::optional<FormatoAsientoAF>& f = Formato(b.FORMATOASTO.trimmed());
         if (!f) {
             ++r_.sinFormato;
-            return;
+            return true;
         }
         const ValoresBien v = Valores(b, contable_, conAjuste_);
+        for (const QString& moneda : {v.moneda, contable_ ? b.MONEDAREVTECC : b.MONEDAREVTECI})
+            if (Divisor(moneda) == 0) {
+                port_.Mensaje(ErrorDivisorMonedaAF(moneda, b.NUMERO), Icono::Error, TituloAsientoAF());
+                return false;
+            }
         costos_ = b.COSTOS.trimmed();
         formatoActual_ = &*f;
         const QString ccAmort = par_.CentroCostosAF.trimmed() == u"S" ? costos_ : QString();
@@ -203,6 +213,7 @@ private:
             }
             Linea(QStringLiteral("D"), C::AC, v.ajAm, {});
         }
+        return true;
     }
 
     void Linea(const QString& dh, CuentaFormato c, Importe ml, Importe me, const QString& ccosto = {}) {
@@ -269,6 +280,7 @@ private:
     const FormatoAsientoAF* formatoActual_ = nullptr;
     QString costos_;
     std::map<QString, std::vector<LineaEstructuraAF>> estructuras_;
+    QHash<QString, double> divisores_;
     QSet<QString> avisados_;
 };
 

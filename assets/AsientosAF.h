@@ -13,9 +13,9 @@ struct PedidoAsientoAF {
     QString libro = QStringLiteral("C"); // "C" book, "I" tax
     QString bienDesde;
     QString bienHasta;    // blank: to the last number
-    Fecha fechaDesde = 0; // kinds "A" and "B"
-    Fecha fechaHasta = 0;
-    Fecha fecha = 0; // the entry's
+    Fecha fechaDesde = 0; // kinds "A" and "B": the previous period end, not included
+    Fecha fechaHasta = 0; // the current period end, included
+    Fecha fecha = 0;      // the entry's
     QString asiento;
     char version = '6'; // '6' or '5'
     QString texto;

@@ -90,10 +90,20 @@ bool CalculaRango(const OpcionesCalculo& o, const ReglasCalculo& reglas, const T
 }
 } // namespace
 
+Fecha UltimoCierreAF(const ParametrosGenerales& p, const QString& libro) {
+    return libro == u"I" ? p.UltimoCierreImpositivo : p.UltimoCierreContable;
+}
+
+Fecha PeriodoAnteriorPorDefecto(const ParametrosGenerales& p, const QString& libro) {
+    // The closing does not move the procedure dates: after it, the period starts at the closing.
+    const Fecha cierre = UltimoCierreAF(p, libro);
+    return cierre != 0 ? cierre : p.PeriodoAnteriorAF;
+}
+
 OpcionesCalculo OpcionesPorDefecto(const ParametrosGenerales& p, const QString& libro) {
     OpcionesCalculo o;
     o.libro = libro;
-    o.anterior = p.PeriodoAnteriorAF;
+    o.anterior = PeriodoAnteriorPorDefecto(p, libro);
     o.actual = p.PeriodoActualAF;
     o.unidades = libro == u"I" ? p.UnidadesImpositivo : p.UnidadesContable;
     const int ultima = libro == u"I" ? p.UltimoIndiceImpositivo : p.UltimoIndiceContable;
@@ -103,6 +113,10 @@ OpcionesCalculo OpcionesPorDefecto(const ParametrosGenerales& p, const QString& 
 
 QString RevisaCalculo(const OpcionesCalculo& o, Conexion& cn, double& indiceCierre) {
     if (o.actual <= o.anterior) return QStringLiteral("La Fecha Hasta no puede ser menor que la Desde.");
+    // Before the last closing the consumed life already holds those months: they would count twice.
+    if (o.anterior < UltimoCierreAF(Sesion().Parametros, o.libro))
+        return o.libro == u"I" ? QStringLiteral("La Fecha Anterior no puede ser menor que Cierre Impositivo.")
+                               : QStringLiteral("La Fecha Anterior no puede ser menor que Cierre Contable.");
     if (o.unidades < 0 || o.unidades > 99)
         return QStringLiteral("Las Unidades de Amortización deben estar entre 0 y 99.");
     TablasCalculo t;

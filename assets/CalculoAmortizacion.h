@@ -20,10 +20,17 @@ struct OpcionesCalculo {
     int columna = 1;  // index column 1 to 3
 };
 
-// The form's defaults for a track: the procedure dates and the units of the company's settings.
+// The track's last closing ("C" book, "I" tax); 0 when it was never closed.
+Fecha UltimoCierreAF(const ParametrosGenerales& p, const QString& libro);
+// Where the track's next period starts: its last closing, or the previous procedure date while
+// the track was never closed.
+Fecha PeriodoAnteriorPorDefecto(const ParametrosGenerales& p, const QString& libro);
+// The form's defaults for a track: the period as above, the current procedure date and the units
+// of the company's settings.
 OpcionesCalculo OpcionesPorDefecto(const ParametrosGenerales& p, const QString& libro);
 
-// The first check the options fail, as the person is told it (error icon), or empty. On success
+// The first check the options fail, as the person is told it (error icon), or empty: among them a
+// previous end before the track's last closing. On success
 // `indiceCierre` receives the chosen index of the current month.
 QString RevisaCalculo(const OpcionesCalculo& o, Conexion& cn, double& indiceCierre);
 

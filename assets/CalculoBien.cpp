@@ -1,5 +1,6 @@
 #include "assets/CalculoBien.h"
 #include "accounts/Cotizaciones.h"
+#include "assets/TablasAF.h"
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
@@ -157,10 +158,7 @@ std::optional<QString> TablasCalculo::FLeoTabla(const QString& clave) const {
 
 double TablasCalculo::Divisor(const QString& moneda) const {
     const std::optional<QString> f = FLeoTabla(QStringLiteral("AF061") + moneda.trimmed());
-    if (!f) return 1;
-    bool ok = false;
-    const double d = TomaCampo(*f, 11, 20).trimmed().toDouble(&ok);
-    return ok ? d : 0;
+    return f ? DivisorMonedaAF(*f) : 1;
 }
 
 std::optional<double> TablasCalculo::Indice(const QString& periodo, int columna, bool conAnio) const {
@@ -227,9 +225,7 @@ ResultadoBien CalculaBien(const RegistroBien& b, const ReglasCalculo& r, const T
     Fecha base = revaluado ? l.FRev : l.FInc;
     if (!revaluado && r.pais == u"P" && l.FCom != 0) base = l.FCom - 1;
     const double div = t.Divisor(moneda);
-    if (div == 0)
-        return {std::nullopt, QStringLiteral("La moneda ") + moneda.trimmed() + QStringLiteral(" del bien ") +
-                                  b.NUMERO.trimmed() + QStringLiteral(" tiene divisor 0.")};
+    if (div == 0) return {std::nullopt, ErrorDivisorMonedaAF(moneda, b.NUMERO)};
     const bool sinIndice = c.estado == EstadoBien::Agotado && l.FAm != 0 && r.noAjustaAmortizados;
     double ib = 1;
     if (!sinIndice) {
@@ -293,7 +289,7 @@ ResultadoBien CalculaBien(const RegistroBien& b, const ReglasCalculo& r, const T
             c.PerML = Rnd(c.VAct.ADouble() * q.t);
             c.PerME = R2((c.AcME - l.AEA_ME).ADouble());
             c.Aj = Rnd((c.AcML - c.PerML - l.AEA_ML).ADouble());
-            c.PerSA = Rnd(bmlD * q.t);
+            c.PerSA = Rnd(bmlD * q.t / div); // in the current currency, as every other value
         }
     }
     c.NetML = Rnd((c.VAct - c.AcML).ADouble());

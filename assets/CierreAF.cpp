@@ -1,4 +1,5 @@
 #include "assets/CierreAF.h"
+#include "assets/CalculoAmortizacion.h"
 #include "data/Auditoria.h"
 #include "data/Catalogo.h"
 #include "data/Conexion.h"
@@ -14,6 +15,7 @@
 #include "data/UnidadDeTrabajo.h"
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -98,13 +100,11 @@ struct BienACerrar {
     double transcurridas, periodo, vida;
 };
 
-std::vector<BienACerrar> BienesDelRango(const PedidoCierreAF& pedido, Conexion& cn) {
+std::vector<BienACerrar> BienesDelLibro(const PedidoCierreAF& pedido, Conexion& cn) {
     const QString& l = pedido.libro;
     QString sql = QStringLiteral("SELECT NUMERO,DESCRIPCION,FECHABAJA") + l + QStringLiteral(",FECHAAMORT") +
                   l + QStringLiteral(",UNIDTRANSC") + l + QStringLiteral(",UNIDAMORT") + l +
-                  QStringLiteral(",UNIDVIDAUTIL") + l + QStringLiteral(" FROM BIENES") +
-                  RangoWhere(QStringLiteral("NUMERO"), pedido.desde, pedido.hasta, {}, cn.Config()) +
-                  QStringLiteral(" ORDER BY NUMERO");
+                  QStringLiteral(",UNIDVIDAUTIL") + l + QStringLiteral(" FROM BIENES ORDER BY NUMERO");
     std::vector<BienACerrar> bienes;
     Recordset rs;
     for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente())
@@ -130,8 +130,7 @@ QString NombreCopiaPorDefecto(const QDateTime& ahora) {
 }
 
 QString RevisaCierreRepetido(const ParametrosGenerales& p, const QString& libro) {
-    const Fecha ultimo = libro == u"I" ? p.UltimoCierreImpositivo : p.UltimoCierreContable;
-    if (p.PeriodoActualAF != ultimo) return {};
+    if (p.PeriodoActualAF != UltimoCierreAF(p, libro)) return {};
     return QStringLiteral("La Fecha de Ultimo Cierre es igual a la Fecha Hasta del Procedimiento de "
                           "Cálculo.\nVerifique que no esté ejecutando el Cierre por 2da vez.");
 }
@@ -170,6 +169,9 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
     const bool ddlDentro = DDLEnTransaccion(cn.Motor());
     const std::vector<ColumnaEsquema> columnas = ColumnasBienes(cn);
     const bool conAjuste = p.AmortizacionConAjuste == u"S";
+    // The period closed is the track's own: the procedure dates may have been left by a calculation
+    // of the other track, and an asset disposed of before this track's last closing is closed already.
+    const Fecha anterior = std::max(p.PeriodoAnteriorAF, UltimoCierreAF(p, libro));
 
     // Where DDL commits on its own, the copy's table is made first and dropped again when the
     // closing is not kept: a replaced copy cannot come back there.
@@ -195,7 +197,7 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
                 if (ddlDentro && !CreaCopia(pedido.copia, columnas, cn, avance)) return false;
                 if (!LlenaCopia(pedido.copia, columnas, cn)) return false;
             }
-            const std::vector<BienACerrar> bienes = BienesDelRango(pedido, cn);
+            const std::vector<BienACerrar> bienes = BienesDelLibro(pedido, cn);
             int hechos = 0;
             for (const BienACerrar& b : bienes) {
                 if (pideCancelar && pideCancelar() &&
@@ -204,8 +206,8 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
                     return false;
                 avance.Mensaje(b.numero + QStringLiteral(" ") + b.descripcion);
                 avance.Progreso(++hechos, static_cast<int>(bienes.size()));
-                const bool cierra = b.baja == 0 || b.amortizado != 0 ||
-                                    (b.baja > p.PeriodoAnteriorAF && b.baja <= p.PeriodoActualAF);
+                const bool cierra =
+                    b.baja == 0 || b.amortizado != 0 || (b.baja > anterior && b.baja <= p.PeriodoActualAF);
                 if (!cierra) continue;
                 const double t = RedondeoDecimales(b.transcurridas + b.periodo, 0);
                 const Fecha amortizado = b.amortizado == 0 && b.vida <= t ? p.PeriodoActualAF : b.amortizado;
@@ -218,9 +220,7 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
         3, kTitulo);
 
     if (ok) {
-        GrabaAuditoria(QStringLiteral("CP"), QStringLiteral("C"),
-                       pedido.desde.trimmed() + QStringLiteral(" - ") + pedido.hasta.trimmed() +
-                           QStringLiteral(" - ") + libro,
+        GrabaAuditoria(QStringLiteral("CP"), QStringLiteral("C"), QStringLiteral(" -  - ") + libro,
                        QStringLiteral("Cierre del periodo"), QStringLiteral("BIENES"));
         CargaDatosGenerales();
     } else if (tablaCreada) {

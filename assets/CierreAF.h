@@ -10,12 +10,13 @@ struct ParametrosGenerales;
 
 // The asset period closing of one track ("C" book, "I" tax): the current figures move to the
 // previous period's columns, the period's units join the consumed life, assets whose life is used
-// up are marked as depreciated, and the procedure date becomes the track's last closing.
+// up are marked as depreciated, and the procedure date becomes the track's last closing. A period
+// closes for the whole register: the closing date is the track's, so a part of the register
+// closed alone could never be closed afterwards.
 
 inline constexpr char kTituloCierreAF[] = "Cierre del Período";
 
 struct PedidoCierreAF {
-    QString desde, hasta; // asset number range; blank ends are open
     QString libro = QStringLiteral("C");
     QString copia;               // backup table; empty: no copy
     bool reemplazaCopia = false; // the person agreed to replace an existing table of that name
@@ -36,7 +37,7 @@ inline constexpr char kTituloCargaTablas[] = "Cargando Tablas";
 // message ("Error Nº: " + number + CR LF + description).
 QStringList TablasCopiaBienes(Conexion& cn, QString& error);
 
-// Runs the closing: the copy (when asked), every asset of the range that belongs to the period,
+// Runs the closing: the copy (when asked), every asset that belongs to the period,
 // and the closing date, all kept or none. `pideCancelar` is polled before each asset; when it
 // answers true the person is asked to confirm, and a confirmed cancel rolls everything back.
 // Tells "Proceso Terminado" or "Proceso Cancelado"; true when the closing was kept.

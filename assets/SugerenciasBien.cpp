@@ -1,6 +1,8 @@
 #include "assets/SugerenciasBien.h"
 #include "accounts/Cotizaciones.h"
 #include "assets/TablasAF.h"
+#include "data/ContextoSesion.h"
+#include "data/ParametrosGenerales.h"
 #include <QStringList>
 
 std::optional<Importe> CostoMESugerido(const Importe& costoML, Fecha fecha, Conexion& cn) {
@@ -10,10 +12,16 @@ std::optional<Importe> CostoMESugerido(const Importe& costoML, Fecha fecha, Cone
     return Importe::DeDouble(costoML.ADouble() / c.tasa1, 2);
 }
 
-std::optional<Importe> ValorActualizadoSugerido(const Importe& costoML, const QString& moneda, Conexion& cn) {
+std::optional<Importe> ValorActualizadoSugerido(const Importe& costoML, const QString& moneda, Conexion& cn,
+                                                QString* error) {
     const std::optional<MonedaAF> m = LeeMonedaAF(moneda, cn);
-    if (!m || m->divisor == 0) return std::nullopt;
-    return RedondeoImporte(Importe::DeDouble(costoML.ADouble() / m->divisor));
+    if (!m) return std::nullopt;
+    if (m->divisor == 0) {
+        if (error) *error = ErrorDivisorMonedaAF(moneda, {});
+        return std::nullopt;
+    }
+    // Rounded once, to the company's decimals.
+    return Importe::DeDouble(costoML.ADouble() / m->divisor, Sesion().Parametros.DecimalesImporte);
 }
 
 Fecha ComienzoAmortizacionSugerido(Fecha incorporacion, const QString& pais, const QString& criterio) {

@@ -13,9 +13,11 @@ class Conexion;
 // The foreign-currency cost at the accounting rate 1 of `fecha`, two decimals; none when there is
 // no rate (or it is 0).
 std::optional<Importe> CostoMESugerido(const Importe& costoML, Fecha fecha, Conexion& cn);
-// The updated value: the cost in the current currency (the origin currency's divisor); none when
-// the currency does not exist or its divisor is 0.
-std::optional<Importe> ValorActualizadoSugerido(const Importe& costoML, const QString& moneda, Conexion& cn);
+// The updated value: the cost in the current currency (the origin currency's divisor) rounded once
+// to the company's decimals; none when the currency does not exist or its divisor is 0 (then
+// `error` receives the reason).
+std::optional<Importe> ValorActualizadoSugerido(const Importe& costoML, const QString& moneda, Conexion& cn,
+                                                QString* error = nullptr);
 // The depreciation start for Paraguay ("P"): by criterion "M" the incorporation date when it is the
 // 1st of a month, else the 1st of the next month; by "A" the date when it is 1 January, else 1
 // January of the next year. 0 for any other country or criterion or a blank date.

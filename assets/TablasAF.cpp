@@ -52,12 +52,24 @@ std::optional<MonedaAF> LeeMonedaAF(const QString& codigo, Conexion& cn) {
     if (f.isEmpty()) return std::nullopt;
     MonedaAF m;
     m.nombre = TomaCampo(f, 1, 10).trimmed();
-    bool ok = false;
-    const double divisor = TomaCampo(f, 11, 20).trimmed().toDouble(&ok);
-    m.divisor = ok ? divisor : 0;
+    m.divisor = DivisorMonedaAF(f);
     m.desde = FechaDeTexto(TomaCampo(f, 31, 8), QStringLiteral("D"));
     m.hasta = FechaDeTexto(TomaCampo(f, 39, 8), QStringLiteral("D"));
     return m;
+}
+
+double DivisorMonedaAF(const QString& funcion) {
+    const QString texto = TomaCampo(funcion, 11, 20).trimmed();
+    if (texto.isEmpty()) return 1;
+    bool ok = false;
+    const double divisor = texto.toDouble(&ok);
+    return ok ? divisor : 0;
+}
+
+QString ErrorDivisorMonedaAF(const QString& moneda, const QString& numero) {
+    const QString bien =
+        numero.trimmed().isEmpty() ? QString() : QStringLiteral(" del bien ") + numero.trimmed();
+    return QStringLiteral("La moneda ") + moneda.trimmed() + bien + QStringLiteral(" tiene divisor 0.");
 }
 
 bool GrabaMonedaAF(const QString& codigo, const MonedaAF& m, Conexion& cn) {

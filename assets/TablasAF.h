@@ -27,6 +27,11 @@ struct MonedaAF {
     Fecha hasta = 0;
 };
 std::optional<MonedaAF> LeeMonedaAF(const QString& codigo, Conexion& cn);
+// The divisor of a currency's FUNCION: a blank field is 1, as the currencies form saves it; a field
+// that is not a number gives 0. A divisor 0 is refused wherever it would divide.
+double DivisorMonedaAF(const QString& funcion);
+// The refusal of an asset (or, with a blank number, of a value) whose currency has divisor 0.
+QString ErrorDivisorMonedaAF(const QString& moneda, const QString& numero);
 // Writes a currency into AF06, keeping the positions it does not own.
 bool GrabaMonedaAF(const QString& codigo, const MonedaAF& m, Conexion& cn);
 

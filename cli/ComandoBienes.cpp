@@ -3,6 +3,8 @@
 #include "cli/ComandoBienesAsientos.h"
 #include "cli/ComandoBienesCalcula.h"
 #include "cli/ComandoBienesCierre.h"
+#include "cli/ComandoBienesDepura.h"
+#include "cli/ComandoBienesUnidades.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
@@ -15,27 +17,22 @@ const char ComandoBienesUso[] =
     "      impositivo, fechas de incorporación y de baja, costo de origen, valor actualizado y\n"
     "      amortizaciones acumuladas (moneda local).\n"
     "  qmt6-cli bienes calcula (--directorio DIR | --empresa NOMBRE) --libro C|I --hasta DD/MM/AAAA\n"
-    "      [--desde-bien N] [--hasta-bien N]\n"
-    "      Cálculo de amortizaciones y actualización por índices del libro hasta la fecha, desde el\n"
-    "      fin del período anterior de los datos de activo fijo; los mensajes van a "
-    "stderr.\n"
+    "      [--anterior DD/MM/AAAA] [--desde-bien N] [--hasta-bien N]\n"
+    "      Cálculo de amortizaciones y actualización por índices del libro desde --anterior (por\n"
+    "      omisión el último cierre del libro; nunca antes de él) hasta --hasta; los mensajes van a\n"
+    "      stderr.\n"
     "  qmt6-cli bienes cierre (--directorio DIR | --empresa NOMBRE) --libro C|I [--copia BNOMBRE]\n"
-    "                   [--desde-bien N] [--hasta-bien N]\n"
-    "      Cierra el período de activo fijo del libro contable (C) o impositivo (I); con copias en\n"
-    "      el cierre copia antes la tabla de bienes en BNOMBRE (por omisión B + "
-    "DDMMAAAAHHMM).\n" USO_BIENES_ASIENTOS;
+    "      Cierra el período de activo fijo de todos los bienes del libro contable (C) o impositivo\n"
+    "      (I); con --copia, o con copias en el cierre, copia antes la tabla de bienes en BNOMBRE\n"
+    "      (por omisión B + DDMMAAAAHHMM).\n" USO_BIENES_ASIENTOS USO_BIENES_DEPURA USO_BIENES_UNIDADES;
 
 namespace {
 QString TextoFecha(Fecha f) {
     return f == 0 ? QString() : FechaADate(f).toString(QStringLiteral("dd/MM/yyyy"));
 }
-} // namespace
 
-int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
-    if (a.posicionales.value(0) == u"calcula") return ComandoBienesCalcula(a, salida);
-    if (a.posicionales.value(0) == u"asientos") return ComandoBienesAsientos(a, salida);
-    if (a.posicionales.value(0) == u"cierre") return ComandoBienesCierre(a, salida);
-    if (!a.posicionales.isEmpty()) return SalidaUso;
+// The register itself, when no subcommand is named.
+int ComandoRegistroBienes(const ArgumentosCli& a, QTextStream& salida) {
     if (const int estado = AbreEmpresaCli(a)) return estado;
     const int d = Sesion().Parametros.DecimalesImporte;
     salida << LineaCsv(
@@ -54,4 +51,40 @@ int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
                             b.AMORTACUMMLC.Texto(d), TextoFecha(b.FECHAINCORPI), TextoFecha(b.FECHABAJAI),
                             b.COSTOORIGMLI.Texto(d), b.VALORACTACTI.Texto(d), b.AMORTACUMMLI.Texto(d)});
     return SalidaCorrecta;
+}
+
+// Each subcommand with the options it takes besides the company's; the command's table lists
+// them all, so a subcommand refuses the others' options itself.
+struct SubcomandoBienes {
+    const char* nombre;
+    const char* opciones;
+    int (*ejecuta)(const ArgumentosCli&, QTextStream&);
+};
+constexpr SubcomandoBienes kSubcomandos[] = {
+    {"", "", ComandoRegistroBienes},
+    {"calcula", "libro hasta anterior desde-bien hasta-bien", ComandoBienesCalcula},
+    {"asientos",
+     "libro hasta archivo tipo desde asiento version texto desde-bien hasta-bien importa renumera si",
+     ComandoBienesAsientos},
+    {"cierre", "libro copia", ComandoBienesCierre},
+    {"depura", "hasta desde-bien hasta-bien si", ComandoBienesDepura},
+    {"unidades", "libro archivo desde-bien hasta-bien", ComandoBienesUnidades},
+};
+} // namespace
+
+int ComandoBienes(const ArgumentosCli& a, QTextStream& salida) {
+    const QString nombre = a.posicionales.value(0);
+    for (const SubcomandoBienes& s : kSubcomandos) {
+        if (nombre != QLatin1String(s.nombre)) continue;
+        const QStringList propias = (QStringLiteral(OPCIONES_EMPRESA_CLI " ") + QLatin1String(s.opciones))
+                                        .split(u' ', Qt::SkipEmptyParts);
+        for (auto it = a.opciones.cbegin(); it != a.opciones.cend(); ++it)
+            if (!propias.contains(it.key())) {
+                ErrorCli(QStringLiteral("Opción desconocida para bienes ") + nombre + QStringLiteral(": --") +
+                         it.key());
+                return SalidaUso;
+            }
+        return s.ejecuta(a, salida);
+    }
+    return SalidaUso;
 }

@@ -2,6 +2,7 @@
 #include "assets/AsientosAF.h"
 #include "assets/ConclusionAsientoAF.h"
 #include "assets/ImportacionContabilidad.h"
+#include "assets/NumeroBien.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "cli/PuertoCli.h"
@@ -26,6 +27,8 @@ int ComandoBienesAsientos(const ArgumentosCli& a, QTextStream& salida) {
     Conexion& cn = s.ConexionPrincipal();
     if (!LeeFechaCli(a.Opcion("desde"), p.fechaDesde, s.Parametros.PeriodoAnteriorAF)) return SalidaUso;
     p.fechaHasta = p.fecha;
+    p.bienDesde = FormateaNumeroBien(a.Opcion("desde-bien"));
+    p.bienHasta = FormateaNumeroBien(a.Opcion("hasta-bien"));
     p.asiento = a.Opcion("asiento").trimmed();
     if (p.asiento.isEmpty()) p.asiento = ProximoAsiento(cn, p.fecha, TablaCabeceraAsientoAF());
     p.texto = a.Opcion("texto");

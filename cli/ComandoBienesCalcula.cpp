@@ -18,9 +18,15 @@ int ComandoBienesCalcula(const ArgumentosCli& a, QTextStream&) {
         ErrorCli(QStringLiteral("--hasta debe ser una fecha DD/MM/AAAA."));
         return SalidaUso;
     }
+    Fecha anterior = 0;
+    if (!LeeFechaCli(a.Opcion("anterior"), anterior)) {
+        ErrorCli(QStringLiteral("--anterior debe ser una fecha DD/MM/AAAA."));
+        return SalidaUso;
+    }
     if (const int estado = AbreEmpresaCli(a)) return estado;
     // The rest as the form proposes it: the previous end, the track's units and its last index column.
     OpcionesCalculo o = OpcionesPorDefecto(Sesion().Parametros, libro);
+    if (anterior != 0) o.anterior = anterior;
     o.actual = hasta;
     o.desde = FormateaNumeroBien(a.Opcion("desde-bien"));
     o.hasta = FormateaNumeroBien(a.Opcion("hasta-bien"));

@@ -1,6 +1,5 @@
 #include "cli/ComandoBienesCierre.h"
 #include "assets/CierreAF.h"
-#include "assets/NumeroBien.h"
 #include "cli/EmpresaCli.h"
 #include "data/Catalogo.h"
 #include "data/ContextoSesion.h"
@@ -19,10 +18,8 @@ int ComandoBienesCierre(const ArgumentosCli& a, QTextStream&) {
     }
     PedidoCierreAF pedido;
     pedido.libro = libro;
-    pedido.desde = FormateaNumeroBien(a.Opcion("desde-bien"));
-    pedido.hasta = FormateaNumeroBien(a.Opcion("hasta-bien"));
-    // The copy is made when the company asks for copies, as in the form.
-    if (p.CopiasEnCierre == u"S") {
+    // The copy is made when the company asks for copies, as in the form, and whenever one is named.
+    if (p.CopiasEnCierre == u"S" || a.opciones.contains(QStringLiteral("copia"))) {
         pedido.copia = a.opciones.contains(QStringLiteral("copia"))
                            ? a.Opcion("copia")
                            : NombreCopiaPorDefecto(QDateTime::currentDateTime());

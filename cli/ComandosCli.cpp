@@ -33,7 +33,8 @@ const ComandoCli kComandos[] = {
     {"anegocio", ComandoANegocioUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoANegocio},
     {"subdiarios", ComandoSubdiariosUso, OPCIONES_EMPRESA_CLI, ComandoSubdiarios},
     {"bienes", ComandoBienesUso,
-     OPCIONES_EMPRESA_CLI " libro hasta desde-bien hasta-bien tipo desde asiento version texto archivo copia",
+     OPCIONES_EMPRESA_CLI
+     " libro hasta anterior desde-bien hasta-bien tipo desde asiento version texto archivo copia",
      ComandoBienes, "importa renumera si"},
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},

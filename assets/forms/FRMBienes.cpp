@@ -624,10 +624,14 @@ void FRMBienes::Sugiere(QWidget* campo) {
             pon(CostoMESugerido(r.COSTOORIGMLC, r.FECHAINCORPC, cn));
         if (campo == Control(QStringLiteral("COSTOREVTECMEC")))
             pon(CostoMESugerido(r.COSTOREVTECMLC, r.FECHAREVTECC, cn));
-        if (campo == Control(QStringLiteral("VALORACTANTC")))
-            pon(ValorActualizadoSugerido(r.COSTOORIGMLC, r.MONEDAC, cn));
-        if (campo == Control(QStringLiteral("VALORACTANTI")))
-            pon(ValorActualizadoSugerido(r.COSTOORIGMLI, r.MONEDAI, cn));
+        // A currency that cannot convert is said, not passed over.
+        const auto valor = [&](const Importe& costo, const QString& moneda) {
+            QString error;
+            pon(ValorActualizadoSugerido(costo, moneda, cn, &error));
+            if (!error.isEmpty()) Sesion().Port().Mensaje(error, Icono::Exclamacion, windowTitle());
+        };
+        if (campo == Control(QStringLiteral("VALORACTANTC"))) valor(r.COSTOORIGMLC, r.MONEDAC);
+        if (campo == Control(QStringLiteral("VALORACTANTI"))) valor(r.COSTOORIGMLI, r.MONEDAI);
         // The tax track's previous year starts as the book track's.
         const std::pair<const char*, Importe> anteriores[] = {{"VALORACANEAI", r.VALORACANEAC},
                                                               {"VALORACACEAI", r.VALORACACEAC},

@@ -81,12 +81,15 @@ FRMCalculo::FRMCalculo(QWidget* parent) : Formulario(parent) {
 }
 
 void FRMCalculo::DobleClicFecha(CampoFecha& campo) {
-    const ParametrosGenerales& p = Sesion().Parametros;
-    campo.FijaFecha(FechaOVacia(&campo == TXTFechaAnterior ? p.PeriodoAnteriorAF : p.PeriodoActualAF));
+    const OpcionesCalculo o = OpcionesPorDefecto(Sesion().Parametros, CodigoCombo(*COMLibro));
+    campo.FijaFecha(FechaOVacia(&campo == TXTFechaAnterior ? o.anterior : o.actual));
 }
 
+// The previous end follows the track too: each track has its own last closing.
 void FRMCalculo::CambiaLibro() {
-    TXTUnidades->FijaValor(OpcionesPorDefecto(Sesion().Parametros, CodigoCombo(*COMLibro)).unidades);
+    const OpcionesCalculo o = OpcionesPorDefecto(Sesion().Parametros, CodigoCombo(*COMLibro));
+    TXTUnidades->FijaValor(o.unidades);
+    TXTFechaAnterior->FijaFecha(FechaOVacia(o.anterior));
 }
 
 void FRMCalculo::Acepta() {
@@ -109,7 +112,8 @@ void FRMCalculo::Acepta() {
     if (const QString error = RevisaCalculo(o, Sesion().ConexionPrincipal(), indiceCierre);
         !error.isEmpty()) {
         port.Mensaje(error, Icono::Error, kTituloCalculo);
-        TXTFechaActual->setFocus();
+        (o.anterior < UltimoCierreAF(Sesion().Parametros, o.libro) ? TXTFechaAnterior : TXTFechaActual)
+            ->setFocus();
         return;
     }
     const Avance avance =

@@ -1,8 +1,6 @@
 #include "assets/forms/FRMCierrePeriodo.h"
 #include "assets/CierreAF.h"
-#include "assets/NumeroBien.h"
 #include "assets/TablasAF.h"
-#include "assets/forms/ElegirBien.h"
 #include "assets/forms/FRMTablasBienes.h"
 #include "assets/forms/RangoBienes.h"
 #include "data/Catalogo.h"
@@ -27,7 +25,6 @@ FRMCierrePeriodo::FRMCierrePeriodo(QWidget* parent) : Formulario(parent) {
     setWindowTitle(QString::fromUtf8(kTituloCierreAF));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    FilasRangoBienes(this, f, TXTDesde, TXTHasta);
     CBOLibro = ComboLibro(this, QStringLiteral("CBOLibro"));
     TXTCopia = Texto(this, QStringLiteral("TXTCopia"), 31);
     TXTCopia->setText(NombreCopiaPorDefecto(QDateTime::currentDateTime()));
@@ -52,7 +49,6 @@ FRMCierrePeriodo::FRMCierrePeriodo(QWidget* parent) : Formulario(parent) {
     CMDAceptar = b.aceptar;
     CMDCancelar = b.cancelar;
     v->addLayout(b.fila);
-    ConectaRangoBienes(TXTDesde, TXTHasta);
     connect(CMDCopias, &QPushButton::clicked, this, [this] {
         if (const QString tabla = ElegirTablaBienes(this); !tabla.isEmpty()) TXTCopia->setText(tabla);
         TXTCopia->setFocus();
@@ -104,10 +100,8 @@ void FRMCierrePeriodo::Aceptar() {
         }
         pedido.copia = nombre;
     }
-    pedido.desde = FormateaNumeroBien(TXTDesde->text());
-    pedido.hasta = FormateaNumeroBien(TXTHasta->text());
     const auto bloquea = [this](bool si) {
-        for (QWidget* w : std::initializer_list<QWidget*>{TXTDesde, TXTHasta, CBOLibro, CMDAceptar})
+        for (QWidget* w : std::initializer_list<QWidget*>{CBOLibro, CMDAceptar})
             w->setEnabled(!si);
         for (QWidget* w : std::initializer_list<QWidget*>{TXTCopia, CMDCopias})
             w->setEnabled(!si && ConCopias());

@@ -7,15 +7,13 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// "Cierre del Período": the asset period closing of one track over a number range, with the
+// "Cierre del Período": the asset period closing of one track, for the whole register, with the
 // backup copy of the asset table when the company keeps copies.
 class FRMCierrePeriodo : public Formulario {
     Q_OBJECT
 public:
     explicit FRMCierrePeriodo(QWidget* parent = nullptr);
 
-    CampoTexto* TXTDesde = nullptr;
-    CampoTexto* TXTHasta = nullptr;
     QComboBox* CBOLibro = nullptr;
     CampoTexto* TXTCopia = nullptr;
     QPushButton* CMDCopias = nullptr; // "....": the existing copies to choose from

@@ -4,6 +4,7 @@
 #include "assets/forms/ElegirBien.h"
 #include "assets/forms/RangoBienes.h"
 #include "data/ContextoSesion.h"
+#include "data/Dialecto.h"
 #include "data/Interaccion.h"
 #include "ui/forms/CampoTexto.h"
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 enum Columna { Bien, Descripcion, Vida, Transcurridas, Periodo, Columnas };
@@ -81,8 +83,9 @@ void FRMUnidades::CargaPagina() {
     GRDUnidades->setRowCount(static_cast<int>(fin - inicio_));
     for (size_t i = inicio_; i < fin; ++i) {
         const FilaUnidades& r = filas_[i];
-        const QString valores[Columnas] = {r.numero, r.descripcion, QString::number(r.vida),
-                                           QString::number(r.transcurridas), QString::number(r.periodo)};
+        // Units in full: the default format turns 1234567 into 1.23457e+06.
+        const QString valores[Columnas] = {r.numero, r.descripcion, NumeroSQL(r.vida),
+                                           NumeroSQL(r.transcurridas), NumeroSQL(r.periodo)};
         for (int c = 0; c < Columnas; ++c) {
             auto* item = new QTableWidgetItem(valores[c]);
             if (c != Periodo) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -100,17 +103,16 @@ void FRMUnidades::Edita(QTableWidgetItem* item) {
     if (cargando_ || item->column() != Periodo) return;
     FilaUnidades& fila = filas_[inicio_ + static_cast<size_t>(item->row())];
     bool ok = false;
-    const double unidades = item->text().trimmed().toDouble(&ok);
-    const QString m = ok ? RevisaUnidades(fila, unidades)
-                         : QStringLiteral("Las unidades deben estar entre 0 y ") +
-                               QString::number(kMaximoUnidades, 'f', 0) + u'.';
+    double unidades = item->text().trimmed().toDouble(&ok);
+    if (!ok) unidades = std::nan(""); // refused as out of range
+    const QString m = RevisaUnidades(fila, unidades);
     if (m.isEmpty()) {
         fila.periodo = unidades;
         return;
     }
     Sesion().Port().Mensaje(m, Icono::Error, windowTitle());
     cargando_ = true;
-    item->setText(QString::number(fila.periodo));
+    item->setText(NumeroSQL(fila.periodo));
     cargando_ = false;
 }
 

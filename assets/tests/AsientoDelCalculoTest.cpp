@@ -4,6 +4,7 @@
 #include "assets/FormatosAsientoAF.h"
 #include "assets/OperacionesBien.h"
 #include "assets/RegistroBien.h"
+#include "assets/TablasAF.h"
 #include "data/Avance.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -114,6 +115,51 @@ TEST_P(AsientoDelCalculo, DelRegistroAlMayor) {
     ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
     EXPECT_EQ(rs.ImporteDe(QStringLiteral("S")), Importe());
     SinDiferencias();
+}
+
+// An asset bought in an old currency (divisor 10000) with the depreciation split into the part
+// without and the part of the adjustment: 30,000,000 old units are 3000, re-expressed 6000. The part
+// without adjustment is 3000 · 12/60 = 600 in the current currency, like every other figure.
+TEST_P(AsientoDelCalculo, MonedaAntiguaConAmortizacionSinAjuste) {
+    ASSERT_TRUE(CreaColumnasAjusteBienes(cn()));
+    ASSERT_TRUE(GrabaMonedaAF(QStringLiteral("A"), {QStringLiteral("Austral"), 10000, 0, 0}, cn()));
+    FormatoAsientoAF f;
+    const char* campos[] = {"1100", "1200", "1300", "5200", "3100", "5100", "5300", "1400"};
+    for (int i = 0; i < kCuentasFormato; ++i)
+        f.campos[i] = QLatin1String(campos[i]);
+    ASSERT_TRUE(GrabaFormatoAF(QStringLiteral("F1"), f, cn()));
+    CreaCuenta(QStringLiteral("CUENTAS"), QStringLiteral("1400"));
+    Registra("00100100000100", "FAB");
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE BIENES SET MONEDAC = 'A', COSTOORIGMLC = 30000000"), cn()));
+    Sesion().Parametros.AmortizacionConAjuste = QStringLiteral("S");
+    OpcionesCalculo o;
+    o.anterior = Dia(2006, 12, 31);
+    o.actual = Dia(2007, 12, 31);
+    o.unidades = 12;
+    ASSERT_TRUE(CalculaBienes(o, cn(), Avance()));
+    // The run reloads the settings: the split is asked for again on top.
+    Sesion().Parametros.AmortizacionConAjuste = QStringLiteral("S");
+    const RegistroBien b = LeeBien(QStringLiteral("00100100000100"), cn()).value_or(NuevoRegistroBien());
+    EXPECT_EQ(b.VALORACTACTC, Monto("6000"));
+    EXPECT_EQ(b.AMORTPERMLC, Monto("1200"));
+    EXPECT_EQ(b.AMORPERSAMLC, Monto("600"));
+
+    PedidoAsientoAF p;
+    p.tipo = QStringLiteral("M");
+    p.fecha = Dia(2007, 12, 31);
+    p.asiento = QStringLiteral("8");
+    p.archivo = empresa->Directorio() + QStringLiteral("TRAVEC.DAT");
+    CompletaPedidoAsientoAF(p);
+    ResultadoAsientoAF r;
+    ASSERT_TRUE(GeneraAsientoAF(cn(), p, r));
+    // D AE 600 and D AAI 1200 - 600; H AA 600 and H AAAI 1200 + 200 - 600, against D AC 200 for the
+    // adjustment of the opening 1000.
+    QStringList lineas;
+    for (const RenglonAF& l : r.asiento.renglones)
+        lineas << l.dh + u' ' + l.cuenta + u' ' + l.local.Texto(2);
+    EXPECT_EQ(lineas, (QStringList{"D 3100 200.00", "D 5200 600.00", "D 5300 600.00", "H 1300 600.00",
+                                   "H 1400 800.00"}));
+    EXPECT_TRUE(r.asiento.balancea);
 }
 
 } // namespace

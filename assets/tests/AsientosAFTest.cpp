@@ -129,6 +129,24 @@ TEST_F(AcumuladorAF_, ToleranciaDeBalanceo) {
     }
 }
 
+// With three amount decimals the slots are rounded to the file's two before the balancing: three
+// halves that balance in memory (100.005 + 100.005 = 200.010) would not once written.
+TEST_F(AcumuladorAF_, MasDeDosDecimalesBalanceaLoQueLlevaElArchivo) {
+    Sesion().Parametros.DecimalesImporte = 3;
+    Sesion().Parametros.FactorDecimales = 1000;
+    AcumuladorAF a;
+    a.Agrega(QStringLiteral("D"), QStringLiteral("1"), {}, Monto("100.005"), {});
+    a.Agrega(QStringLiteral("D"), QStringLiteral("2"), {}, Monto("100.005"), {});
+    a.Agrega(QStringLiteral("H"), QStringLiteral("3"), {}, Monto("200.010"), {});
+    const AsientoCerradoAF c = a.Cierra(3);
+    Iguales(c.renglones, Renglones({{"D", "1", "", "100.01", "0"},
+                                    {"D", "2", "", "100.01", "0"},
+                                    {"H", "3", "", "200.02", "0"}}));
+    for (const RenglonAF& r : c.renglones)
+        EXPECT_EQ(r.local, RedondeoDecimales(r.local, 2)) << r.cuenta.toStdString();
+    EXPECT_TRUE(c.balancea);
+}
+
 class AsientosAF_ : public PruebaAsientos {
 protected:
     const Fecha fechaAsiento = Dia(2024, 12, 31);
@@ -248,6 +266,21 @@ TEST_P(AsientosAF_, AltasConvierteConElDivisor) {
     EXPECT_EQ(r.bienes, 1);
     Iguales(Archivo(), Renglones({{"D", "1100", "", "500", "100"}, {"H", "9999", "", "500", "100"}}));
     EXPECT_TRUE(r.asiento.balancea);
+}
+
+// A currency with divisor 0 stops the calculation of its assets, and so every kind of entry: no
+// entry is built from figures the calculation refused. Nothing is left in the file.
+TEST_P(AsientosAF_, DivisorCeroDetieneElAsiento) {
+    ASSERT_TRUE(GrabaClave(QStringLiteral("AF061D"), QStringLiteral("Dólar").leftJustified(10) + u'0', cn()));
+    for (const char* tipo : {"A", "M", "U"}) {
+        ResultadoAsientoAF r;
+        EXPECT_FALSE(GeneraAsientoAF(cn(), Pedido(tipo), r)) << tipo;
+        EXPECT_EQ(port.registros.back().texto,
+                  QStringLiteral("La moneda D del bien 00100100000101 tiene divisor 0."));
+        EXPECT_EQ(port.registros.back().icono, Icono::Error);
+        EXPECT_EQ(r.registros, 0);
+        EXPECT_FALSE(QFile::exists(Ruta())) << tipo;
+    }
 }
 
 // Bajas with updated value 0: the converted cost is the value, AA and AB add up to it, the VOA
@@ -396,6 +429,42 @@ TEST_P(AsientosAF_, ImportaYRechazaLaRepeticion) {
               QStringLiteral("Asiento 20241231 000001 Ya Existe.\nContinua Importación?"));
     EXPECT_EQ(Contenido(ArchivoRechazos(empresa->Directorio())), Contenido(Ruta()));
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 5);
+}
+
+// A company with three amount decimals: the entry in the books balances, line by line as the file
+// carries it.
+TEST_P(AsientosAF_, TresDecimalesSeImportaBalanceado) {
+    Sesion().Parametros.DecimalesImporte = 3;
+    Sesion().Parametros.FactorDecimales = 1000;
+    FormatoAsientoAF f;
+    const char* campos[] = {"1100", "1200", "1300", "5200", "3100", "5100", "", ""};
+    for (int i = 0; i < kCuentasFormato; ++i)
+        f.campos[i] = QLatin1String(campos[i]);
+    ASSERT_TRUE(GrabaFormatoAF(QStringLiteral("F2"), f, cn()));
+    RegistroBien b = Bien("00100100000103");
+    b.FORMATOASTO = QStringLiteral("F2");
+    b.FECHAINCORPC = Dia(2020, 1, 1);
+    b.AMORTPERMLC = Monto("100.005");
+    b.AJUSTEAMACC = Monto("20.005");
+    Graba(b);
+    PedidoAsientoAF p = Pedido("M");
+    p.bienDesde = p.bienHasta = QStringLiteral("00100100000103");
+    const ResultadoAsientoAF r = Genera(p);
+    EXPECT_EQ(r.bienes, 1);
+    EXPECT_TRUE(r.asiento.balancea);
+    Iguales(Archivo(), Renglones({{"D", "3100", "", "20.01", "0"},
+                                  {"D", "5200", "FAB", "100.01", "0"},
+                                  {"H", "1300", "", "120.02", "0"}}));
+    port.respuestas = {true, true}; // create the missing accounts and cost centres
+    ResultadoImportacion ri;
+    ASSERT_TRUE(ImportacionContabilidad(cn(), QStringLiteral("AF"), '6', Ruta(), false, ri));
+    QString sql =
+        QStringLiteral("SELECT SUM(IMPSLOCAL) AS S, COUNT(*) AS N FROM ASIENTOI WHERE ASIENTO = '000001'");
+    Recordset rs;
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("S")), Importe());
+    EXPECT_EQ(rs.Numero(QStringLiteral("N")), 3);
+    SinDiferencias();
 }
 
 // Version 5 goes through the same engine: the origin is the caller's; repeated, it is rejected

@@ -305,7 +305,17 @@ TEST_P(Bienes, MonedasDivisorYVigencia) {
     ASSERT_TRUE(GrabaMonedaAF(QStringLiteral("P"), {QStringLiteral("Peso"), 0, F(1992, 1, 1), 0}, cn()));
     EXPECT_TRUE(ControlaFechaIR(F(2099, 1, 1), QStringLiteral("P"), cn()));
     EXPECT_FALSE(ControlaFechaIR(F(1991, 1, 1), QStringLiteral("P"), cn()));
-    EXPECT_FALSE(ValorActualizadoSugerido(I("50000"), QStringLiteral("P"), cn()));
+    QString error;
+    EXPECT_FALSE(ValorActualizadoSugerido(I("50000"), QStringLiteral("P"), cn(), &error));
+    EXPECT_EQ(error, QStringLiteral("La moneda P tiene divisor 0."));
+    // Rounded once: 12.34495 is 12.34, not 12.3450 and then 12.35.
+    Sesion().Parametros.DecimalesImporte = 2;
+    Sesion().Parametros.FactorDecimales = 100;
+    ASSERT_TRUE(GrabaMonedaAF(QStringLiteral("M"), {QStringLiteral("Mil"), 1000, 0, 0}, cn()));
+    EXPECT_EQ(ValorActualizadoSugerido(I("12344.95"), QStringLiteral("M"), cn()), I("12.34"));
+    // A blank divisor is 1, as the currencies form saves it.
+    ASSERT_TRUE(GrabaClave(QStringLiteral("AF061B"), QStringLiteral("Blanco"), cn()));
+    EXPECT_EQ(ValorActualizadoSugerido(I("12344.95"), QStringLiteral("B"), cn()), I("12344.95"));
 }
 
 TEST_P(Bienes, CombosDeTablasAF) {

@@ -130,11 +130,19 @@ TEST_F(CalculoBienTest, UnidadesDeProduccionYDivisorDeMoneda) {
     EXPECT_EQ(k.AcML, I("2100"));
     EXPECT_EQ(k.PerML, I("1500"));
     EXPECT_EQ(k.ACie, I("600"));
+    EXPECT_EQ(k.PerSA, I("750")); // 6000 · 250 / 1000, in the current currency as well
 
-    t.Agrega(QStringLiteral("AF061D"), QStringLiteral("Dolar").leftJustified(10) + QStringLiteral("0"));
-    const ResultadoBien res = CalculaBien(b, r, t);
-    EXPECT_FALSE(res.calculo);
-    EXPECT_FALSE(res.error.isEmpty());
+    // A blank divisor is 1, as the currencies form saves it; 0 or a text is refused.
+    t.Agrega(QStringLiteral("AF061D"), QStringLiteral("Dolar").leftJustified(10));
+    EXPECT_EQ(Calcula(b).VAct, I("12000"));
+    for (const char* divisor : {"0", "x"}) {
+        t.Agrega(QStringLiteral("AF061D"),
+                 QStringLiteral("Dolar").leftJustified(10) + QLatin1String(divisor));
+        const ResultadoBien res = CalculaBien(b, r, t);
+        EXPECT_FALSE(res.calculo) << divisor;
+        EXPECT_EQ(res.error, QStringLiteral("La moneda D del bien 00100100000100 tiene divisor 0."))
+            << divisor;
+    }
 }
 
 TEST_F(CalculoBienTest, BajaMensualUsaElIndiceDelMesAnterior) {

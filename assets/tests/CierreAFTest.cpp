@@ -183,17 +183,34 @@ TEST_P(CierrePeriodo, UnidadesYBienesDadosDeBaja) {
     }
 }
 
-TEST_P(CierrePeriodo, SoloElRangoPedido) {
-    Bien(QStringLiteral("00100200000100"));
-    Bien(QStringLiteral("00100200000200"));
-    Bien(QStringLiteral("00100200000300"));
-    PedidoCierreAF p = Pedido();
-    p.desde = QStringLiteral("00100200000200");
-    p.hasta = QStringLiteral("00100200000200");
-    ASSERT_TRUE(CierraPeriodoAF(p, cn()));
-    EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTC, I("6000.25"));
-    EXPECT_EQ(Lee(QStringLiteral("00100200000200")).VALORACTACTC, Importe());
-    EXPECT_EQ(Lee(QStringLiteral("00100200000300")).VALORACTACTC, I("6000.25"));
+// The closing date is the track's: the period closes for every asset at once, so none is left
+// that a second closing would have to reach.
+TEST_P(CierrePeriodo, CierraTodoElRegistro) {
+    for (const char* n : {"00100200000100", "00100200000200", "00100200000300"})
+        Bien(QLatin1String(n));
+    ASSERT_TRUE(CierraPeriodoAF(Pedido(), cn()));
+    for (const char* n : {"00100200000100", "00100200000200", "00100200000300"})
+        EXPECT_EQ(Lee(QLatin1String(n)).VALORACTACTC, Importe()) << n;
+    EXPECT_FALSE(RevisaCierreRepetido(Sesion().Parametros, QStringLiteral("C")).isEmpty());
+}
+
+// The procedure dates as a calculation of the tax track leaves them (from its last closing, 2006)
+// after the book track was closed for 2007: the book closing of 2008 does not close again an asset
+// disposed of in 2007, whose figures are last year's already; the tax closing does close it.
+TEST_P(CierrePeriodo, UnaBajaYaCerradaEnElLibroNoSeCierraOtraVez) {
+    ParametrosGenerales p = Sesion().Parametros;
+    p.PeriodoActualAF = F(2008, 12, 31);
+    p.UltimoCierreContable = F(2007, 12, 31);
+    ASSERT_TRUE(GrabaDatosActivoFijo(p, cn()));
+    Bien(QStringLiteral("00100200000100"), F(2007, 6, 30));
+    ASSERT_TRUE(CierraPeriodoAF(Pedido(), cn()));
+    RegistroBien b = Lee(QStringLiteral("00100200000100"));
+    EXPECT_EQ(b.VALORACTACTC, I("6000.25"));
+    EXPECT_EQ(b.AMACANMLC, Importe());
+    ASSERT_TRUE(CierraPeriodoAF(Pedido(QStringLiteral("I")), cn()));
+    b = Lee(QStringLiteral("00100200000100"));
+    EXPECT_EQ(b.VALORACTACTI, Importe());
+    EXPECT_EQ(b.AMACANMLI, I("2400.5"));
 }
 
 TEST_P(CierrePeriodo, CancelarConfirmadoNoDejaNada) {

@@ -76,6 +76,24 @@ TEST_P(ComandoBienesAsientos, GeneraEImporta) {
     EXPECT_TRUE(ok);
 }
 
+// The asset range is honoured: only the second asset goes into the entry and into the books.
+TEST_P(ComandoBienesAsientos, SoloLosBienesDelRango) {
+    QStringList l;
+    ASSERT_EQ(
+        Ejecuta({"--libro", "C", "--tipo", "M", "--hasta", "31/12/2024", "--archivo", "TRAVEC.DAT",
+                 "--asiento", "8", "--desde-bien", "1.1.1.2", "--hasta-bien", "1.1.1.2", "--importa", "--si"},
+                l),
+        0)
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l, QStringList({QStringLiteral("DH,CUENTA,CCOSTO,IMPLOCAL,IMPEXTR"),
+                              QStringLiteral("D,5200,,25.00,0.00"), QStringLiteral("H,1300,,25.00,0.00")}));
+    Recordset rs;
+    QString sql =
+        QStringLiteral("SELECT SUM(IMPLOCAL) AS S FROM ASIENTOI WHERE ASIENTO = '000008' AND DH = 'D'");
+    ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("S")), Importe::DeEntero(25));
+}
+
 TEST_P(ComandoBienesAsientos, ArgumentosMalFormados) {
     QStringList l;
     EXPECT_EQ(Ejecuta({"--libro", "X", "--hasta", "31/12/2024", "--archivo", "A.DAT"}, l), 2);
@@ -83,6 +101,14 @@ TEST_P(ComandoBienesAsientos, ArgumentosMalFormados) {
     EXPECT_EQ(Ejecuta({"--libro", "C", "--hasta", "31/12/2024", "--archivo", "A.DAT", "--tipo", "Z"}, l), 2);
     EXPECT_EQ(Ejecuta({"--libro", "C", "--hasta", "31/12/2024", "--archivo", "A.DAT", "--version", "3"}, l),
               2);
+    // Options of other subcommands are refused, not ignored.
+    EXPECT_EQ(Ejecuta({"--libro", "C", "--hasta", "31/12/2024", "--archivo", "A.DAT", "--copia", "BX"}, l),
+              2);
+    EXPECT_EQ(
+        Ejecuta({"--libro", "C", "--hasta", "31/12/2024", "--archivo", "A.DAT", "--anterior", "31/12/2023"},
+                l),
+        2);
+    EXPECT_FALSE(QFile::exists(empresa->Directorio() + QStringLiteral("A.DAT")));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoBienesAsientos);

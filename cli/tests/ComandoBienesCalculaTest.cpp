@@ -87,5 +87,45 @@ TEST_P(ComandoBienesCalcula, ControlesDelFormularioYCalculoDelRango) {
     EXPECT_EQ(TomaCampo(af, 41, 18), QStringLiteral("31122006  31122007"));
 }
 
+// After the 2007 closing the next period starts at the closing, not at the procedure date the
+// closing leaves behind; an earlier start is refused, a later one can be asked for.
+TEST_P(ComandoBienesCalcula, DespuesDelCierreDesdeElUltimoCierre) {
+    ASSERT_TRUE(GrabaClave(QStringLiteral("AF101200812"), QStringLiteral("220").rightJustified(20), cn()));
+    QString af = LeeTabla(QStringLiteral("AF00101"), cn());
+    PoneCampo(af, 81, 8, QStringLiteral("31122007"));
+    ASSERT_TRUE(GrabaClave(QStringLiteral("AF00101"), af, cn()));
+    const QStringList libro = {QStringLiteral("--libro"), QStringLiteral("C"), QStringLiteral("--hasta"),
+                               QStringLiteral("31/12/2008")};
+    const struct {
+        QStringList extra;
+        int estado;
+        const char* mensaje;
+    } rechazos[] = {
+        {{QStringLiteral("--anterior"), QStringLiteral("31/12/2006")},
+         1,
+         "La Fecha Anterior no puede ser menor que Cierre Contable."},
+        {{QStringLiteral("--anterior"), QStringLiteral("2007-12-31")}, 2, "--anterior"},
+        {{QStringLiteral("--copia"), QStringLiteral("BCOPIA"), QStringLiteral("--archivo"),
+          QStringLiteral("X")},
+         2,
+         "--copia"},
+        {{QStringLiteral("--tipo"), QStringLiteral("M")}, 2, "--tipo"},
+    };
+    for (const auto& r : rechazos) {
+        EXPECT_EQ(Ejecuta(libro + r.extra), r.estado) << r.extra.join(u' ').toStdString();
+        EXPECT_TRUE(errores.contains(QString::fromUtf8(r.mensaje))) << errores.toStdString();
+    }
+    EXPECT_EQ(Bien("00100100000100").VALORACTACTC, Importe());
+
+    ASSERT_EQ(Ejecuta(libro), 0) << errores.toStdString();
+    EXPECT_EQ(TomaCampo(LeeTabla(QStringLiteral("AF00101"), cn()), 41, 18),
+              QStringLiteral("31122007  31122008"));
+    EXPECT_EQ(Bien("00100100000100").VALORACTACTC, Importe::DeEntero(6600)); // 3000 · 220 / 100
+
+    ASSERT_EQ(Ejecuta(libro + QStringList{QStringLiteral("--anterior"), QStringLiteral("30/06/2008")}), 0)
+        << errores.toStdString();
+    EXPECT_EQ(TomaCampo(LeeTabla(QStringLiteral("AF00101"), cn()), 41, 8), QStringLiteral("30062008"));
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoBienesCalcula);
 } // namespace

@@ -65,5 +65,35 @@ TEST_P(ComandoBienesCierre, ControlesDelFormularioYCierre) {
     EXPECT_EQ(Valor(QStringLiteral("VALORACTACTI")), QStringLiteral("7000.00"));
 }
 
+// The closing is of the whole register: a range is a usage error, never a partial closing that
+// would lock the rest of the register out. A copy that is asked for is made even when the company
+// does not make copies on its own.
+TEST_P(ComandoBienesCierre, TodoElRegistroYLaCopiaPedida) {
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO BIENES (NUMERO,DESCRIPCION,METODOAMC,UNIDVIDAUTILC,"
+                                          "UNIDTRANSCC,UNIDAMORTC,VALORACTACTC) VALUES "
+                                          "('00100300000100','Prensa','L',60,24,12,1000)"),
+                           cn()));
+    ParametrosGenerales p = CargaDatosGenerales(cn());
+    p.CopiasEnCierre = QStringLiteral("N");
+    ASSERT_TRUE(GrabaDatosActivoFijo(p, cn()));
+    const QString c = QStringLiteral("--libro");
+    EXPECT_EQ(Ejecuta({c, QStringLiteral("C"), QStringLiteral("--desde-bien"), QStringLiteral("1.2.1")}), 2);
+    EXPECT_TRUE(errores.contains(QStringLiteral("--desde-bien"))) << errores.toStdString();
+    EXPECT_EQ(CargaDatosGenerales(cn()).UltimoCierreContable, F(2007, 12, 31));
+
+    ASSERT_EQ(Ejecuta({c, QStringLiteral("C"), QStringLiteral("--copia"), QStringLiteral("BPEDIDA")}), 0)
+        << errores.toStdString();
+    const auto suma = [this](const char* columna, const char* tabla) {
+        QString sql =
+            QStringLiteral("SELECT SUM(%1) FROM %2").arg(QLatin1String(columna), QLatin1String(tabla));
+        Recordset rs;
+        AbreRecordset(rs, sql, cn());
+        return rs.ImporteDe(0).Texto(2);
+    };
+    EXPECT_EQ(suma("UNIDTRANSCC", "BIENES"), QStringLiteral("136.00")); // 95 + 5 and 24 + 12
+    EXPECT_EQ(suma("VALORACTACTC", "BPEDIDA"), QStringLiteral("7000.25"));
+    EXPECT_EQ(CargaDatosGenerales(cn()).UltimoCierreContable, F(2008, 12, 31));
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoBienesCierre);
 } // namespace

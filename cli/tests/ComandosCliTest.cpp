@@ -122,6 +122,13 @@ TEST(Csv, ComillasSegunRfc4180) {
     EXPECT_EQ(LineaCsv({QStringLiteral("a"), QStringLiteral("b,c"), QStringLiteral("d\"e"),
                         QStringLiteral("f\ng"), QString()}),
               QStringLiteral("a,\"b,c\",\"d\"\"e\",\"f\ng\",\r\n"));
+    // Read back: what LineaCsv writes, LF or CRLF line ends, blank lines skipped; an open quote is
+    // not a file.
+    const std::optional<std::vector<QStringList>> leido =
+        LeeCsv(QStringLiteral("a,\"b,c\",\"d\"\"e\",\"f\ng\",\r\n\nx\n\"\"\n,\r\n"));
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(*leido, (std::vector<QStringList>{{"a", "b,c", "d\"e", "f\ng", ""}, {"x"}, {""}, {"", ""}}));
+    EXPECT_FALSE(LeeCsv(QStringLiteral("a,\"b\n")));
 }
 
 // The product's read-only mode can be started through its driver.

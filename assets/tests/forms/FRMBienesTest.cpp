@@ -165,6 +165,24 @@ TEST_P(FormBienes, NuevoBienPorTecladoEnTodasLasSolapas) {
     EXPECT_EQ(b.TABDetalle->currentIndex(), 0);
 }
 
+// The updated value cannot be proposed from a currency with divisor 0: the person is told why.
+TEST_P(FormBienes, SinValorSugeridoPorDivisorCeroSeAvisa) {
+    ASSERT_TRUE(GrabaClave(QStringLiteral("AF061P"), QStringLiteral("Pesos     0"), cn()));
+    FRMBienes& b = Abre();
+    b.Tabla->Vista()->setFocus();
+    Tecla(Qt::Key_Insert);
+    Teclea("NUMERO", QStringLiteral("3.1.7.1"));
+    Tecla(Qt::Key_Return);
+    b.TABDetalle->setCurrentIndex(1);
+    Elige("MONEDAC");
+    Teclea("COSTOORIGMLC", QStringLiteral("1000"));
+    b.TABDetalle->setCurrentIndex(3);
+    Teclea("VALORACTANTC", QString());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("La moneda P tiene divisor 0."));
+    EXPECT_EQ(port.registros.back().icono, Icono::Exclamacion);
+    EXPECT_DOUBLE_EQ(C<CampoNumero>("VALORACTANTC")->Valor(), 0);
+}
+
 TEST_P(FormBienes, ModificarConservaLoCalculadoYEliminarLlevaLasReparaciones) {
     ASSERT_TRUE(
         EjecutaSQL(QStringLiteral("UPDATE BIENES SET VALORCIERREC=1600000, INDICEAJUSTEC=1.5"), cn()));

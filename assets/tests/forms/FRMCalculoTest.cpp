@@ -125,6 +125,37 @@ TEST_P(FormCalculo, CalculaYCancelaConPregunta) {
     EXPECT_EQ(f->result(), QDialog::Rejected);
 }
 
+// After the book track's closing of 2007 the form starts the book period there; the tax track,
+// never closed, keeps the procedure date. A start before the closing is refused in the field.
+TEST_P(FormCalculo, ElPeriodoEmpiezaEnElUltimoCierreDelLibro) {
+    QString af = LeeTabla(QStringLiteral("AF00101"), cn());
+    PoneCampo(af, 41, 8, QStringLiteral("31122006"));
+    PoneCampo(af, 51, 8, QStringLiteral("31122008"));
+    PoneCampo(af, 81, 8, QStringLiteral("31122007"));
+    ASSERT_TRUE(GrabaClave(QStringLiteral("AF00101"), af, cn()));
+    ASSERT_TRUE(GrabaClave(QStringLiteral("AF101200812"), QStringLiteral("200").rightJustified(20), cn()));
+    CargaDatosGenerales();
+    Abre();
+    EXPECT_EQ(f->TXTFechaAnterior->ValorFecha(), QDate(2007, 12, 31));
+    f->COMLibro->setCurrentIndex(1);
+    EXPECT_EQ(f->TXTFechaAnterior->ValorFecha(), QDate(2006, 12, 31));
+    f->COMLibro->setCurrentIndex(0);
+    EXPECT_EQ(f->TXTFechaAnterior->ValorFecha(), QDate(2007, 12, 31));
+
+    f->TXTFechaAnterior->FijaFecha(QDate(2006, 12, 31));
+    f->CMDAceptar->click();
+    EXPECT_EQ(port.registros.back().texto,
+              QStringLiteral("La Fecha Anterior no puede ser menor que Cierre Contable."));
+    EXPECT_EQ(port.registros.back().icono, Icono::Error);
+    EXPECT_EQ(f->focusWidget(), f->TXTFechaAnterior);
+    EXPECT_EQ(ValorActual(), Importe());
+    QTest::mouseDClick(f->TXTFechaAnterior, Qt::LeftButton);
+    EXPECT_EQ(f->TXTFechaAnterior->ValorFecha(), QDate(2007, 12, 31));
+    f->CMDAceptar->click();
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado."));
+    EXPECT_EQ(ValorActual(), Importe::DeEntero(6000));
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormCalculo);
 
 // The model company with the index of January (when its assets came) and December of every

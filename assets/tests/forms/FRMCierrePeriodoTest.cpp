@@ -75,18 +75,16 @@ protected:
     std::unique_ptr<FRMCierrePeriodo> f;
 };
 
-TEST_P(FormCierrePeriodo, ControlesYCierreDelRango) {
+// The closing is of the whole register: the form offers no asset range.
+TEST_P(FormCierrePeriodo, ControlesYCierreDeTodoElRegistro) {
     f = std::make_unique<FRMCierrePeriodo>();
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Cierre del Período"));
     EXPECT_TRUE(f->TXTCopia->isEnabled());
     EXPECT_TRUE(f->TXTCopia->text().startsWith(u'B'));
-    // The number range as typed becomes the stored form on leaving the field.
-    f->TXTDesde->setFocus();
-    QTest::keyClicks(f->TXTDesde, QStringLiteral("1.2.2.0"));
-    QTest::keyClick(f->TXTDesde, Qt::Key_Tab);
-    EXPECT_EQ(f->TXTDesde->text(), QStringLiteral("00100200000200"));
+    EXPECT_EQ(f->findChild<QWidget*>(QStringLiteral("TXTDesde")), nullptr);
+    EXPECT_EQ(f->findChild<QWidget*>(QStringLiteral("TXTHasta")), nullptr);
 
     f->TXTCopia->setText(QStringLiteral("xcopia"));
     f->CMDAceptar->click();
@@ -107,7 +105,7 @@ TEST_P(FormCierrePeriodo, ControlesYCierreDelRango) {
     port.respuestas = {true};
     f->CMDAceptar->click();
     EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
-    EXPECT_EQ(Valor("00100200000100"), *Importe::DeTexto(QStringLiteral("6000")));
+    EXPECT_EQ(Valor("00100200000100"), Importe());
     EXPECT_EQ(Valor("00100200000200"), Importe());
     EXPECT_TRUE(ExisteTabla(cn(), QStringLiteral("BFORM")));
     EXPECT_TRUE(f->CMDAceptar->isEnabled());
@@ -191,15 +189,6 @@ TEST_P(FormCierrePeriodo, SinCopiasNiCatalogoNoHayNadaQueElegir) {
         QTest::mouseClick(t.CMDAceptar, Qt::LeftButton);
     });
     EXPECT_TRUE(ElegirTablaBienes(f.get()).isEmpty());
-}
-
-TEST_P(FormCierrePeriodo, DobleClicEnHastaCopiaDesde) {
-    Abre();
-    f->TXTDesde->setFocus();
-    QTest::keyClicks(f->TXTDesde, QStringLiteral("1.2.2"));
-    QTest::keyClick(f->TXTDesde, Qt::Key_Tab);
-    QTest::mouseDClick(f->TXTHasta, Qt::LeftButton);
-    EXPECT_EQ(f->TXTHasta->text(), QStringLiteral("001002000002  "));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormCierrePeriodo);

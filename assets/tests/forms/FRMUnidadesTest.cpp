@@ -74,6 +74,26 @@ TEST_P(FormUnidades, PaginasControlYGrabacion) {
     EXPECT_TRUE(f->CMDAceptar->isEnabled());
 }
 
+// Large units show in full, never in exponent form; a refused edit puts the full number back.
+TEST_P(FormUnidades, NumerosCompletos) {
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO BIENES (NUMERO,DESCRIPCION,METODOAMC,UNIDVIDAUTILC,"
+                                          "UNIDTRANSCC,UNIDAMORTC) VALUES ('00100200000100','Pozo','U',"
+                                          "25000000,1234567,2345678.5)"),
+                           cn()));
+    f = std::make_unique<FRMUnidades>();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    f->CMDAceptar->click();
+    ASSERT_EQ(f->GRDUnidades->rowCount(), 1);
+    EXPECT_EQ(f->GRDUnidades->item(0, 2)->text(), QStringLiteral("25000000"));
+    EXPECT_EQ(f->GRDUnidades->item(0, 3)->text(), QStringLiteral("1234567"));
+    EXPECT_EQ(f->GRDUnidades->item(0, 4)->text(), QStringLiteral("2345678.5"));
+    f->GRDUnidades->item(0, 4)->setText(QStringLiteral("x"));
+    EXPECT_EQ(port.registros.back().texto,
+              QStringLiteral("Las unidades deben estar entre 0 y 999999999999999."));
+    EXPECT_EQ(f->GRDUnidades->item(0, 4)->text(), QStringLiteral("2345678.5"));
+}
+
 TEST_P(FormUnidades, ElRangoSeEligeConLaConsultaYElDobleClic) {
     ASSERT_TRUE(GrabaBienesModelo(cn(), 2008));
     Sesion().UsuarioActual = QStringLiteral("ANA     500000000");
