@@ -25,13 +25,6 @@
 #include <QTreeWidget>
 
 namespace {
-void EligeEmpresa(QWidget& w, const QString& nombre) {
-    auto* lista = w.findChild<QTreeWidget*>(QStringLiteral("LSTEmpresas"));
-    for (int i = 0; i < lista->topLevelItemCount(); ++i)
-        if (lista->topLevelItem(i)->text(0) == nombre) lista->setCurrentItem(lista->topLevelItem(i));
-    w.findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
-}
-
 QString Panel(MDIMenuPrincipal& v, const QString& inicio) {
     for (QLabel* l : v.statusBar()->findChildren<QLabel*>())
         if (l->text().startsWith(inicio)) return l->text();

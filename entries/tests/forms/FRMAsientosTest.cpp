@@ -286,6 +286,22 @@ TEST_P(FormAsientos, AsientoCompletoDesdeElTeclado) {
     SinDiferencias();
 }
 
+// A typed amount is read as typed: 876543210987654.32 has more digits than a double keeps (it
+// would be stored as ...654.38).
+TEST_P(FormAsientos, ImporteTecleadoSinPasarPorUnDouble) {
+    FRMAsientos& a = Abre();
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    const QString importe =
+        QStringLiteral("876543210987654") + Sesion().SeparadorDecimal + QStringLiteral("32");
+    ASSERT_NO_FATAL_FAILURE(HastaImporte("1101", "0102", false, ""));
+    Escribe(importe);
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(Lineas(QStringLiteral("A00057")), QStringList{"0001|1101|0102|D|876543210987654.32|"});
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 2) << "the next line is open";
+}
+
 // A template entry: amounts typed once, lines from template 01 with its percentages.
 TEST_P(FormAsientos, AsientoTipoDesdeElTeclado) {
     QString linea1(100, u' '), linea2(100, u' ');
