@@ -127,7 +127,10 @@ TEST_P(EmpresaCli, LaConsultaPideElPermisoDeConsultasSql) {
 // LUIS, without permissions, sees neither the chart nor the tax ids of the subledgers.
 TEST_P(EmpresaCli, LosListadosDeMaestrosPidenSuPermiso) {
     ConUsuarios();
-    ASSERT_TRUE(GrabaTablasModelo(cn(), 2026));
+    {
+        auto otra = empresa->NuevaConexion(QStringLiteral("Tablas"));
+        ASSERT_TRUE(GrabaTablasModelo(*otra, 2026));
+    }
     const QStringList comandos[] = {
         {QStringLiteral("cuentas")},
         {QStringLiteral("cuentas"), QStringLiteral("--presupuesto")},

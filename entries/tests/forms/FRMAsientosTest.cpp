@@ -17,7 +17,6 @@
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -221,11 +220,6 @@ TEST_P(FormAsientos, AsientoCompletoDesdeElTeclado) {
     Pulsa(Qt::Key_T, Qt::AltModifier);
     ASSERT_EQ(Foco(), QStringLiteral("TXTTexto"));
     Escribe(QStringLiteral("VENTA CONTADO"));
-    // QMT6_CAPTURAS=dir leaves a picture of the entry there (docs/asientos.png).
-    if (const QString dir = qEnvironmentVariable("QMT6_CAPTURAS"); !dir.isEmpty()) {
-        a.resize(1000, 600);
-        EXPECT_TRUE(a.grab().save(QDir(dir).filePath(QStringLiteral("asientos.png"))));
-    }
     EnterHasta("CMDAceptar");
     Pulsa(Qt::Key_Return);
     ASSERT_EQ(a.TABAsientos->currentIndex(), 0);
