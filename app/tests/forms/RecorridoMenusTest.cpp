@@ -2,6 +2,7 @@
 #include "app/forms/FormulariosPrograma.h"
 #include "app/tests/support/ApoyoVentanas.h"
 #include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
 #include "data/Recordset.h"
 #include "entries/forms/FRMAsientos.h"
 #include "ui/forms/Grilla.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -104,11 +106,17 @@ TEST_F(RecorridoMenus, CadaFormularioDeLaEmpresaModeloAbreSinMensajes) {
             items = v.Menu(m.nombre)->actions();
         for (QAction* item : items) {
             if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
-            SCOPED_TRACE((m.nombre + u" / " + item->text()).toStdString());
+            SCOPED_TRACE((m.nombre + QStringLiteral(" / ") + item->text()).toStdString());
             const QStringList vistos = Abre(item);
             ++abiertos;
             for (const QString& w : vistos)
                 EXPECT_FALSE(w.startsWith(QStringLiteral("QMessageBox"))) << w.toStdString();
+            // The workstation's printers are no data of the company: a machine without any says so.
+            if (item->property("destino").toString() == u"FRMImpresoras" &&
+                QPrinterInfo::availablePrinterNames().isEmpty())
+                std::erase_if(port.registros, [](const auto& r) {
+                    return r.texto == u"No hay impresoras definidas en el panel de control";
+                });
             EXPECT_TRUE(port.registros.empty()) << port.Textos().join(u'\n').toStdString();
             port.registros.clear();
             v.Area()->closeAllSubWindows();
@@ -129,6 +137,8 @@ TEST_F(RecorridoMenus, PrimerAsientoDeLaEmpresaModeloConCodigoDeComprobante) {
     auto* a = qobject_cast<FRMAsientos*>(ventana->widget());
     ASSERT_NE(a, nullptr);
     ventana->resize(1000, 640);
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
     a->Tabla->Vista()->setFocus();
     Pulsa(Qt::Key_Insert);
     ASSERT_EQ(Foco(), QStringLiteral("TXTFecha"));
