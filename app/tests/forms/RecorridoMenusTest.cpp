@@ -169,10 +169,10 @@ TEST_F(RecorridoMenus, PrimerAsientoDeLaEmpresaModeloConCodigoDeComprobante) {
     Pulsa(Qt::Key_Return);
     EXPECT_TRUE(port.registros.empty()) << port.Textos().join(u'\n').toStdString();
     Recordset rs;
-    QString sql = QStringLiteral("SELECT CODIGOC, TEXTO FROM ASIENTOC");
+    QString sql = QStringLiteral("SELECT CODIGO, TEXTO FROM ASIENTOC");
     ASSERT_TRUE(AbreRecordset(rs, sql, *Sesion().conexion));
     ASSERT_FALSE(rs.Eof());
-    EXPECT_EQ(rs.Texto(QStringLiteral("CODIGOC")).trimmed(), QStringLiteral("FC"));
+    EXPECT_EQ(rs.Texto(QStringLiteral("CODIGO")).trimmed(), QStringLiteral("FC"));
     EXPECT_EQ(rs.Texto(QStringLiteral("TEXTO")).trimmed(), QStringLiteral("VENTA CONTADO"));
 }
 
