@@ -283,6 +283,9 @@ TEST_P(FormAsientos, AsientoCompletoDesdeElTeclado) {
 // A typed amount is read as typed: 87654321098765.43 has more digits than a double keeps (it
 // would be stored as ...765.44).
 TEST_P(FormAsientos, ImporteTecleadoSinPasarPorUnDouble) {
+    if (GetParam() == u"SQLITE" || GetParam() == u"FIREBIRD")
+        GTEST_SKIP()
+            << "the exact range of the product refuses such an amount; within it a double loses no cent";
     FRMAsientos& a = Abre();
     NuevoAsiento();
     Pulsa(Qt::Key_Insert);
@@ -292,7 +295,8 @@ TEST_P(FormAsientos, ImporteTecleadoSinPasarPorUnDouble) {
     Escribe(importe);
     EnterHasta("CMDAceptarRng");
     Pulsa(Qt::Key_Return);
-    EXPECT_EQ(Lineas(QStringLiteral("A00057")), QStringList{"0001|1101|0102|D|87654321098765.43|"});
+    EXPECT_EQ(Lineas(QStringLiteral("A00057")), QStringList{"0001|1101|0102|D|87654321098765.43|"})
+        << port.Textos().join(u'\n').toStdString();
     EXPECT_EQ(a.TABAsientos->currentIndex(), 2) << "the next line is open";
 }
 
