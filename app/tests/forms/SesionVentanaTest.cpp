@@ -185,7 +185,8 @@ TEST_F(SesionVentanaTest, UnUsuarioNegadoEnElEditorDePermisosNoVeElItem) {
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled()) << "only ADMIN";
 }
 
-// Removing the ADMIN password ("0") ends the logins: the status bar names nobody any more.
+// Removing the ADMIN password ("0", and Yes to its own question) ends the logins: the status bar
+// names nobody any more.
 TEST_F(SesionVentanaTest, SinContraseniaDeAdminLaBarraNoNombraUsuario) {
     MDIMenuPrincipal& v = Arranca();
     Ingresa(v, EmpresaConLogin().nombre, QStringLiteral("ADMIN"), QStringLiteral("1234"));
@@ -196,6 +197,7 @@ TEST_F(SesionVentanaTest, SinContraseniaDeAdminLaBarraNoNombraUsuario) {
         QTest::keyClicks(f.TXTConfAdmin, "0");
         QTest::mouseClick(f.CMDAceptar, Qt::LeftButton);
     });
+    port.respuestas = {true};
     v.Item(QStringLiteral("Archivo"), 5)->trigger();
     EXPECT_FALSE(Sesion().ContraseniasActivas);
     EXPECT_EQ(Panel(v, QStringLiteral("Usuario:")), QStringLiteral("Usuario:"));
