@@ -7,11 +7,12 @@
 
 std::vector<FilaListaCuentas> ListaCuentas(const QString& desde, const QString& hasta,
                                            const ModoCuentas& modo, Conexion& cn) {
-    // Both bounds as LeeCuentas takes a range: 12 characters from, then to.
+    // Both bounds as LeeCuentas takes a range: the from bound padded to an account's length,
+    // then the to bound (the command line refuses a longer bound).
     const QString d = desde.trimmed(), h = hasta.trimmed();
     QString condicion;
     if (!h.isEmpty())
-        condicion = CondicionCuentas(d.leftJustified(12) + h, cn.Config());
+        condicion = CondicionCuentas(d.leftJustified(LargoCuenta) + h, cn.Config());
     else if (!d.isEmpty())
         condicion = QStringLiteral(" WHERE NROCUENTA >= ") + CadenaSQL(d, cn.Config());
     QString sql = QStringLiteral("SELECT C.NROCUENTA, C.NOMCUENTA, C.IMPUTABLE, C.CODMONEDA, C.CODAJUSTE, "

@@ -4,6 +4,9 @@
 #include <QString>
 #include <vector>
 
+// An account number's characters.
+inline constexpr int LargoCuenta = 12;
+
 class Conexion;
 
 // The chart as the command line lists it: each account with its balance from the lines.

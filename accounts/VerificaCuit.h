@@ -1,12 +1,12 @@
 #pragma once
 #include <QString>
 
-// The check digit of an Argentine tax id (CUIT): modulus 11 over the digits among the first
-// 12 characters, weighed 5,4,3,2,7,6,5,4,3,2,7,6. 0 when the remainder is 0, else 11 minus it;
-// 10 matches no digit.
+// The check digit of an Argentine tax id (CUIT): modulus 11 over its first ten digits, weighed
+// 5,4,3,2,7,6,5,4,3,2. 0 when the remainder is 0, else 11 minus it; 10 (remainder 1) matches
+// no digit. -1 when the text is not eleven digits once its dashes are removed.
 int DigitoVerificadorCuit(const QString& cuit);
-// The last character of the trimmed text, read as a number (0 when it is not a digit),
-// equals the check digit.
+// Eleven digits once the dashes and the blanks around are removed, the last one being the check
+// digit of the first ten.
 bool CuitCorrecto(const QString& cuit);
 // Only Argentina (country blank or "A") verifies the tax id.
 bool PaisVerificaCuit(const QString& pais);

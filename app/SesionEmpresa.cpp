@@ -47,13 +47,13 @@ EstadoMenus CalculaEstadoMenus() {
     return e;
 }
 
-bool PermiteDestino(const QString& destino) {
+bool PermiteDestino(const QString& destino, const QString& modo) {
     for (const MenuPrincipal& m : ArbolMenu()) {
         QStringList captions;
         for (const ItemMenu& i : m.items)
             captions << i.caption;
         for (size_t k = 0; k < m.items.size(); ++k)
-            if (m.items[k].destino == destino)
+            if (m.items[k].destino == destino && (modo.isEmpty() || m.items[k].modo == modo))
                 return ItemsPermitidos(PermisosUsuario(NombreUsuario()).menu, m.nombre, captions)[k];
     }
     return false;

@@ -51,8 +51,9 @@ std::vector<Complemento> LeeComplementos(Conexion& cn);
 // What HabilitaMenus applies for the session user.
 EstadoMenus CalculaEstadoMenus();
 // The session user may use the menu item that opens `destino` ("FRMConsultaSQL"): its
-// permission position allows it, or it has none. False for a destination no item opens.
-bool PermiteDestino(const QString& destino);
+// permission position allows it, or it has none. False for a destination no item opens. A
+// destination several items open (FRMCuentas for "CU" and "CP") is told apart by `modo`.
+bool PermiteDestino(const QString& destino, const QString& modo = {});
 // The session user's colour in the company's INI (section "COLORDEFONDO").
 QString ColorUsuario();
 void GrabaColorUsuario(const QString& color);

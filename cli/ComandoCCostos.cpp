@@ -15,9 +15,10 @@ const char ComandoANegocioUso[] =
     "      Las áreas de negocio en CSV, con las mismas columnas que ccostos.\n";
 
 namespace {
-int Lista(const ArgumentosCli& a, QTextStream& salida, const QString& menu) {
+int Lista(const ArgumentosCli& a, QTextStream& salida, const QString& menu, const QString& opcion) {
     if (!a.posicionales.isEmpty()) return 2;
     if (const int estado = AbreEmpresaCli(a)) return estado;
+    if (!PermisoMenuCli(QStringLiteral("FRMListadoCCostos"), menu, opcion)) return SalidaRechazo;
     const int decimales = Sesion().Parametros.DecimalesImporte;
     salida << LineaCsv({QStringLiteral("CCOSTO"), QStringLiteral("NOMBRE"), QStringLiteral("SALDOML"),
                         QStringLiteral("SALDOME"), QStringLiteral("SALDOMLP"), QStringLiteral("SALDOMEP")});
@@ -30,9 +31,9 @@ int Lista(const ArgumentosCli& a, QTextStream& salida, const QString& menu) {
 } // namespace
 
 int ComandoCCostos(const ArgumentosCli& a, QTextStream& salida) {
-    return Lista(a, salida, QStringLiteral("CC"));
+    return Lista(a, salida, QStringLiteral("CC"), QStringLiteral("Listado de Centros de Costo"));
 }
 
 int ComandoANegocio(const ArgumentosCli& a, QTextStream& salida) {
-    return Lista(a, salida, QStringLiteral("AN"));
+    return Lista(a, salida, QStringLiteral("AN"), QStringLiteral("Listado de Areas de Negocios"));
 }

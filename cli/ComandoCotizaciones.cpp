@@ -18,6 +18,10 @@ bool PeriodoValido(const QString& p) {
     static const QRegularExpression patron(QStringLiteral("^[0-9]{4}(0[1-9]|1[0-2])$"));
     return patron.match(p).hasMatch();
 }
+// Rates and indices are kept in one form of the Opciones menu.
+bool PermisoCotizaciones() {
+    return PermisoMenuCli(QStringLiteral("FRMCotizacion"), {}, QStringLiteral("Cotizaciones/Indices"));
+}
 } // namespace
 
 int ComandoCotizacion(const ArgumentosCli& a, QTextStream& salida) {
@@ -25,6 +29,7 @@ int ComandoCotizacion(const ArgumentosCli& a, QTextStream& salida) {
     const QDate fecha = QDate::fromString(a.Opcion("fecha").trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!fecha.isValid()) return 2;
     if (const int estado = AbreEmpresaCli(a)) return estado;
+    if (!PermisoCotizaciones()) return SalidaRechazo;
     const Cotizacion c =
         LeeCotizacion(fecha.toString(QStringLiteral("yyyyMMdd")), Sesion().ConexionPrincipal());
     if (!c.encontrada) {
@@ -45,6 +50,7 @@ int ComandoIndices(const ArgumentosCli& a, QTextStream& salida) {
     const QString desde = a.Opcion("desde").trimmed(), hasta = a.Opcion("hasta").trimmed();
     if (!PeriodoValido(desde) || !PeriodoValido(hasta)) return 2;
     if (const int estado = AbreEmpresaCli(a)) return estado;
+    if (!PermisoCotizaciones()) return SalidaRechazo;
     QStringList cabecera = {QStringLiteral("Periodo")};
     for (const auto& campo : kCamposIndice)
         cabecera << QString::fromUtf8(campo.nombre);

@@ -11,15 +11,27 @@ const char ComandoCuentasUso[] =
     "      método de ajuste y saldo según los renglones de los asientos.\n";
 
 int ComandoCuentas(const ArgumentosCli& a, QTextStream& salida) {
-    if (!a.posicionales.isEmpty()) return 2;
+    if (!a.posicionales.isEmpty()) return SalidaUso;
+    // A longer bound would run into the other one in the range.
+    for (const char* limite : {"desde", "hasta"})
+        if (a.Opcion(limite).trimmed().size() > LargoCuenta) {
+            ErrorCli(QStringLiteral("La cuenta --%1 no puede tener más de %2 caracteres.")
+                         .arg(QLatin1String(limite))
+                         .arg(LargoCuenta));
+            return SalidaRechazo;
+        }
     if (const int estado = AbreEmpresaCli(a)) return estado;
-    const ModoCuentas& modo = ModoDeCuentas(
-        a.opciones.contains(QStringLiteral("presupuesto")) ? QStringLiteral("CP") : QStringLiteral("CU"));
+    const bool presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
+    const ModoCuentas& modo = ModoDeCuentas(presupuesto ? QStringLiteral("CP") : QStringLiteral("CU"));
+    if (!PermisoMenuCli(QStringLiteral("FRMListadoCuentas"), modo.menu,
+                        presupuesto ? QStringLiteral("Listado de Cuentas Presupuesto")
+                                    : QStringLiteral("Listado de Cuentas")))
+        return SalidaRechazo;
     const int decimales = Sesion().Parametros.DecimalesImporte;
     salida << LineaCsv({QStringLiteral("NROCUENTA"), QStringLiteral("NOMCUENTA"), QStringLiteral("IMPUTABLE"),
                         QStringLiteral("CODMONEDA"), QStringLiteral("CODAJUSTE"), QStringLiteral("SALDO")});
     for (const FilaListaCuentas& f :
          ListaCuentas(a.Opcion("desde"), a.Opcion("hasta"), modo, Sesion().ConexionPrincipal()))
         salida << LineaCsv({f.numero, f.nombre, f.imputable, f.moneda, f.ajuste, f.saldo.Texto(decimales)});
-    return 0;
+    return SalidaCorrecta;
 }

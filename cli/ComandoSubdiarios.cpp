@@ -14,6 +14,9 @@ const char ComandoSubdiariosUso[] =
 int ComandoSubdiarios(const ArgumentosCli& a, QTextStream& salida) {
     if (!a.posicionales.isEmpty()) return SalidaUso;
     if (const int estado = AbreEmpresaCli(a)) return estado;
+    if (!PermisoMenuCli(QStringLiteral("FRMListadoCCostos"), QStringLiteral("SU"),
+                        QStringLiteral("Listado de Subdiarios")))
+        return SalidaRechazo;
     Recordset rs;
     LeeSubdiario(rs, {}, QStringLiteral(" ORDER BY NUMERO"), Sesion().ConexionPrincipal());
     salida << LineaCsv({QStringLiteral("NUMERO"), QStringLiteral("NOMBRE"), QStringLiteral("CODIMP"),

@@ -89,6 +89,7 @@ int ComandoUsuario(const ArgumentosCli& a, QTextStream& salida) {
     const QStringList acciones{QStringLiteral("alta"), QStringLiteral("baja"), QStringLiteral("clave"),
                                QStringLiteral("habilita")};
     if (!acciones.contains(accion) || nombre.isEmpty()) return SalidaUso;
+    if (const QString rechazo = RechazoNombreUsuario(nombre); !rechazo.isEmpty()) return Rechazo(rechazo);
     if (const int estado = AbreComoAdmin(a)) return estado;
     CopiaUsuarios c;
     if (const int estado = Carga(c)) return estado;

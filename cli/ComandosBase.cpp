@@ -65,11 +65,8 @@ int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
     }
     if (const int estado = AbreEmpresaCli(a)) return estado;
     ContextoSesion& s = Sesion();
-    if (!PermiteDestino(QStringLiteral("FRMConsultaSQL"))) {
-        ErrorCli(QStringLiteral("El usuario ") + s.UsuarioCorto() +
-                 QStringLiteral(" no tiene permiso para Consultas SQL."));
+    if (!PermisoMenuCli(QStringLiteral("FRMConsultaSQL"), {}, QStringLiteral("Consultas SQL")))
         return SalidaRechazo;
-    }
     Conexion& cn = *s.conexion;
     // What reaches the database is the statement rewritten for the product: it is checked too.
     QString sql = *consulta;

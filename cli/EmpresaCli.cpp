@@ -138,6 +138,13 @@ int AbreEmpresaCli(const ArgumentosCli& a) {
     return SalidaCorrecta;
 }
 
+bool PermisoMenuCli(const QString& destino, const QString& modo, const QString& opcion) {
+    if (PermiteDestino(destino, modo)) return true;
+    ErrorCli(QStringLiteral("El usuario ") + Sesion().UsuarioCorto() +
+             QStringLiteral(" no tiene permiso para ") + opcion + u'.');
+    return false;
+}
+
 void CierraEmpresaCli() {
     if (Sesion().conexion) CierraSesion();
 }

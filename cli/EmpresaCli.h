@@ -13,6 +13,9 @@ inline constexpr int EsperaPorDefectoCli = 60;
 // --espera N bounds every lock wait to N seconds. 0 when the session is open; otherwise the
 // exit status to return.
 int AbreEmpresaCli(const ArgumentosCli& a);
+// The menu permission of the logged-in user for the item that opens `destino` in `modo`; when
+// it has none, the refusal naming `opcion` is written and false returned.
+bool PermisoMenuCli(const QString& destino, const QString& modo, const QString& opcion);
 // Audits the log-out and closes the connections of a session AbreEmpresaCli opened.
 void CierraEmpresaCli();
 

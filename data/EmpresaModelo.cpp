@@ -37,6 +37,7 @@ bool CreaEmpresaModelo(const QString& directorioModelo) {
              CreaFaltantes(cn) && GrabaParametrosModelo(cn, QDate::currentDate().year()) &&
              GrabaCuentasModelo(cn) && GrabaCCostosModelo(cn) && GrabaSubdiariosModelo(cn) &&
              GrabaAsientosTipoModelo(cn) && GrabaAjusteModelo(cn, QDate::currentDate().year()) &&
+             GrabaTablasModelo(cn, QDate::currentDate().year()) &&
              GrabaBienesModelo(cn, QDate::currentDate().year());
     }
     if (!ok) {

@@ -1,4 +1,5 @@
 #include "data/ModeloParametros.h"
+#include "data/CodecNumero.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
@@ -107,6 +108,50 @@ std::vector<FilaParametro> AjusteModelo(int anio) {
     return filas;
 }
 
+std::vector<FilaParametro> TablasModelo(int anio) {
+    std::vector<FilaParametro> filas;
+    // Class "F" (invoice, debit and credit note) and "P" (receipt, payment) open the subledger
+    // panel of a line; sets 1 (billing) and 2 (treasury) group them for the listings.
+    const struct {
+        const char *codigo, *nombre, *clase, *sets;
+    } comprobantes[] = {
+        {"AS", "ASIENTO", "N", "NNNNNNNNN"},
+        {"FC", "FACTURA", "F", "SNNNNNNNN"},
+        {"ND", "NOTA DE DEBITO", "F", "SNNNNNNNN"},
+        {"NC", "NOTA DE CREDITO", "F", "SNNNNNNNN"},
+        {"RE", "RECIBO", "P", "NSNNNNNNN"},
+        {"OP", "ORDEN DE PAGO", "P", "NSNNNNNNN"},
+        {"CH", "CHEQUE", "N", "NSNNNNNNN"},
+        {"DE", "DEPOSITO BANCARIO", "N", "NSNNNNNNN"},
+        {"AP", "ASIENTO DE APERTURA", "N", "NNNNNNNNN"},
+        {"CI", "ASIENTO DE CIERRE", "N", "NNNNNNNNN"},
+    };
+    for (const auto& c : comprobantes) {
+        QString funcion(100, u' ');
+        PoneCampo(funcion, 1, 25, QString::fromLatin1(c.nombre));
+        PoneCampo(funcion, 31, 1, QString::fromLatin1(c.clase));
+        PoneCampo(funcion, 35, 9, QString::fromLatin1(c.sets));
+        filas.push_back({QStringLiteral("CG011") + QLatin1String(c.codigo), funcion.trimmed()});
+    }
+    const char* textos[][2] = {
+        {"001", "VENTAS DEL DIA"},     {"002", "COMPRAS DEL DIA"},   {"003", "COBRANZA A CLIENTES"},
+        {"004", "PAGO A PROVEEDORES"}, {"005", "DEPOSITO EN BANCO"}, {"006", "LIQUIDACION DE SUELDOS"},
+        {"007", "PAGO DE IMPUESTOS"},  {"008", "GASTOS BANCARIOS"},
+    };
+    for (const auto& t : textos)
+        filas.push_back({QStringLiteral("CG731") + QLatin1String(t[0]), QString::fromLatin1(t[1])});
+    // Pesos per dollar: buying and selling, rising 2% a month.
+    double tasa = 850;
+    for (QDate mes(anio - 1, 12, 1); mes.year() <= anio; mes = mes.addMonths(1)) {
+        QString funcion(25, u' ');
+        PoneNumero(funcion, 1, 10, tasa);
+        PoneNumero(funcion, 16, 10, std::round(tasa * 1.05 * 100) / 100);
+        filas.push_back({QStringLiteral("CGUS1") + mes.toString(QStringLiteral("yyyyMMdd")), funcion});
+        tasa = std::round(tasa * 1.02 * 100) / 100;
+    }
+    return filas;
+}
+
 namespace {
 // Inserts the rows in one transaction: all or none.
 bool GrabaFilas(Conexion& cn, const std::vector<FilaParametro>& filas) {
@@ -124,4 +169,8 @@ bool GrabaAjusteModelo(Conexion& cn, int anio) {
 
 bool GrabaParametrosModelo(Conexion& cn, int anio) {
     return GrabaFilas(cn, ParametrosModelo(anio));
+}
+
+bool GrabaTablasModelo(Conexion& cn, int anio) {
+    return GrabaFilas(cn, TablasModelo(anio));
 }

@@ -1,5 +1,6 @@
 #include "entries/DetalleImpuestos.h"
 #include "entries/RegistroAsiento.h"
+#include <algorithm>
 
 namespace {
 // The order of CampoImpuesto.
@@ -84,4 +85,10 @@ ReglasImpuestos::Veredicto ReglasImpuestos::Verifica(const DetalleImpuestos& d) 
     if (clase == u"P" && d[RetIva] > d.total) return Veredicto::RetencionMayor;
     if (clase == u"F" && Suma(d) != d.total) return Veredicto::NoCoinciden;
     return Veredicto::Acepta;
+}
+
+bool ReglasImpuestos::Desajustado(const DetalleImpuestos& d) const {
+    const bool hayDetalle =
+        std::any_of(d.importes.begin(), d.importes.end(), [](const Importe& i) { return !i.EsCero(); });
+    return hayDetalle && Verifica(d) != Veredicto::Acepta;
 }

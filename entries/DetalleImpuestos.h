@@ -64,6 +64,9 @@ public:
     // A payment withholding more than the total is refused; an invoice that does not add up is
     // only a warning.
     Veredicto Verifica(const DetalleImpuestos& d) const;
+    // A split made for another amount: the line holds one, and with the line's amount as it is
+    // now it no longer passes Verifica (121 split into 100 + 21, then the line typed as 242).
+    bool Desajustado(const DetalleImpuestos& d) const;
 
 private:
     Importe Redondea(const Importe& x) const { return RedondeoDecimales(x, decimales_); }

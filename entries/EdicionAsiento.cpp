@@ -143,7 +143,8 @@ bool BalanceaAsiento(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, const Q
     if (lineas.empty()) return false;
     RegistroAsiento ultima = lineas.back();
     const std::optional<Importe> nuevo =
-        AjusteBalanceo(d, LimiteBalanceo(Sesion().Parametros.DiferenciaBalanceo), ultima.IMPSEXTR);
+        AjusteBalanceo(d, LimiteBalanceo(Sesion().Parametros.DiferenciaBalanceo), ultima.IMPSEXTR,
+                       ultima.DH.trimmed() == u"D");
     if (!nuevo) return false;
     ultima.IMPEXTR = *nuevo;
     return GrabaRenglonAsiento(cn, ultima, f.tipo, true);

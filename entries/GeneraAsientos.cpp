@@ -16,25 +16,38 @@ void Advierte(const QString& texto) {
     Sesion().Port().Mensaje(texto, Icono::Exclamacion, Sesion().TituloSistema);
 }
 
-// The account's needs warned about and its unused codes dropped; false when it cannot take the
-// line.
+bool Rechaza(const QString& refusal, const QString& codigo) {
+    Sesion().Port().Mensaje(refusal + QStringLiteral(": ") + codigo.trimmed(), Icono::Informacion,
+                            Sesion().TituloSistema);
+    return false;
+}
+
+// A generated line's cost centre or business area passes the checks of a typed one; a missing
+// one is warned about.
+bool AjustaCentro(Conexion& cn, const FamiliaAsiento& f, const CuentaRenglon& c, bool necesita, bool area,
+                  QString& codigo) {
+    if (!necesita) {
+        codigo.clear();
+        return true;
+    }
+    if (codigo.trimmed().isEmpty()) {
+        Advierte(area ? QStringLiteral("Falta Area de Negocio.") : QStringLiteral("Falta Centro de Costo."));
+        return true;
+    }
+    QString nombre;
+    const QString refusal = ValidaCentro(cn, f, c, codigo, area, nombre);
+    return refusal.isEmpty() || Rechaza(refusal, codigo);
+}
+
+// The account's needs checked and its unused codes dropped; false when it cannot take the line.
 bool AjustaACuenta(Conexion& cn, const FamiliaAsiento& f, RegistroAsiento& r) {
     CuentaRenglon c;
     const QString refusal = ValidaCuenta(cn, f, r.CUENTA, c);
-    if (!refusal.isEmpty()) {
-        Sesion().Port().Mensaje(refusal + QStringLiteral(": ") + r.CUENTA.trimmed(), Icono::Informacion,
-                                Sesion().TituloSistema);
-        return false;
-    }
+    if (!refusal.isEmpty()) return Rechaza(refusal, r.CUENTA);
     r.CUENTA = c.numero;
-    if (!c.NecesitaCCosto())
-        r.CCOSTO.clear();
-    else if (r.CCOSTO.trimmed().isEmpty())
-        Advierte(QStringLiteral("Falta Centro de Costo."));
-    if (!c.NecesitaANegocio())
-        r.ANEGOC.clear();
-    else if (r.ANEGOC.trimmed().isEmpty())
-        Advierte(QStringLiteral("Falta Area de Negocio."));
+    if (!AjustaCentro(cn, f, c, c.NecesitaCCosto(), false, r.CCOSTO) ||
+        !AjustaCentro(cn, f, c, c.NecesitaANegocio(), true, r.ANEGOC))
+        return false;
     if (c.subdiario.isEmpty()) r.SUBDIARIO.clear();
     return true;
 }

@@ -94,12 +94,15 @@ Importe LimiteBalanceo(const QString& diferenciaBalanceo) {
 }
 
 std::optional<Importe> AjusteBalanceo(const Diferencias& d, const Importe& limite,
-                                      const Importe& ultimaExtranjera) {
+                                      const Importe& ultimaExtranjera, bool debe) {
     if (limite.EsCero() || !d.local.EsCero() || d.extranjero.EsCero()) return std::nullopt;
     const Importe absoluta = d.extranjero < Importe() ? -d.extranjero : d.extranjero;
     if (absoluta > limite) return std::nullopt;
-    const Importe resto = d.extranjero - ultimaExtranjera;
-    return resto < Importe() ? -resto : resto;
+    // The signed amount the line needs is minus what the other lines add up to.
+    const Importe firmado = ultimaExtranjera - d.extranjero;
+    const Importe nuevo = debe ? firmado : -firmado;
+    if (nuevo < Importe()) return std::nullopt;
+    return nuevo;
 }
 
 QString CicloLetra(const QString& letra) {

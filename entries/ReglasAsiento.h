@@ -61,9 +61,10 @@ struct Diferencias {
 Importe LimiteBalanceo(const QString& diferenciaBalanceo);
 // The automatic balancing: when the local difference is 0 and the foreign one is not 0 and at
 // most `limite`, the new foreign amount of the last line, whose signed foreign amount is
-// `ultimaExtranjera`: the absolute remaining difference once that line is taken out.
+// `ultimaExtranjera` and whose side is debit when `debe`: the amount that, on that side, makes
+// the entry balance. None when that side cannot take it (it would have to be negative).
 std::optional<Importe> AjusteBalanceo(const Diferencias& d, const Importe& limite,
-                                      const Importe& ultimaExtranjera);
+                                      const Importe& ultimaExtranjera, bool debe);
 
 // The double-click cycles: the letter blank → A → B → C → M → E → blank; the reversal mark
 // N → S → R → N (anything else → N).

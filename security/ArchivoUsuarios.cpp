@@ -111,7 +111,7 @@ QByteArray CodificaCabecera(const CabeceraUsuarios& c) {
 QByteArray CodificaRegistro(const RegistroUsuario& u) {
     QByteArray r(kLargoRegistro, ' ');
     Escritor e(r);
-    e.Bytes(kNombre, CifraNombreUsuario(u.nombre.trimmed()), 8, ' ');
+    e.Bytes(kNombre, CifraNombreUsuario(u.nombre.trimmed()), LargoNombreUsuario, ' ');
     e.Fecha8(kAlta, u.fechaAlta);
     e.Bytes(kNivel, ATexto1252(u.nivel), 1, ' ');
     e.Hash(kClave, u.clave);
@@ -132,7 +132,7 @@ QByteArray CodificaRegistro(const RegistroUsuario& u) {
 RegistroUsuario DecodificaRegistro(const char* datos) {
     const Lector l(datos);
     RegistroUsuario u;
-    u.nombre = DescifraNombreUsuario(l.Bytes(kNombre, 8)).trimmed();
+    u.nombre = DescifraNombreUsuario(l.Bytes(kNombre, LargoNombreUsuario)).trimmed();
     u.fechaAlta = l.Fecha8(kAlta);
     u.nivel = DeTexto1252(l.Bytes(kNivel, 1));
     u.clave = l.Hash(kClave);

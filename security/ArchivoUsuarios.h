@@ -12,6 +12,7 @@
 // are Windows-1252; the permission string is kept byte for byte.
 
 inline constexpr int LargoPermisos = 1750;
+inline constexpr int LargoNombreUsuario = 8;
 inline constexpr int CantidadHistoria = 10;
 inline constexpr char PermitidoPermiso = '\x80';
 

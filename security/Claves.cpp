@@ -20,9 +20,7 @@ bool& CosteMinimo() {
 
 std::optional<QByteArray> ClaveCanonica(const QString& tecleado) {
     const QString t = tecleado.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9') return std::nullopt;
+    if (t.isEmpty() || !ClaveDeDigitos(t)) return std::nullopt;
     const qsizetype primero = t.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
     if (primero < 0) return std::nullopt;
     return t.mid(primero).toLatin1();
@@ -32,6 +30,17 @@ bool ClaveEnCero(const QString& tecleado) {
     for (const QChar c : tecleado.trimmed())
         if (c != u'0') return false;
     return true;
+}
+
+bool ClaveDeDigitos(const QString& tecleado) {
+    for (const QChar c : tecleado.trimmed())
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+int DigitosClave(const QString& tecleado) {
+    const auto canonica = ClaveCanonica(tecleado);
+    return canonica ? int(canonica->size()) : 0;
 }
 
 QByteArray HashClave(const QByteArray& canonica) {

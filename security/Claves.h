@@ -11,6 +11,10 @@
 std::optional<QByteArray> ClaveCanonica(const QString& tecleado);
 // True for a text that reads as no password at all: empty or only zeros.
 bool ClaveEnCero(const QString& tecleado);
+// True for a text of digits only; a blank text is no password and passes too.
+bool ClaveDeDigitos(const QString& tecleado);
+// The digits a minimum length counts: those of the number, so "0001" has one.
+int DigitosClave(const QString& tecleado);
 
 // A new salted hash of a canonical password at the interactive cost; empty only when the
 // hashing itself failed. Verification reads the cost from each hash.

@@ -2,22 +2,26 @@
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
+#include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/UnidadDeTrabajo.h"
 #include "security/Bloqueos.h"
 #include "security/Claves.h"
 #include "security/GruposOperaciones.h"
+#include "security/Texto1252.h"
 #include "security/Usuarios.h"
 
 namespace {
+
+const QString kSoloDigitos = QStringLiteral("La contraseña sólo puede contener dígitos.");
 
 bool EsSuper(const QString& nombre) {
     return nombre.trimmed() == UsuarioSuper;
 }
 
 QString Nombre8(const QString& nombre) {
-    return nombre.trimmed().leftJustified(8, u' ', true);
+    return nombre.trimmed().leftJustified(LargoNombreUsuario, u' ', true);
 }
 
 // The hash of a typed password; empty for zero or text that is not a number.
@@ -103,6 +107,16 @@ int CopiaUsuarios::Indice(const QString& nombre, Qt::CaseSensitivity mayusculas)
     return -1;
 }
 
+QString RechazoNombreUsuario(const QString& nombre) {
+    const QString n = nombre.trimmed();
+    if (n.size() > LargoNombreUsuario)
+        return QStringLiteral("El nombre del usuario no puede tener más de %1 caracteres.")
+            .arg(LargoNombreUsuario);
+    if (DeTexto1252(ATexto1252(n)) != n)
+        return QStringLiteral("El nombre del usuario tiene caracteres que no se pueden grabar.");
+    return {};
+}
+
 EstadoArchivo CargaCopiaUsuarios(const QString& ruta, Conexion& cn, CopiaUsuarios& c) {
     c = CopiaUsuarios{};
     ArchivoUsuarios a;
@@ -131,11 +145,13 @@ QString AplicaUsuario(CopiaUsuarios& c, ModoPanel modo, const PanelUsuario& p, c
                       const std::vector<NodoPermiso>& arbol, const std::vector<bool>& estado) {
     const QString nombre = p.nombre.trimmed();
     if (nombre.isEmpty()) return QStringLiteral("Falta ingresar el nombre del usuario.");
+    if (const QString rechazo = RechazoNombreUsuario(nombre); !rechazo.isEmpty()) return rechazo;
     if (p.nivel.trimmed().isEmpty()) return QStringLiteral("Falta ingresar el nivel.");
+    if (!ClaveDeDigitos(p.clave) || !ClaveDeDigitos(p.confirmacion)) return kSoloDigitos;
     if (!MismoNumero(p.clave.trimmed(), p.confirmacion.trimmed()))
         return QStringLiteral("La contraseña y su confirmación no coinciden, por favor reingrese ambas.");
     const QString clave = p.clave.trimmed();
-    if (!ClaveEnCero(clave) && clave.size() < minimoDigitos.trimmed().toInt())
+    if (!ClaveEnCero(clave) && DigitosClave(clave) < minimoDigitos.trimmed().toInt())
         return QStringLiteral("La contraseña no puede tener menos de") + minimoDigitos +
                QStringLiteral(" Dígitos.");
     int i = -1;
@@ -146,12 +162,15 @@ QString AplicaUsuario(CopiaUsuarios& c, ModoPanel modo, const PanelUsuario& p, c
             return QStringLiteral("El usuario ") + nombre.toUpper() + QStringLiteral(" ya existe");
         if (int(c.entradas.size()) >= MaximoUsuarios)
             return QStringLiteral("No se pueden definir más de %1 usuarios.").arg(MaximoUsuarios);
+        // Without a password a new user could never log in.
+        const int origen = c.Indice(p.copiaDe);
+        if (ClaveEnCero(clave) && !(clave.isEmpty() && origen >= 0))
+            return QStringLiteral("Falta ingresar la contraseña del usuario.");
         EntradaUsuario e;
         e.registro = NuevoRegistroUsuario(nombre, p.nivel);
         e.registro.fechaClave = e.registro.fechaAlta;
         e.registro.clave = HashDe(clave);
-        if (const int origen = c.Indice(p.copiaDe); clave.isEmpty() && origen >= 0)
-            e.registro.clave = c.entradas[size_t(origen)].registro.clave;
+        if (clave.isEmpty()) e.registro.clave = c.entradas[size_t(origen)].registro.clave;
         e.bloqueos = BloqueosIniciales();
         c.entradas.push_back(e);
         i = int(c.entradas.size()) - 1;
@@ -201,10 +220,19 @@ Eliminacion EliminaUsuario(CopiaUsuarios& c, const QString& nombre) {
 }
 
 QString FijaClaveAdmin(CopiaUsuarios& c, const QString& clave, const QString& confirmacion) {
+    if (!ClaveDeDigitos(clave) || !ClaveDeDigitos(confirmacion)) return kSoloDigitos;
     if (!MismoNumero(clave.trimmed(), confirmacion.trimmed()))
         return QStringLiteral(
             "La contraseña de Admin y su confirmación no coinciden, por favor reingrese ambas.");
     if (clave.trimmed().isEmpty()) return {};
+    // Removing it opens the company to everyone: a zero alone is not enough.
+    if (ClaveEnCero(clave) && c.cabecera.ContraseniasActivas() &&
+        !Sesion().Port().Pregunta(
+            QStringLiteral(
+                "Sin contraseña de Admin no se pedirá contraseña al ingresar y todos los usuarios "
+                "ingresarán como SUPER.\r\n¿Está seguro que desea eliminar la contraseña de Admin?"),
+            QStringLiteral("Usuarios"), false))
+        return QStringLiteral("La contraseña de Admin no fue eliminada.");
     c.cabecera.claveAdmin = HashDe(clave);
     c.cabecera.fechaClaveAdmin = Ahora();
     return {};

@@ -56,6 +56,10 @@ struct PanelUsuario {
 // The panel showing a stored user (its password fields empty).
 PanelUsuario PanelDe(const RegistroUsuario& r);
 
+// The refusal of a user name the users file cannot keep as typed (longer than its field, or a
+// character outside its code page); empty when it can.
+QString RechazoNombreUsuario(const QString& nombre);
+
 // "A&plicar": the refusal message, or empty when the entry was stored. `minimoDigitos` is the
 // policy field's text; the tree state gives the permissions and the locks. Without a tree (the
 // command line) a changed user keeps them and a new one has none.
@@ -65,8 +69,9 @@ QString AplicaUsuario(CopiaUsuarios& c, ModoPanel modo, const PanelUsuario& p, c
 enum class Eliminacion { Eliminado, EsSuper, NoExiste };
 Eliminacion EliminaUsuario(CopiaUsuarios& c, const QString& nombre);
 
-// The ADMIN password fields: empty leaves the password, zero removes it (no login is asked).
-// The refusal message, or empty.
+// The ADMIN password fields: empty leaves the password; zero removes it (no login is asked, everyone
+// enters as SUPER) only when the person confirms it through the interaction port. The refusal
+// message, or empty.
 QString FijaClaveAdmin(CopiaUsuarios& c, const QString& clave, const QString& confirmacion);
 
 // "&Aceptar": the users file (re-read under its lock, "SUPER" at record 2, the others in list

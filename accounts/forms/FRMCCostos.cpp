@@ -232,8 +232,7 @@ bool FRMCCostos::Acepta() {
             return false;
         }
     }
-    GrabaCCosto(CamposLee(), Comando(), antes_, modo_, cn);
-    return true;
+    return GrabaCCosto(CamposLee(), Comando(), antes_, modo_, cn);
 }
 
 bool FRMCCostos::SaleDeCampo(QWidget* campo, QWidget*) {

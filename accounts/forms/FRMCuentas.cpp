@@ -326,8 +326,8 @@ bool FRMCuentas::Acepta() {
     }
     RegistroCuenta r = CamposLee();
     if (Comando() == kModifica) r.AjustesAGrabar = AjustesModificados(Bloqueos(), antesRegistro_, r);
-    GrabaCuenta(r, Comando(), antes_, modo_, cn);
-    return true;
+    // A save that failed keeps the form open: its message was shown.
+    return GrabaCuenta(r, Comando(), antes_, modo_, cn);
 }
 
 bool FRMCuentas::GrupoExiste(const QString& clave, const QString& codigo, const QString& longitud) {

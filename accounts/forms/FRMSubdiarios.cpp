@@ -157,8 +157,10 @@ bool FRMSubdiarios::Acepta() {
     }
     Conexion& cn = Sesion().ConexionPrincipal();
     if (Comando() == kRenumera) {
-        RenumeraSubdiario(antesRegistro_.NUMERO, TXTNumero->text(), cn);
-        return true;
+        if (TXTNumero->text().trimmed() == antesRegistro_.NUMERO.trimmed()) return true;
+        if (RenumeraSubdiario(antesRegistro_.NUMERO, TXTNumero->text(), cn)) return true;
+        PonerFoco(TXTNumero);
+        return false;
     }
     // The checks of leaving the fields again: a click on "&Aceptar" need not leave them.
     if (Comando() == kNuevo && !LeeFilaSubdiario(TXTNumero->text(), cn).isEmpty()) {
@@ -168,8 +170,8 @@ bool FRMSubdiarios::Acepta() {
     }
     // Whatever the answer, the tax id is saved as typed.
     VerificaCuitTipeado();
-    GrabaSubdiario(CamposLee(), Comando(), antes_, cn);
-    return true;
+    // A save that failed keeps the form open: its message was shown.
+    return GrabaSubdiario(CamposLee(), Comando(), antes_, cn);
 }
 
 bool FRMSubdiarios::SaleDeCampo(QWidget* campo, QWidget*) {

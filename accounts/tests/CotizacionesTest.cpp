@@ -1,8 +1,10 @@
 #include "accounts/Cotizaciones.h"
+#include "accounts/Comprobantes.h"
 #include "data/CodecNumero.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
+#include "data/ModeloParametros.h"
 #include "data/Parametros.h"
 #include "data/tests/support/EntornoPrueba.h"
 
@@ -34,6 +36,39 @@ protected:
         return f;
     }
 };
+
+// The model company's tables read back through the layouts the forms use: every voucher code
+// with its name, class and sets, and a rate and an index for every day of the year.
+TEST_P(Cotizaciones, EmpresaModeloConComprobantesTasasEIndices) {
+    ASSERT_TRUE(GrabaTablasModelo(cn(), 2026));
+    ASSERT_TRUE(GrabaAjusteModelo(cn(), 2026));
+    const struct {
+        const char *codigo, *nombre, *clase;
+        int set;
+    } comprobantes[] = {{"FC", "FACTURA", "F", 1},         {"ND", "NOTA DE DEBITO", "F", 1},
+                        {"NC", "NOTA DE CREDITO", "F", 1}, {"RE", "RECIBO", "P", 2},
+                        {"OP", "ORDEN DE PAGO", "P", 2},   {"AS", "ASIENTO", "N", 0}};
+    for (const auto& k : comprobantes) {
+        SCOPED_TRACE(k.codigo);
+        const QString funcion = LeeComprobante(QString::fromLatin1(k.codigo), cn());
+        ASSERT_FALSE(funcion.isEmpty());
+        const RegistroComprobante r = LeeRegistroComprobante(funcion);
+        EXPECT_EQ(r.nombre, QString::fromLatin1(k.nombre));
+        EXPECT_EQ(r.clase, QString::fromLatin1(k.clase));
+        EXPECT_EQ(r.sets.count(u'S'), k.set ? 1 : 0);
+        if (k.set) EXPECT_EQ(r.sets[k.set - 1], u'S');
+    }
+    for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(13)) {
+        const Cotizacion c = LeeCotizacion(d.toString(QStringLiteral("yyyyMMdd")), cn());
+        EXPECT_TRUE(c.encontrada) << d.toString().toStdString();
+        EXPECT_EQ(c.fecha, QDate(2026, d.month(), 1));
+        EXPECT_GT(c.tasa2, c.tasa1);
+        EXPECT_GT(LeeIndice(d.toString(QStringLiteral("yyyyMM")), 1, cn()), 0);
+    }
+    // Rates rise month by month: the translation and the listings have something to show.
+    EXPECT_GT(LeeCotizacion(QStringLiteral("20261231"), cn()).tasa1,
+              LeeCotizacion(QStringLiteral("20260101"), cn()).tasa1);
+}
 
 TEST_P(Cotizaciones, TasasDel31DeDiciembreEnSusPosiciones) {
     const QString clave = ClaveCotizacion(kPrefijoCotizacion, QDate(2007, 12, 31));

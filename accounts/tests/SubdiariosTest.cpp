@@ -20,13 +20,29 @@ TEST(VerificaCuit, DigitoVerificador) {
         bool correcto;
     };
     const Caso casos[] = {
-        {"20-12345678-6", 6, true},     // sum 148, r 5
-        {"20123456786", 8, false},      // the check digit falls inside the 12 and is weighed 7: sum 190, r 3
-        {"  20-12345678-6  ", 6, true}, // blanks around are not part of the number
-        {"30-70811234-4", 4, true},     {"33-69874521-0", 0, true},  // r 0: the digit is 0
-        {"23-12345670-0", 10, false},                                // 10 matches no digit
-        {"23-12345670-1", 10, false},   {"20-12345678-X", 6, false}, // a letter reads as 0
-        {"33-69874521-X", 0, true},
+        // Real ids, with and without their dashes.
+        {"33-69345023-9", 9, true},
+        {"30-54668997-9", 9, true},
+        {"30546689979", 9, true},
+        {"30-50001091-2", 2, true},
+        {"  30-70308853-4  ", 4, true}, // blanks around are not part of the number
+        {"20-12345678-6", 6, true},
+        {"20123456786", 6, true},
+        {"33-69874521-0", 0, true}, // remainder 0: the digit is 0
+        // Wrong check digit, or the digit 10 that no id can have.
+        {"30-50001091-3", 2, false},
+        {"30546689970", 9, false},
+        {"20-00000001-0", 10, false},
+        {"20-00000001-1", 10, false},
+        // Not eleven digits once the dashes go.
+        {"33-69874521-X", -1, false},
+        {"ABC", -1, false},
+        {"-", -1, false},
+        {"0", -1, false},
+        {"3054668997", -1, false},
+        {"305466899799", -1, false},
+        {"30 54668997 9", -1, false},
+        {"30.54668997.9", -1, false},
     };
     for (const Caso& k : casos) {
         const QString cuit = QString::fromLatin1(k.cuit);
@@ -47,9 +63,9 @@ TEST_F(VerificaCuitPregunta, SoloArgentinaYNuncaBloquea) {
     };
     const Caso casos[] = {
         {"20-12345678-6", " ", {}, 1, false},
-        {"20123456786", " ", {true}, 1, true},  // OK keeps it
-        {"20123456786", "A", {false}, 2, true}, // Cancel
-        {"20123456786", "", {}, 2, true},       // Cancel is preselected
+        {"20123456780", " ", {true}, 1, true},  // OK keeps it
+        {"20123456780", "A", {false}, 2, true}, // Cancel
+        {"ABC", "", {}, 2, true},               // Cancel is preselected
         {"20123456786", "P", {}, 1, false},     // R.U.C. is not verified
         {"20123456786", "R", {}, 1, false},
         {"20123456786", "Z", {}, 1, false},

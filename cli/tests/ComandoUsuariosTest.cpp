@@ -126,6 +126,43 @@ TEST_P(ComandoUsuarios, AltaClaveHabilitaYBaja) {
               2);
 }
 
+TEST_P(ComandoUsuarios, RechazaClavesQueNoSonNumerosYNombresQueElArchivoNoGuarda) {
+    const QByteArray anaAntes = Usuario(QStringLiteral("ANA")).clave;
+    const struct {
+        const char* accion;
+        const char* nombre;
+        const char* clave;   // nullptr: no QMT6_CLAVE_USUARIO
+        const char* mensaje; // for the reader: the logic's tests check the texts
+    } casos[] = {
+        {"clave", "ANA", "abcd", "La contraseña sólo puede contener dígitos."},
+        {"alta", "CARLOS", "12x45", "La contraseña sólo puede contener dígitos."},
+        {"alta", "CARLOS", nullptr, "Falta ingresar la contraseña del usuario."},
+        {"alta", "CARLOS", "00000", "Falta ingresar la contraseña del usuario."},
+        {"alta", "CARLOS", "0001", "La contraseña no puede tener menos de4 Dígitos."},
+        {"alta", "ABCDEFGHIJ", "12345", "El nombre del usuario no puede tener más de 8 caracteres."},
+        {"baja", "ABCDEFGHIJ", nullptr, "El nombre del usuario no puede tener más de 8 caracteres."},
+        {"alta", "ЖЖ", "12345", "El nombre del usuario tiene caracteres que no se pueden grabar."},
+    };
+    for (const auto& k : casos) {
+        if (k.clave)
+            qputenv("QMT6_CLAVE_USUARIO", k.clave);
+        else
+            qunsetenv("QMT6_CLAVE_USUARIO");
+        EXPECT_EQ(
+            Ejecuta({QStringLiteral("usuario"), QString::fromUtf8(k.accion), QString::fromUtf8(k.nombre)},
+                    "2468"),
+            1)
+            << k.mensaje;
+    }
+    EXPECT_EQ(Usuario(QStringLiteral("ANA")).clave, anaAntes);
+    for (const char* n : {"CARLOS", "ABCDEFGH", "??"})
+        EXPECT_TRUE(Usuario(QString::fromUtf8(n)).Libre()) << n;
+    qputenv("QMT6_CLAVE_USUARIO", "12345");
+    EXPECT_EQ(Ejecuta({QStringLiteral("usuario"), QStringLiteral("alta"), QStringLiteral("CARLOS")}, "2468"),
+              0);
+    EXPECT_TRUE(VerificaHash(Usuario(QStringLiteral("CARLOS")).clave, QStringLiteral("12345")));
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoUsuarios);
 
 } // namespace

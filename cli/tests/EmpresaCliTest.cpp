@@ -123,6 +123,55 @@ TEST_P(EmpresaCli, LaConsultaPideElPermisoDeConsultasSql) {
     EXPECT_EQ(r.salida.toUpper(), QStringLiteral("CLAVE\r\nCG00100\r\n"));
 }
 
+// The master-data listings ask for the menu permission of their listing, as the SQL console does:
+// LUIS, without permissions, sees neither the chart nor the tax ids of the subledgers.
+TEST_P(EmpresaCli, LosListadosDeMaestrosPidenSuPermiso) {
+    ConUsuarios();
+    {
+        auto otra = empresa->NuevaConexion(QStringLiteral("Tablas"));
+        ASSERT_TRUE(GrabaTablasModelo(*otra, 2026));
+    }
+    const QStringList comandos[] = {
+        {QStringLiteral("cuentas")},
+        {QStringLiteral("cuentas"), QStringLiteral("--presupuesto")},
+        {QStringLiteral("subdiarios")},
+        {QStringLiteral("ccostos")},
+        {QStringLiteral("anegocio")},
+        {QStringLiteral("cotizacion"), QStringLiteral("--fecha"), QStringLiteral("15/06/2026")},
+        {QStringLiteral("indices"), QStringLiteral("--desde"), QStringLiteral("202601"),
+         QStringLiteral("--hasta"), QStringLiteral("202612")},
+    };
+    for (const QStringList& comando : comandos) {
+        for (const auto& [usuario, clave, estado] :
+             {std::tuple{"LUIS", "66", 1}, std::tuple{"ANA", "55", 0}}) {
+            qputenv("QMT6_CLAVE", clave);
+            QString texto;
+            QTextStream salida(&texto);
+            EXPECT_EQ(EjecutaComandoCli(comando + QStringList{QStringLiteral("--empresa"), nombre,
+                                                              QStringLiteral("--usuario"),
+                                                              QString::fromLatin1(usuario)},
+                                        salida),
+                      estado)
+                << comando.join(u' ').toStdString() << ' ' << usuario;
+            EXPECT_EQ(texto.isEmpty(), estado != 0) << comando.join(u' ').toStdString() << ' ' << usuario;
+        }
+    }
+}
+
+// A bound longer than an account number is refused rather than run into the other bound.
+TEST_P(EmpresaCli, CuentasRechazaUnLimiteMasLargoQueLaCuenta) {
+    for (const char* opcion : {"--desde", "--hasta"}) {
+        QString texto;
+        QTextStream salida(&texto);
+        EXPECT_EQ(EjecutaComandoCli({QStringLiteral("cuentas"), QString::fromLatin1(opcion),
+                                     QStringLiteral("1234567890123"), QStringLiteral("--empresa"), nombre},
+                                    salida),
+                  1)
+            << opcion;
+        EXPECT_TRUE(texto.isEmpty()) << opcion;
+    }
+}
+
 TEST_P(EmpresaCli, SinArchivoDeUsuariosNoSeAbre) {
     ConUsuarios();
     ASSERT_TRUE(QFile::remove(RutaArchivoUsuarios(empresa->Directorio())));

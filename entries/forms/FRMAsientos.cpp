@@ -139,8 +139,11 @@ QDate DateDe(Fecha f) {
     return f > 0 ? FechaADate(f) : QDate();
 }
 
-Importe ImporteDe(const CampoNumero* c, int decimales) {
-    return Importe::DeDouble(c->Valor(), decimales);
+// Typed amounts are read as exact amounts, never through a double.
+CampoImporte* CampoDeImporte(QWidget* padre, const QString& nombre, int decimales) {
+    auto* c = Nombrado(new CampoImporte(padre), nombre);
+    c->FijaDecimales(decimales);
+    return c;
 }
 
 QString Firmado(const Importe& i) {
@@ -345,9 +348,9 @@ void FRMAsientos::ConstruyeRenglon() {
     OPTDebe = Nombrado(new QRadioButton(QStringLiteral("&Debe"), p), QStringLiteral("OPTDebe"));
     OPTHaber = Nombrado(new QRadioButton(QStringLiteral("&Haber"), p), QStringLiteral("OPTHaber"));
     OPTDebe->setChecked(true);
-    TXTImporte = Nombrado(new CampoNumero(decimales, p), QStringLiteral("TXTImporte"));
+    TXTImporte = CampoDeImporte(p, QStringLiteral("TXTImporte"), decimales);
     TXTCotizacion = Nombrado(new CampoNumero(6, p), QStringLiteral("TXTCotizacion"));
-    TXTImporteExtr = Nombrado(new CampoNumero(2, p), QStringLiteral("TXTImporteExtr"));
+    TXTImporteExtr = CampoDeImporte(p, QStringLiteral("TXTImporteExtr"), 2);
     TXTConcepto = Texto(p, QStringLiteral("TXTConcepto"), 30);
     CMBCodigoRng = Nombrado(new QComboBox(p), QStringLiteral("CMBCodigoRng"));
     TXTNumeroRng = Texto(p, QStringLiteral("TXTNumeroRng"), 8);
@@ -355,7 +358,7 @@ void FRMAsientos::ConstruyeRenglon() {
     TXTCasaRng = Texto(p, QStringLiteral("TXTCasaRng"), 4);
     TXTFechaMov = Nombrado(new CampoFecha(p), QStringLiteral("TXTFechaMov"));
     TXTFAjuste = Nombrado(new CampoFecha(p), QStringLiteral("TXTFAjuste"));
-    TXTImporteAdicional = Nombrado(new CampoNumero(decimales, p), QStringLiteral("TXTImporteAdicional"));
+    TXTImporteAdicional = CampoDeImporte(p, QStringLiteral("TXTImporteAdicional"), decimales);
     TXTSubdiario = Texto(p, QStringLiteral("TXTSubdiario"), 12);
     LBLSubdiario = Nombrado(new QLabel(p), QStringLiteral("LBLSubdiario"));
     TXTFecEmision = Nombrado(new CampoFecha(p), QStringLiteral("TXTFecEmision"));
@@ -932,8 +935,8 @@ void FRMAsientos::LimpiaCampos() {
     for (QLineEdit* l :
          {TXTCuenta, TXTCCosto, TXTANegocio, TXTConcepto, TXTNumeroRng, TXTCasaRng, TXTLetra, TXTSubdiario})
         l->clear();
-    for (CampoNumero* n : {TXTImporte, TXTImporteExtr, TXTImporteAdicional})
-        n->FijaValor(0);
+    for (CampoImporte* n : {TXTImporte, TXTImporteExtr, TXTImporteAdicional})
+        n->FijaImporte({});
     for (CampoFecha* f : {TXTFechaMov, TXTFAjuste, TXTFecEmision})
         f->Limpia();
     for (QLabel* l : {LBLCuenta, LBLCCosto, LBLANegocio, LBLSubdiario})
@@ -949,9 +952,9 @@ void FRMAsientos::MostrarRng() {
     TXTCCosto->setText(r.CCOSTO.trimmed());
     TXTANegocio->setText(r.ANEGOC.trimmed());
     (r.DH == u"H" ? OPTHaber : OPTDebe)->setChecked(true);
-    TXTImporte->FijaValor(double(r.IMPLOCAL.ADouble()));
+    TXTImporte->FijaImporte(r.IMPLOCAL);
     TXTCotizacion->FijaValor(r.COTIZACION);
-    TXTImporteExtr->FijaValor(double(r.IMPEXTR.ADouble()));
+    TXTImporteExtr->FijaImporte(r.IMPEXTR);
     TXTConcepto->setText(r.CONCEPTO.trimmed());
     SeleccionaCodigo(*CMBCodigoRng, r.CODIGO);
     TXTNumeroRng->setText(r.NUMERO.trimmed());
@@ -959,7 +962,7 @@ void FRMAsientos::MostrarRng() {
     TXTCasaRng->setText(r.CASA.trimmed());
     TXTFechaMov->FijaFecha(DateDe(r.FECHAMOV));
     TXTFAjuste->FijaFecha(DateDe(r.FAJUSTE));
-    TXTImporteAdicional->FijaValor(double(r.IMPORTE.ADouble()));
+    TXTImporteAdicional->FijaImporte(r.IMPORTE);
     TXTSubdiario->setText(r.SUBDIARIO.trimmed());
     TXTFecEmision->FijaFecha(DateDe(r.FECEMISION));
     impuestos_ = r;
@@ -1060,7 +1063,6 @@ void FRMAsientos::HabilitaSubdiario() {
 }
 
 RegistroAsiento FRMAsientos::RenglonDelPanel() const {
-    const int decimales = Sesion().Parametros.DecimalesImporte;
     RegistroAsiento r = impuestos_;
     r.FECHA = abierto_.FECHA;
     r.ASIENTO = abierto_.ASIENTO;
@@ -1069,8 +1071,8 @@ RegistroAsiento FRMAsientos::RenglonDelPanel() const {
     r.CCOSTO = TXTCCosto->text().trimmed();
     r.ANEGOC = TXTANegocio->text().trimmed();
     r.DH = OPTHaber->isChecked() ? QStringLiteral("H") : QStringLiteral("D");
-    r.IMPLOCAL = ImporteDe(TXTImporte, decimales);
-    r.IMPEXTR = ImporteDe(TXTImporteExtr, 2);
+    r.IMPLOCAL = TXTImporte->ValorImporte();
+    r.IMPEXTR = TXTImporteExtr->ValorImporte();
     r.COTIZACION = TXTCotizacion->Valor();
     r.CONCEPTO = TXTConcepto->text();
     r.CODIGO = CodigoCombo(*CMBCodigoRng);
@@ -1080,7 +1082,7 @@ RegistroAsiento FRMAsientos::RenglonDelPanel() const {
         r.LETRA = TXTLetra->text().toUpper();
         r.FECHAMOV = FechaDe(TXTFechaMov) > 0 ? FechaDe(TXTFechaMov) : abierto_.FECHA;
         r.FAJUSTE = FechaDe(TXTFAjuste) > 0 ? FechaDe(TXTFAjuste) : abierto_.FECHA;
-        r.IMPORTE = ImporteDe(TXTImporteAdicional, decimales);
+        r.IMPORTE = TXTImporteAdicional->ValorImporte();
         r.SUBDIARIO = TXTSubdiario->isEnabled() ? TXTSubdiario->text().trimmed() : QString();
         r.FECEMISION = r.SUBDIARIO.isEmpty() ? 0 : FechaDe(TXTFecEmision);
     }
@@ -1123,6 +1125,17 @@ void FRMAsientos::AceptaRenglon() {
         }
     }
     RegistroAsiento r = RenglonDelPanel();
+    // The VAT books must agree with the line: a split made for another amount is done again.
+    if (!r.SUBDIARIO.isEmpty() && !cuenta_.subdiario.isEmpty()) {
+        LeeComprobante(r.CODIGO, Sesion().ConexionPrincipal());
+        const ReglasImpuestos reglas(Sesion().Parametros.DecimalesImporte,
+                                     Sesion().Parametros.CodigoVariante);
+        if (reglas.Desajustado(DetalleDeRenglon(r, Sesion().ComprobanteClase))) {
+            Avisa(QStringLiteral("El Importe del Renglón cambió: revise el detalle de Importes."));
+            Importes();
+            return;
+        }
+    }
     const bool modifica = comandoRenglon_ == u"M";
     if (!GrabaRenglonAsiento(Sesion().ConexionPrincipal(), r, familia_.tipo, modifica)) return;
     recuerdo_ = r;
@@ -1179,7 +1192,7 @@ void FRMAsientos::AsientosInst() {
 void FRMAsientos::Importes() {
     // The dialog splits the line's local amount as typed now; the split goes in with the line.
     RegistroAsiento r = impuestos_;
-    r.IMPLOCAL = ImporteDe(TXTImporte, Sesion().Parametros.DecimalesImporte);
+    r.IMPLOCAL = TXTImporte->ValorImporte();
     LeeComprobante(CodigoCombo(*CMBCodigoRng), Sesion().ConexionPrincipal());
     if (const std::optional<DetalleImpuestos> d =
             FRMImportes::Edita(DetalleDeRenglon(r, Sesion().ComprobanteClase), this))
@@ -1191,19 +1204,17 @@ void FRMAsientos::RecalculaImporte(QWidget* control) {
     if (tasa == 0) return;
     const int decimales = Sesion().Parametros.DecimalesImporte;
     if (control == TXTImporteExtr)
-        TXTImporteExtr->FijaValor(
-            double(ExtranjeroDeLocal(ImporteDe(TXTImporte, decimales), tasa).ADouble()));
+        TXTImporteExtr->FijaImporte(ExtranjeroDeLocal(TXTImporte->ValorImporte(), tasa));
     else if (control == TXTImporte)
-        TXTImporte->FijaValor(
-            double(LocalDeExtranjero(ImporteDe(TXTImporteExtr, 2), tasa, decimales).ADouble()));
+        TXTImporte->FijaImporte(LocalDeExtranjero(TXTImporteExtr->ValorImporte(), tasa, decimales));
 }
 
 void FRMAsientos::DobleClic(QWidget* control) {
-    auto absoluto = [](const Importe& i) { return double((i < Importe() ? -i : i).ADouble()); };
+    auto absoluto = [](const Importe& i) { return i < Importe() ? -i : i; };
     if (control == TXTImporte)
-        TXTImporte->FijaValor(absoluto(diferencias_.local));
+        TXTImporte->FijaImporte(absoluto(diferencias_.local));
     else if (control == TXTImporteExtr)
-        TXTImporteExtr->FijaValor(absoluto(diferencias_.extranjero));
+        TXTImporteExtr->FijaImporte(absoluto(diferencias_.extranjero));
     else if (control == TXTCotizacion)
         TXTCotizacion->FijaValor(
             LeeCotizacion(FechaADate(abierto_.FECHA).toString(QStringLiteral("yyyyMMdd")),
@@ -1234,7 +1245,7 @@ void FRMAsientos::DobleClic(QWidget* control) {
     else if (control == TXTNumeroRng)
         TXTNumeroRng->setText(recuerdo_.NUMERO.trimmed());
     else if (control == TXTImporteAdicional)
-        TXTImporteAdicional->FijaValor(double(recuerdo_.IMPORTE.ADouble()));
+        TXTImporteAdicional->FijaImporte(recuerdo_.IMPORTE);
     else if (control == TXTSubdiario)
         TXTSubdiario->setText(recuerdo_.SUBDIARIO.trimmed());
 }
@@ -1277,9 +1288,9 @@ void FRMAsientos::SaleCotizacion() {
     if (comandoRenglon_.isEmpty() || cuenta_.numero.isEmpty()) return;
     const int decimales = Sesion().Parametros.DecimalesImporte;
     const std::optional<PropuestaImporte> p =
-        PropuestaCotizacion(cuenta_.moneda, ImporteDe(TXTImporte, decimales), ImporteDe(TXTImporteExtr, 2),
+        PropuestaCotizacion(cuenta_.moneda, TXTImporte->ValorImporte(), TXTImporteExtr->ValorImporte(),
                             TXTCotizacion->Valor(), decimales);
-    if (p) (p->extranjero ? TXTImporteExtr : TXTImporte)->FijaValor(double(p->importe.ADouble()));
+    if (p) (p->extranjero ? TXTImporteExtr : TXTImporte)->FijaImporte(p->importe);
 }
 
 void FRMAsientos::done(int resultado) {
@@ -1316,11 +1327,11 @@ bool FRMAsientos::eventFilter(QObject* objeto, QEvent* evento) {
                 ProximoAsiento(Sesion().ConexionPrincipal(), FechaDe(TXTFecha), familia_.cabecera));
         TXTAsiento->setReadOnly(fijo);
     }
-    if (evento->type() == QEvent::FocusIn && comandoRenglon_ == u"N" && TXTImporteExtr->Valor() == 0 &&
-        objeto == TXTImporteExtr)
+    if (evento->type() == QEvent::FocusIn && comandoRenglon_ == u"N" &&
+        TXTImporteExtr->ValorImporte().EsCero() && objeto == TXTImporteExtr)
         RecalculaImporte(TXTImporteExtr);
-    if (evento->type() == QEvent::FocusIn && comandoRenglon_ == u"N" && TXTImporte->Valor() == 0 &&
-        objeto == TXTImporte && TXTImporteExtr->Valor() != 0)
+    if (evento->type() == QEvent::FocusIn && comandoRenglon_ == u"N" && TXTImporte->ValorImporte().EsCero() &&
+        objeto == TXTImporte && !TXTImporteExtr->ValorImporte().EsCero())
         RecalculaImporte(TXTImporte);
     return Formulario::eventFilter(objeto, evento);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class CampoFecha;
+class CampoImporte;
 class CampoNumero;
 class Grilla;
 class QComboBox;
@@ -63,9 +64,9 @@ public:
     QLabel* LBLANegocio;
     QRadioButton* OPTDebe;
     QRadioButton* OPTHaber;
-    CampoNumero* TXTImporte;
+    CampoImporte* TXTImporte;
     CampoNumero* TXTCotizacion;
-    CampoNumero* TXTImporteExtr;
+    CampoImporte* TXTImporteExtr;
     QLineEdit* TXTConcepto;
     QComboBox* CMBCodigoRng;
     QLineEdit* TXTNumeroRng;
@@ -73,7 +74,7 @@ public:
     QLineEdit* TXTCasaRng;
     CampoFecha* TXTFechaMov;
     CampoFecha* TXTFAjuste;
-    CampoNumero* TXTImporteAdicional;
+    CampoImporte* TXTImporteAdicional;
     QLineEdit* TXTSubdiario;
     QLabel* LBLSubdiario;
     CampoFecha* TXTFecEmision;

@@ -144,6 +144,38 @@ TEST_P(AsientosEdicion, DiferenciaExtranjeraAbsorbidaOrechazada) {
     SinDiferencias();
 }
 
+// The last line takes the difference on its own side: a debit line cannot absorb an excess of
+// debits, whichever way the difference goes.
+TEST_P(AsientosEdicion, BalanceoRespetaElLadoDeLaUltimaLinea) {
+    Sesion().Parametros.DiferenciaBalanceo = QStringLiteral("0.05");
+    const struct {
+        const char* numero;
+        const char* primera; // foreign amount of the first debit line
+        bool absorbe;
+        const char* ultima; // foreign amount of the last (debit) line afterwards
+    } casos[] = {{"000004", "0.01", false, "0"}, {"000005", "0", true, "0.01"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.numero);
+        const QString n = QString::fromLatin1(k.numero);
+        CreaCabecera(QStringLiteral("AS"), f, n);
+        Renglon(QStringLiteral("AS"), f, n, QStringLiteral("0001"), QStringLiteral("1101"),
+                QStringLiteral("D"), "50", QStringLiteral("0102"), k.primera);
+        Renglon(QStringLiteral("AS"), f, n, QStringLiteral("0002"), QStringLiteral("4101"),
+                QStringLiteral("H"), "100", {}, k.absorbe ? "0.01" : "0");
+        Renglon(QStringLiteral("AS"), f, n, QStringLiteral("0003"), QStringLiteral("1101"),
+                QStringLiteral("D"), "50", QStringLiteral("0102"), "0");
+        RegistroAsiento r = Cabecera(n);
+        EXPECT_EQ(AceptaAsiento(cn(), libros, r, QStringLiteral("N")), k.absorbe);
+        const Diferencias d = DiferenciasAsiento(cn(), libros, f, n);
+        EXPECT_EQ(d.extranjero, k.absorbe ? Importe() : Monto("0.01"));
+        const std::vector<RegistroAsiento> lineas = LeeRenglones(cn(), libros.renglones, f, n);
+        ASSERT_EQ(lineas.size(), 3u);
+        EXPECT_EQ(lineas.back().DH, QStringLiteral("D"));
+        EXPECT_EQ(lineas.back().IMPEXTR, Monto(k.ultima));
+    }
+    SinDiferencias();
+}
+
 // Reversal of "VENTA CONTADO": the text, the sides swapped, the balances back by 121, audit "V";
 // the same date and number is refused before anything is written.
 TEST_P(AsientosEdicion, RevertirYCopiarSinCambios) {
@@ -283,6 +315,52 @@ TEST_P(AsientosEdicion, AsientoInstantaneo) {
     base.CCOSTO.clear();
     ASSERT_TRUE(GeneraAsientoInstantaneo(cn(), libros, {QStringLiteral("1101")}, base));
     EXPECT_TRUE(port.Textos().contains(QStringLiteral("Falta Centro de Costo.")));
+    SinDiferencias();
+}
+
+// Generated lines pass the checks of typed ones: a cost centre or business area that does not
+// exist, cannot take lines, lies outside the account's prefix or controls another account is
+// refused, for template and instant entries alike, and nothing is written.
+TEST_P(AsientosEdicion, LineasGeneradasControlanCentroYArea) {
+    Sql("UPDATE CUENTAS SET GENANEGOC = 'S' WHERE NROCUENTA = '4101'");
+    const QString n = QStringLiteral("000013");
+    CreaCabecera(QStringLiteral("AS"), f, n);
+    const struct {
+        const char *cuenta, *ccosto, *anegoc, *mensaje;
+    } casos[] = {
+        {"1101", "0199", "", "El Centro de Costo No existe: 0199"},
+        {"1101", "0103", "", "Centro de Costo No Imputable: 0103"},
+        {"1101", "0201", "", "El Centro de Costo No Coincide: 0201"},
+        {"1101", "0104", "", "No Coincide la Cuenta: 0104"},
+        {"4101", "", "77", "El Area de Negocio No existe: 77"},
+    };
+    for (const auto& k : casos) {
+        for (const bool plantilla : {false, true}) {
+            SCOPED_TRACE(std::string(k.mensaje) + (plantilla ? " tipo" : " instantaneo"));
+            port.registros.clear();
+            RegistroAsiento base = Cabecera(n);
+            base.RNG = QStringLiteral("0001");
+            base.DH = QStringLiteral("D");
+            base.IMPLOCAL = Monto("10");
+            bool ok = true;
+            if (plantilla) {
+                ModeloAsiento m;
+                RenglonTipo t;
+                t.Cuenta = QString::fromLatin1(k.cuenta);
+                t.CCosto = QString::fromLatin1(k.ccosto);
+                t.ANegocio = QString::fromLatin1(k.anegoc);
+                m.renglones = {t};
+                ok = AplicaAsientoTipo(cn(), libros, m, base);
+            } else {
+                base.CCOSTO = QString::fromLatin1(k.ccosto);
+                base.ANEGOC = QString::fromLatin1(k.anegoc);
+                ok = GeneraAsientoInstantaneo(cn(), libros, {QString::fromLatin1(k.cuenta)}, base);
+            }
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(port.Textos(), QStringList{QString::fromLatin1(k.mensaje)});
+            EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 0);
+        }
+    }
     SinDiferencias();
 }
 

@@ -103,20 +103,29 @@ TEST(AsientosReglas, BalanceoAutomatico) {
     EXPECT_EQ(LimiteBalanceo(QStringLiteral("abc")), Importe());
     const struct {
         const char *local, *extranjera, *ultima;
+        bool debe;
         std::optional<const char*> nueva;
     } casos[] = {
-        {"0", "0.01", "-99.99", "100"},    // last line H 99.99: its 100 with the rest
-        {"0", "-0.05", "100.05", "100.1"}, // at the limit
-        {"0", "0.06", "-99.94", std::nullopt},
-        {"0.01", "0.01", "-99.99", std::nullopt}, // a local difference is never absorbed
-        {"0", "0", "-100", std::nullopt},
+        {"0", "0.01", "-99.99", false, "100"},   // last line H 99.99: its 100 with the rest
+        {"0", "-0.05", "100.05", true, "100.1"}, // at the limit
+        {"0", "0.06", "-99.94", false, std::nullopt},
+        {"0.01", "0.01", "-99.99", false, std::nullopt}, // a local difference is never absorbed
+        {"0", "0", "-100", false, std::nullopt},
+        // A last line without a foreign amount takes the difference on its own side only: a debit
+        // line cannot absorb an excess of debits (D 0.01 would make the difference 0.02).
+        {"0", "-0.01", "0", true, "0.01"},
+        {"0", "0.01", "0", false, "0.01"},
+        {"0", "0.01", "0", true, std::nullopt},
+        {"0", "-0.01", "0", false, std::nullopt},
+        {"0", "0.03", "0.02", true, std::nullopt}, // D 0.02 would have to become -0.01
+        {"0", "0.01", "0.02", true, "0.01"},
     };
     for (const auto& c : casos) {
-        const auto r = AjusteBalanceo({Monto(c.local), Monto(c.extranjera)}, limite, Monto(c.ultima));
-        ASSERT_EQ(r.has_value(), c.nueva.has_value()) << c.local << " " << c.extranjera;
-        if (r) EXPECT_EQ(*r, Monto(*c.nueva));
+        const auto r = AjusteBalanceo({Monto(c.local), Monto(c.extranjera)}, limite, Monto(c.ultima), c.debe);
+        ASSERT_EQ(r.has_value(), c.nueva.has_value()) << c.local << " " << c.extranjera << " " << c.debe;
+        if (r) EXPECT_EQ(*r, Monto(*c.nueva)) << c.extranjera << " " << c.debe;
     }
-    EXPECT_FALSE(AjusteBalanceo({Importe(), Monto("0.01")}, Importe(), Monto("1")).has_value());
+    EXPECT_FALSE(AjusteBalanceo({Importe(), Monto("0.01")}, Importe(), Monto("1"), true).has_value());
 }
 
 TEST(AsientosReglas, CiclosYPropuestas) {

@@ -167,6 +167,28 @@ TEST(Importes, VerificaAlAceptar) {
     }
 }
 
+// A split made for 121 is out of date once the line says 242; no split at all never is.
+TEST(Importes, DetalleDesajustadoConElImporteDelRenglon) {
+    const ReglasImpuestos r(2, QStringLiteral("    "));
+    const struct {
+        const char *clase, *total, *neto, *iva, *retencion;
+        bool desajustado;
+    } casos[] = {
+        {"F", "121", "100", "21", "0", false}, {"F", "242", "100", "21", "0", true},
+        {"F", "242", "0", "0", "0", false}, // no split: nothing to redo
+        {"P", "100", "0", "0", "121", true},   {"P", "200", "0", "0", "121", false},
+        {"N", "242", "100", "21", "0", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.clase) + " " + c.total);
+        DetalleImpuestos d = Detalle(c.clase, c.total);
+        d[NetoGravado] = I(c.neto);
+        d[Iva] = I(c.iva);
+        d[RetIva] = I(c.retencion);
+        EXPECT_EQ(r.Desajustado(d), c.desajustado);
+    }
+}
+
 TEST(Importes, TasaCeroTomaLaDeLaEmpresa) {
     const ReglasImpuestos r(2, QStringLiteral("    "));
     DetalleImpuestos d = Detalle("F", "1");

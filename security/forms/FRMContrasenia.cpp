@@ -16,7 +16,7 @@ FRMContrasenia::FRMContrasenia(const QString& usuario, QWidget* parent)
     setWindowTitle(QStringLiteral("Contraseña"));
     Sesion().Aceptado = false;
 
-    TXTContrasenia = CampoClave(this, QStringLiteral("TXTContrasenia"));
+    TXTContrasenia = CampoClaveNumerica(this, QStringLiteral("TXTContrasenia"));
     LBLUsuario = new QLabel(QStringLiteral("Ingrese la Contraseña del Usuario") + u' ' + usuario_, this);
     LBLUsuario->setObjectName(QStringLiteral("LBLUsuario"));
     LBLContrasenia =

@@ -21,9 +21,9 @@ FRMLogin::FRMLogin(QWidget* parent)
 
     COMUsuario = new QComboBox(this);
     COMUsuario->setObjectName(QStringLiteral("COMUsuario"));
-    TXTAnterior = CampoClave(this, QStringLiteral("TXTAnterior"));
-    TXTContrasenia = CampoClave(this, QStringLiteral("TXTContrasenia"));
-    TXTConfirmacion = CampoClave(this, QStringLiteral("TXTConfirmacion"));
+    TXTAnterior = CampoClaveNumerica(this, QStringLiteral("TXTAnterior"));
+    TXTContrasenia = CampoClaveNumerica(this, QStringLiteral("TXTContrasenia"));
+    TXTConfirmacion = CampoClaveNumerica(this, QStringLiteral("TXTConfirmacion"));
     LBLUsuario = Etiqueta(this, QStringLiteral("LBLUsuario"), QStringLiteral("&Usuario"), COMUsuario);
     LBLAnterior =
         Etiqueta(this, QStringLiteral("LBLAnterior"), QStringLiteral("Contraseña &Anterior"), TXTAnterior);

@@ -57,8 +57,8 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
     TXTExpiracion = Numero(this, QStringLiteral("TXTExpiracion"), 9999);
     TXTRepetibles = Numero(this, QStringLiteral("TXTRepetibles"), CantidadHistoria);
     TXTIntentos = Numero(this, QStringLiteral("TXTIntentos"), 99);
-    TXTClaveAdmin = CampoClave(this, QStringLiteral("TXTClaveAdmin"));
-    TXTConfAdmin = CampoClave(this, QStringLiteral("TXTConfAdmin"));
+    TXTClaveAdmin = CampoClaveNumerica(this, QStringLiteral("TXTClaveAdmin"));
+    TXTConfAdmin = CampoClaveNumerica(this, QStringLiteral("TXTConfAdmin"));
     LBLFechaAdmin = new QLabel(this);
     LBLFechaAdmin->setObjectName(QStringLiteral("LBLFechaAdmin"));
     CHKInhabilitar =
@@ -79,8 +79,8 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
     TXTNombre->setObjectName(QStringLiteral("TXTNombre"));
     TXTNombre->setMaxLength(8);
     TXTNivel = Numero(this, QStringLiteral("TXTNivel"), 9);
-    TXTClave = CampoClave(this, QStringLiteral("TXTClave"));
-    TXTConfirmacion = CampoClave(this, QStringLiteral("TXTConfirmacion"));
+    TXTClave = CampoClaveNumerica(this, QStringLiteral("TXTClave"));
+    TXTConfirmacion = CampoClaveNumerica(this, QStringLiteral("TXTConfirmacion"));
     for (QLineEdit* t : {TXTClaveAdmin, TXTConfAdmin, TXTClave, TXTConfirmacion})
         t->setPlaceholderText(QStringLiteral("(sin cambios)"));
     LBLFechaClave = new QLabel(this);

@@ -165,7 +165,7 @@ TEST_P(MantenimientoUsuarios, UsuarioNuevoGrabaPermisosYFilasDeBloqueo) {
     estado[size_t(Nodo(arbol, "B203CC01"))] = false;
     EXPECT_EQ(Aplica(c, ModoPanel::Nuevo, Panel("ANA", "4321"), estado), QString());
     std::vector<bool> sinCentros = TodoMenos({"M203"});
-    EXPECT_EQ(Aplica(c, ModoPanel::Nuevo, Panel("BETO"), sinCentros), QString());
+    EXPECT_EQ(Aplica(c, ModoPanel::Nuevo, Panel("BETO", "8765"), sinCentros), QString());
     ASSERT_TRUE(EscribeCopiaUsuarios(archivo.ruta, c, cn()));
 
     const RegistroUsuario ana = archivo.Usuario(QStringLiteral("ANA"));
@@ -173,7 +173,7 @@ TEST_P(MantenimientoUsuarios, UsuarioNuevoGrabaPermisosYFilasDeBloqueo) {
     EXPECT_EQ(ana.permisos[80], 'A');
     EXPECT_TRUE(VerificaHash(ana.clave, QStringLiteral("4321")));
     EXPECT_EQ(archivo.Usuario(QStringLiteral("BETO")).permisos[20], 'A');
-    EXPECT_TRUE(archivo.Usuario(QStringLiteral("BETO")).clave.isEmpty());
+    EXPECT_TRUE(VerificaHash(archivo.Usuario(QStringLiteral("BETO")).clave, QStringLiteral("8765")));
     // Only groups holding an "S"; the forbidden item of BETO writes none.
     EXPECT_EQ(Filas(), QStringList{QStringLiteral("CG051ANA     CC=NSNN")});
     EXPECT_EQ(LeeBloqueos(QStringLiteral("ANA"), QStringLiteral("CC"), cn()).left(5),
@@ -191,7 +191,7 @@ TEST_P(MantenimientoUsuarios, EliminarAnaNoTocaLasFilasDeAnabel) {
     CopiaUsuarios c = Carga();
     const std::vector<bool> estado = TodoMenos({"B203CC00"});
     for (const char* n : {"ANA", "ANABEL", "AN_"})
-        ASSERT_EQ(Aplica(c, ModoPanel::Nuevo, Panel(n), estado), QString());
+        ASSERT_EQ(Aplica(c, ModoPanel::Nuevo, Panel(n, "4444"), estado), QString());
     ASSERT_TRUE(EscribeCopiaUsuarios(archivo.ruta, c, cn()));
     ASSERT_EQ(Filas().size(), 3);
 
@@ -208,8 +208,8 @@ TEST_P(MantenimientoUsuarios, EliminarAnaNoTocaLasFilasDeAnabel) {
 TEST_P(MantenimientoUsuarios, UnFalloAlGrabarBloqueosNoDejaAlUsuarioSinBloqueos) {
     archivo.Crea(QStringLiteral("1234"));
     CopiaUsuarios c = Carga();
-    ASSERT_EQ(Aplica(c, ModoPanel::Nuevo, Panel("ANA"), TodoMenos({"B203CC01"})), QString());
-    ASSERT_EQ(Aplica(c, ModoPanel::Nuevo, Panel("BETO"), TodoMenos({"B203CC03"})), QString());
+    ASSERT_EQ(Aplica(c, ModoPanel::Nuevo, Panel("ANA", "4444"), TodoMenos({"B203CC01"})), QString());
+    ASSERT_EQ(Aplica(c, ModoPanel::Nuevo, Panel("BETO", "4444"), TodoMenos({"B203CC03"})), QString());
     ASSERT_TRUE(EscribeCopiaUsuarios(archivo.ruta, c, cn()));
     const QStringList antes = Filas();
     // The database refuses BETO's new row: after ANA's and BETO's old rows were deleted.
@@ -236,6 +236,8 @@ TEST_P(MantenimientoUsuarios, ReglasDeAplicar) {
     const std::vector<bool> estado(arbol.size(), false);
     PanelUsuario distinta = Panel("PEPE", "1234");
     distinta.confirmacion = QStringLiteral("01235");
+    PanelUsuario letras = Panel("PEPE", "abc");
+    letras.confirmacion = QStringLiteral("xyz");
     PanelUsuario sinNivel = Panel("PEPE");
     sinNivel.nivel.clear();
     const struct {
@@ -252,6 +254,21 @@ TEST_P(MantenimientoUsuarios, ReglasDeAplicar) {
         {ModoPanel::Nuevo, Panel("Admin"), "El usuario ADMIN ya existe"},
         {ModoPanel::Nuevo, Panel("super"), "El usuario SUPER ya existe"},
         {ModoPanel::Cambio, Panel("ana"), "No se encuentra usuario"},
+        // Passwords are numbers: letters never turn into "no password", and are not equal either.
+        {ModoPanel::Nuevo, Panel("PEPE", "abcd"), "La contraseña sólo puede contener dígitos."},
+        {ModoPanel::Nuevo, letras, "La contraseña sólo puede contener dígitos."},
+        {ModoPanel::Cambio, Panel("ANA", "12ab5"), "La contraseña sólo puede contener dígitos."},
+        // The minimum counts the digits of the number: "0001" is the password 1.
+        {ModoPanel::Nuevo, Panel("PEPE", "0001"), "La contraseña no puede tener menos de4 Dígitos."},
+        {ModoPanel::Nuevo, Panel("PEPE"), "Falta ingresar la contraseña del usuario."},
+        {ModoPanel::Nuevo, Panel("PEPE", "0000"), "Falta ingresar la contraseña del usuario."},
+        // The file keeps 8 Windows-1252 characters: anything else would merge two users.
+        {ModoPanel::Nuevo, Panel("ABCDEFGHIJ", "12345"),
+         "El nombre del usuario no puede tener más de 8 caracteres."},
+        {ModoPanel::Nuevo, Panel("ЖЖ", "12345"),
+         "El nombre del usuario tiene caracteres que no se pueden grabar."},
+        {ModoPanel::Cambio, Panel("ЯЯ", "12345"),
+         "El nombre del usuario tiene caracteres que no se pueden grabar."},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(Aplica(c, caso.modo, caso.panel, estado), QString::fromUtf8(caso.mensaje)) << caso.mensaje;
@@ -375,8 +392,17 @@ TEST_P(MantenimientoUsuarios, PoliticasYMarcasIdaYVuelta) {
         EXPECT_EQ(u.nuncaExpira, k.nunca) << k.nombre;
         EXPECT_EQ(u.inhabilitado, k.inhab) << k.nombre;
     }
-    // Zero removes the ADMIN password: no login is asked any more.
+    // Letters never reach the ADMIN password: they would remove it.
     c = Carga();
+    EXPECT_EQ(FijaClaveAdmin(c, QStringLiteral("abcd"), QStringLiteral("abcd")),
+              QStringLiteral("La contraseña sólo puede contener dígitos."));
+    EXPECT_TRUE(c.cabecera.ContraseniasActivas());
+    // Zero removes the ADMIN password only when the removal is confirmed: then no login is asked.
+    port.respuestas = {false};
+    EXPECT_EQ(FijaClaveAdmin(c, QStringLiteral("0"), QStringLiteral("0")),
+              QStringLiteral("La contraseña de Admin no fue eliminada."));
+    EXPECT_TRUE(c.cabecera.ContraseniasActivas());
+    port.respuestas = {true};
     EXPECT_EQ(FijaClaveAdmin(c, QStringLiteral("0"), QStringLiteral("0")), QString());
     ASSERT_TRUE(EscribeCopiaUsuarios(archivo.ruta, c, cn()));
     EXPECT_FALSE(Sesion().ContraseniasActivas);

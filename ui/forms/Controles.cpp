@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
     auto* boton = new QPushButton(texto, padre);
@@ -24,6 +25,12 @@ QLineEdit* CampoClave(QWidget* padre, const QString& nombre) {
     auto* campo = new QLineEdit(padre);
     campo->setObjectName(nombre);
     campo->setEchoMode(QLineEdit::Password);
+    return campo;
+}
+
+QLineEdit* CampoClaveNumerica(QWidget* padre, const QString& nombre) {
+    QLineEdit* campo = CampoClave(padre, nombre);
+    campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), campo));
     return campo;
 }
 

@@ -18,6 +18,8 @@ QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto);
 QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QWidget* campo);
 // A field whose text is never shown.
 QLineEdit* CampoClave(QWidget* padre, const QString& nombre);
+// A user's password field: passwords are numbers, so it takes digits only.
+QLineEdit* CampoClaveNumerica(QWidget* padre, const QString& nombre);
 // A plain field of at most `largo` characters.
 QLineEdit* Linea(QWidget* padre, const QString& nombre, int largo);
 // A field of at most `largo` characters with the system's keys (CampoTexto).

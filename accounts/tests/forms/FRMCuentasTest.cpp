@@ -150,11 +150,34 @@ TEST_P(FormCuentas, ModificaConEnterEnLaGrilla) {
     c.CMDAceptar->click();
     EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Falta Cuenta Traslación")});
     EXPECT_EQ(c.TABFicha->currentIndex(), 1);
-    c.CMDGrupoTras->click();
+    // The group is a field of the keyboard: it has the focus, Space and the arrows change it,
+    // Enter moves on.
+    ASSERT_EQ(Foco(), QStringLiteral("CMDGrupoTras"));
+    Pulsa(Qt::Key_Space);
+    EXPECT_EQ(c.CMDGrupoTras->Valor(), QStringLiteral("1"));
+    Pulsa(Qt::Key_Up);
+    Pulsa(Qt::Key_Right);
+    EXPECT_EQ(c.CMDGrupoTras->Valor(), QStringLiteral("3"));
+    Pulsa(Qt::Key_Down);
+    EXPECT_EQ(c.CMDGrupoTras->Valor(), QStringLiteral("2"));
+    Pulsa(Qt::Key_Return);
+    EXPECT_NE(Foco(), QStringLiteral("CMDGrupoTras"));
+    EXPECT_EQ(c.CMDGrupoTras->Valor(), QStringLiteral("2"));
+    // The other three are reached by Enter as well.
+    QStringList recorridos;
+    c.TXTNombre->setFocus();
+    for (int i = 0; i < 40 && Foco() != u"CMDAceptar"; ++i) {
+        recorridos << Foco();
+        Pulsa(Qt::Key_Return);
+    }
+    for (const char* campo : {"CMDSubdiario", "CMDCotizTras", "CMDGrupoREI", "CMDGrupoTras"})
+        EXPECT_TRUE(recorridos.contains(QLatin1String(campo)))
+            << campo << ": " << recorridos.join(u' ').toStdString();
     c.CMDAceptar->click();
     EXPECT_EQ(c.TABFicha->currentIndex(), 0);
     EXPECT_EQ(Columna(QStringLiteral("SELECT NOMCUENTA FROM CUENTAS")),
               QStringList{QStringLiteral("Caja chica")});
+    EXPECT_EQ(Columna(QStringLiteral("SELECT NROCTATRAS FROM CUENTAS")), QStringList{QStringLiteral("2")});
 }
 
 TEST_P(FormCuentas, AceptarRevisaNumeroYEquivalencia) {

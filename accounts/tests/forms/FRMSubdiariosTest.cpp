@@ -167,12 +167,12 @@ TEST_P(FormSubdiarios, CuitIncorrectoPreguntaYNoImpideGrabar) {
     s.PopUpABM->findChild<QAction*>(QStringLiteral("MNUNuevo"))->trigger();
     s.TXTNumero->setText(QStringLiteral("V001"));
     s.TXTNombre->setText(QStringLiteral("Cliente"));
-    s.TXTCuit->setText(QStringLiteral("20123456786"));
+    s.TXTCuit->setText(QStringLiteral("20123456781"));
     Contesta(QMessageBox::Ok);
     s.CMDAceptar->click();
     EXPECT_EQ(cajas, QStringList{QStringLiteral("Dígito Verificador Incorrecto|Nro. de C.U.I.T.|&Cancelar")});
     EXPECT_EQ(Columna(QStringLiteral("SELECT CUIT FROM SUBDIARI")),
-              QStringList{QStringLiteral("20123456786")});
+              QStringList{QStringLiteral("20123456781")});
     Activa();
 
     // Modifying with keys: leaving the tax id asks; Cancel does not keep it from being saved.
@@ -256,9 +256,9 @@ TEST_P(FormSubdiarios, ModificaEliminaYRenumera) {
     Escribe(QStringLiteral("V003"));
     s.CMDAceptar->click();
     EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Ya existe una cuenta con ese número")});
-    EXPECT_EQ(s.TABFicha->currentIndex(), 0);
-    Fila(0);
-    s.PopUpABM->findChild<QAction*>(QStringLiteral("MNURenumerar"))->trigger();
+    // The failed renumbering keeps the form open on the number, to be typed again.
+    EXPECT_EQ(s.TABFicha->currentIndex(), 1);
+    EXPECT_EQ(Foco(), QStringLiteral("TXTNumero"));
     s.TXTNumero->selectAll();
     Escribe(QStringLiteral("V002"));
     s.CMDAceptar->click();

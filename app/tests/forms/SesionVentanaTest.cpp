@@ -25,13 +25,6 @@
 #include <QTreeWidget>
 
 namespace {
-void EligeEmpresa(QWidget& w, const QString& nombre) {
-    auto* lista = w.findChild<QTreeWidget*>(QStringLiteral("LSTEmpresas"));
-    for (int i = 0; i < lista->topLevelItemCount(); ++i)
-        if (lista->topLevelItem(i)->text(0) == nombre) lista->setCurrentItem(lista->topLevelItem(i));
-    w.findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
-}
-
 QString Panel(MDIMenuPrincipal& v, const QString& inicio) {
     for (QLabel* l : v.statusBar()->findChildren<QLabel*>())
         if (l->text().startsWith(inicio)) return l->text();
@@ -192,7 +185,8 @@ TEST_F(SesionVentanaTest, UnUsuarioNegadoEnElEditorDePermisosNoVeElItem) {
     EXPECT_FALSE(v.Item(QStringLiteral("Archivo"), 5)->isEnabled()) << "only ADMIN";
 }
 
-// Removing the ADMIN password ("0") ends the logins: the status bar names nobody any more.
+// Removing the ADMIN password ("0", and Yes to its own question) ends the logins: the status bar
+// names nobody any more.
 TEST_F(SesionVentanaTest, SinContraseniaDeAdminLaBarraNoNombraUsuario) {
     MDIMenuPrincipal& v = Arranca();
     Ingresa(v, EmpresaConLogin().nombre, QStringLiteral("ADMIN"), QStringLiteral("1234"));
@@ -203,6 +197,7 @@ TEST_F(SesionVentanaTest, SinContraseniaDeAdminLaBarraNoNombraUsuario) {
         QTest::keyClicks(f.TXTConfAdmin, "0");
         QTest::mouseClick(f.CMDAceptar, Qt::LeftButton);
     });
+    port.respuestas = {true};
     v.Item(QStringLiteral("Archivo"), 5)->trigger();
     EXPECT_FALSE(Sesion().ContraseniasActivas);
     EXPECT_EQ(Panel(v, QStringLiteral("Usuario:")), QStringLiteral("Usuario:"));

@@ -7,9 +7,19 @@
 #include "data/tests/support/EntornoPrueba.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 #include <tuple>
+
+// In the company list: chooses `nombre` and accepts.
+inline void EligeEmpresa(QWidget& w, const QString& nombre) {
+    auto* lista = w.findChild<QTreeWidget*>(QStringLiteral("LSTEmpresas"));
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(0) == nombre) lista->setCurrentItem(lista->topLevelItem(i));
+    w.findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
+}
 
 // A start of the program on a settings file of its own, with regional settings the system
 // accepts whatever the machine's locale.

@@ -17,7 +17,6 @@
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -221,11 +220,6 @@ TEST_P(FormAsientos, AsientoCompletoDesdeElTeclado) {
     Pulsa(Qt::Key_T, Qt::AltModifier);
     ASSERT_EQ(Foco(), QStringLiteral("TXTTexto"));
     Escribe(QStringLiteral("VENTA CONTADO"));
-    // QMT6_CAPTURAS=dir leaves a picture of the entry there (docs/asientos.png).
-    if (const QString dir = qEnvironmentVariable("QMT6_CAPTURAS"); !dir.isEmpty()) {
-        a.resize(1000, 600);
-        EXPECT_TRUE(a.grab().save(QDir(dir).filePath(QStringLiteral("asientos.png"))));
-    }
     EnterHasta("CMDAceptar");
     Pulsa(Qt::Key_Return);
     ASSERT_EQ(a.TABAsientos->currentIndex(), 0);
@@ -286,6 +280,26 @@ TEST_P(FormAsientos, AsientoCompletoDesdeElTeclado) {
     SinDiferencias();
 }
 
+// A typed amount is read as typed: 87654321098765.43 has more digits than a double keeps (it
+// would be stored as ...765.44).
+TEST_P(FormAsientos, ImporteTecleadoSinPasarPorUnDouble) {
+    if (GetParam() == u"SQLITE" || GetParam() == u"FIREBIRD")
+        GTEST_SKIP()
+            << "the exact range of the product refuses such an amount; within it a double loses no cent";
+    FRMAsientos& a = Abre();
+    NuevoAsiento();
+    Pulsa(Qt::Key_Insert);
+    const QString importe =
+        QStringLiteral("87654321098765") + Sesion().SeparadorDecimal + QStringLiteral("43");
+    ASSERT_NO_FATAL_FAILURE(HastaImporte("1101", "0102", false, ""));
+    Escribe(importe);
+    EnterHasta("CMDAceptarRng");
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(Lineas(QStringLiteral("A00057")), QStringList{"0001|1101|0102|D|87654321098765.43|"})
+        << port.Textos().join(u'\n').toStdString();
+    EXPECT_EQ(a.TABAsientos->currentIndex(), 2) << "the next line is open";
+}
+
 // A template entry: amounts typed once, lines from template 01 with its percentages.
 TEST_P(FormAsientos, AsientoTipoDesdeElTeclado) {
     QString linea1(100, u' '), linea2(100, u' ');
@@ -335,7 +349,8 @@ TEST_P(FormAsientos, AsientoTipoDesdeElTeclado) {
 }
 
 // A line with its tax detail: voucher class "F", an account with subledger accounts; the
-// "&Importes" dialog splits the 121 typed; a line without a subledger account keeps none.
+// "&Importes" dialog splits the 121 typed, and again the 242 it becomes; a line without a
+// subledger account keeps none.
 TEST_P(FormAsientos, RenglonConDetalleDeImpuestos) {
     Sesion().Parametros.TasaIva = 21;
     QString factura = QStringLiteral("FACTURA C").leftJustified(100);
@@ -372,17 +387,34 @@ TEST_P(FormAsientos, RenglonConDetalleDeImpuestos) {
     Pulsa(Qt::Key_Return);
     Reactiva();
     ASSERT_EQ(Foco(), QStringLiteral("CMDImportes"));
-    Pulsa(Qt::Key_Tab);
-    ASSERT_EQ(Foco(), QStringLiteral("CMDAceptarRng"));
+    // The amount changes after the split (121 to 242): accepting the line warns and opens the
+    // split again, so that the VAT books agree with the line.
+    a.TXTImporte->setFocus();
+    Escribe(QStringLiteral("242"));
+    AlAbrir<FRMImportes>([](FRMImportes& d) {
+        EXPECT_EQ(d.TXTTotal->ValorImporte(), Monto("242"));
+        EXPECT_EQ(d.TXTImporte[NetoGravado]->ValorImporte(), Monto("100"));
+        d.TXTImporte[NetoGravado]->FijaImporte(Monto("200"));
+        d.TXTImporte[Iva]->FijaImporte(Monto("42"));
+        d.CMDAceptar->click();
+    });
+    port.registros.clear();
+    a.CMDAceptarRng->setFocus();
     Pulsa(Qt::Key_Return);
-    Linea("4101", "", true, "121", "VENTA");
+    Reactiva();
+    EXPECT_EQ(port.Textos(),
+              QStringList{QStringLiteral("El Importe del Renglón cambió: revise el detalle de Importes.")});
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM ASIENTOI")), 0) << "not written yet";
+    a.CMDAceptarRng->setFocus();
+    Pulsa(Qt::Key_Return);
+    Linea("4101", "", true, "242", "VENTA");
     Recordset rs;
     QString sql = QStringLiteral(
         "SELECT RNG, SUBDIARIO, NETOGRAVADO, IVA, TASAIVA, FECEMISION FROM ASIENTOI ORDER BY RNG");
     ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
     EXPECT_EQ(rs.Texto(QStringLiteral("SUBDIARIO")), QStringLiteral("V001"));
-    EXPECT_EQ(rs.ImporteDe(QStringLiteral("NETOGRAVADO")), Monto("100"));
-    EXPECT_EQ(rs.ImporteDe(QStringLiteral("IVA")), Monto("21"));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("NETOGRAVADO")), Monto("200"));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("IVA")), Monto("42"));
     EXPECT_DOUBLE_EQ(rs.Numero(QStringLiteral("TASAIVA")), 21);
     EXPECT_EQ(rs.FechaDe(QStringLiteral("FECEMISION")), Dia(2024, 12, 30));
     rs.Siguiente();

@@ -127,6 +127,39 @@ TEST_P(FRMPasswordTest, MuestraSinContraseniasYEditaConLosComandosDeLaGrilla) {
         << "vacía: sin cambios";
 }
 
+TEST_P(FRMPasswordTest, ClavesSoloDeDigitosYQuitarLaDeAdminSeConfirma) {
+    Abre();
+    // Letters never reach a password field.
+    QTest::keyClicks(f->TXTClaveAdmin, "a0b");
+    QTest::keyClicks(f->TXTConfAdmin, "x0");
+    EXPECT_EQ(f->TXTClaveAdmin->text(), QStringLiteral("0"));
+    port.respuestas = {false};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    ASSERT_EQ(port.registros.size(), 2u);
+    EXPECT_EQ(port.registros[0].tipo, QStringLiteral("Pregunta"));
+    EXPECT_EQ(port.registros[1].texto, QStringLiteral("La contraseña de Admin no fue eliminada."));
+    EXPECT_TRUE(VerificaHash(a.Archivo().cabecera.claveAdmin, QStringLiteral("4711")));
+
+    // A name the file cannot keep is refused, not turned into "??".
+    QTest::keyClick(f->Tabla->Vista(), Qt::Key_Minus);
+    f->TXTNombre->setText(QStringLiteral("ЖЖ"));
+    QTest::keyClicks(f->TXTClave, "9z8y7x6");
+    QTest::keyClicks(f->TXTConfirmacion, "9876");
+    EXPECT_EQ(f->TXTClave->text(), QStringLiteral("9876"));
+    port.registros.clear();
+    QTest::mouseClick(f->CMDAplicar, Qt::LeftButton);
+    EXPECT_EQ(port.Textos(),
+              QStringList{QStringLiteral("El nombre del usuario tiene caracteres que no se pueden grabar.")});
+    QTest::mouseClick(f->CMDCancelarUsuario, Qt::LeftButton);
+
+    // Confirmed, the zero removes it: no login is asked any more.
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(a.Archivo().cabecera.ContraseniasActivas());
+}
+
 // "5" lists the selected user, "6" every user, to the target the output dialog gives; the form
 // comes back as it was.
 TEST_P(FRMPasswordTest, ListaElUsuarioElegidoOTodos) {
