@@ -391,7 +391,7 @@ private:
         const auto suma = indiceSumas_.constFind(entrada);
         if (suma == indiceSumas_.cend()) {
             indiceSumas_.insert(entrada, res_.desbalanceados.size());
-            res_.desbalanceados.push_back({r.FECHA, numero, r.IMPSLOCAL});
+            res_.desbalanceados.push_back({f_.tipo, r.FECHA, numero, r.IMPSLOCAL});
         } else {
             res_.desbalanceados[*suma].diferencia += r.IMPSLOCAL;
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Fecha.h"
 #include "data/Importe.h"
+#include "entries/Verificacion.h"
 #include <QString>
 #include <vector>
 
@@ -41,13 +42,6 @@ struct PedidoImportacion {
     bool preguntaTope = true;
     PoliticaImportacion politica;
     const bool* interrumpir = nullptr;
-};
-
-// An imported entry whose lines do not add up to zero.
-struct AsientoDesbalanceado {
-    Fecha fecha = 0;
-    QString asiento;
-    Importe diferencia; // debits minus credits, local currency
 };
 
 struct ResultadoImportacion {
