@@ -225,7 +225,7 @@ bool EliminaTodo(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, const QStri
 bool EliminaAsientos(Conexion& cn, const FamiliaAsiento& f, const std::vector<AsientoGrilla>& asientos,
                      const QString& bloqueos, const PeriodoAsientos& periodo) {
     for (const AsientoGrilla& a : asientos) {
-        const QString refusal = ControlPrevio(QStringLiteral("7"), a, bloqueos, periodo);
+        const QString refusal = ControlPrevio(ComandoAsiento::EliminacionMultiple, a, bloqueos, periodo);
         if (!refusal.isEmpty()) {
             Avisa(refusal);
             return false;

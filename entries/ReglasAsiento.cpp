@@ -13,6 +13,12 @@ bool Bloqueado(const QString& bloqueos, int posicion) {
     return Marca(bloqueos, posicion, u'S');
 }
 
+// Lock 6 "N" keeps the commands inside the entry period.
+QString FueraDelPeriodo(Fecha fecha, const QString& bloqueos, const PeriodoAsientos& periodo) {
+    if (Marca(bloqueos, 6, u'N') && !periodo.Contiene(fecha)) return QStringLiteral("Fecha Fuera de Rango.");
+    return {};
+}
+
 } // namespace
 
 QString NumeroAsiento(const QString& tecleado, const QString& prefijo) {
@@ -30,20 +36,13 @@ QString CeroIzquierda(const QString& texto, int largo) {
 }
 
 std::vector<int> BloqueosComando(const QString& comando) {
-    static const std::pair<const char*, std::vector<int>> tabla[] = {
-        {"N", {1}}, {"E", {2}},  {"M", {3}},          {"5", {4}},   {"6", {5}},
-        {"7", {7}}, {"8", {12}}, {"10", {14, 11, 6}}, {"11", {15}}, {"12", {13}}};
-    for (const auto& [c, p] : tabla)
-        if (comando == QLatin1String(c)) return p;
-    return {};
+    const auto c = ComandoAsientoDeCodigo(comando);
+    return c ? Definicion(*c).bloqueos : std::vector<int>{};
 }
 
 std::vector<int> BloqueosComandoRenglon(const QString& comando) {
-    static const std::pair<const char*, std::vector<int>> tabla[] = {
-        {"5", {2}}, {"6", {8}}, {"8", {3}}, {"9", {16}}};
-    for (const auto& [c, p] : tabla)
-        if (comando == QLatin1String(c)) return p;
-    return {};
+    const auto c = ComandoRenglonDeCodigo(comando);
+    return c ? Definicion(*c).bloqueos : std::vector<int>{};
 }
 
 int BloqueoQueImpide(const std::vector<int>& posiciones, const QString& bloqueos) {
@@ -54,13 +53,17 @@ int BloqueoQueImpide(const std::vector<int>& posiciones, const QString& bloqueos
 
 QString ControlPrevio(const QString& comando, const AsientoGrilla& a, const QString& bloqueos,
                       const PeriodoAsientos& periodo) {
-    if (Marca(bloqueos, 6, u'N') && !periodo.Contiene(a.fecha))
-        return QStringLiteral("Fecha Fuera de Rango.");
-    static const QStringList origen{"M", "E", "5", "6", "7", "11"};
-    if (a.origen.trimmed() != u"CC" && Bloqueado(bloqueos, 10) && origen.contains(comando))
+    if (const auto c = ComandoAsientoDeCodigo(comando)) return ControlPrevio(*c, a, bloqueos, periodo);
+    return FueraDelPeriodo(a.fecha, bloqueos, periodo);
+}
+
+QString ControlPrevio(ComandoAsiento comando, const AsientoGrilla& a, const QString& bloqueos,
+                      const PeriodoAsientos& periodo) {
+    if (const QString fuera = FueraDelPeriodo(a.fecha, bloqueos, periodo); !fuera.isEmpty()) return fuera;
+    const DefinicionAsiento& d = Definicion(comando);
+    if (a.origen.trimmed() != u"CC" && Bloqueado(bloqueos, 10) && d.controlaOrigen)
         return QStringLiteral("Este Asiento fue generado por otra Opción.");
-    static const QStringList cierre{"M", "5", "6"};
-    if (EsNumeroDeCierre(a.asiento) && cierre.contains(comando))
+    if (EsNumeroDeCierre(a.asiento) && d.refusaCierre)
         return QStringLiteral("No se puede realizar esta operación con este Asiento.");
     return {};
 }

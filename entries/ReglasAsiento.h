@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Fecha.h"
 #include "data/Importe.h"
+#include "entries/ComandosAsiento.h"
 #include <QString>
 #include <optional>
 #include <vector>
@@ -15,8 +16,8 @@ QString NumeroAsiento(const QString& tecleado, const QString& prefijo);
 // Zero-padded to `largo` digits ("7" → "0007"); blank stays blank.
 QString CeroIzquierda(const QString& texto, int largo);
 
-// The lock positions of an entry command ("N", "E", "M", "5", "6", "7", "8", "10", "11", "12")
-// and of a line command ("5", "6", "8", "9"); none for the others. Every one must be "N".
+// The lock positions of the command whose menu code is `comando` (entry or line), from the
+// commands' tables; none for an unknown code. Every one must be "N".
 std::vector<int> BloqueosComando(const QString& comando);
 std::vector<int> BloqueosComandoRenglon(const QString& comando);
 // The first lock of the command held by the lock text, or 0.
@@ -35,7 +36,10 @@ struct PeriodoAsientos {
 };
 
 // The checks before an entry command on an entry: the date inside the period (lock 6 "N"), the
-// origin (lock 10 "S") and the closing numbers. The refusal text, or empty.
+// origin (lock 10 "S") and the closing numbers. The refusal text, or empty. By menu code, an
+// unknown one getting the date check only.
+QString ControlPrevio(ComandoAsiento comando, const AsientoGrilla& a, const QString& bloqueos,
+                      const PeriodoAsientos& periodo);
 QString ControlPrevio(const QString& comando, const AsientoGrilla& a, const QString& bloqueos,
                       const PeriodoAsientos& periodo);
 
