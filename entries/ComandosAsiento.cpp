@@ -20,8 +20,8 @@ const std::vector<DefinicionAsiento>& ComandosAsiento() {
     using C = ComandoAsiento;
     // clang-format off
     static const std::vector<DefinicionAsiento> tabla{
-        //  command                   code  caption                   locks         row    origin closing key    state
-        {C::Nuevo,               "N",  "Nuevo",                  {1},          false, false, false, true,  "NUEVO"},
+        //  command                   code  caption                   locks         row    origin closing newkey state
+        {C::Nuevo,               "N",  "Nuevo",                  {1},          false, false, false, false, "NUEVO"},
         {C::Eliminar,            "E",  "Eliminar",               {2},          true,  true,  false, false},
         {C::Modificar,           "M",  "Modificar",              {3},          true,  true,  true,  false, "MODIFICAR"},
         {C::Renumerar,           "5",  "Renumerar",              {4},          true,  true,  true,  true,  "RENUMERAR"},

@@ -38,7 +38,7 @@ struct DefinicionAsiento {
     bool sobreFila = false;         // acts on the list's current entry, after the checks before a command
     bool controlaOrigen = false;    // lock 10 refuses it on an entry another option generated
     bool refusaCierre = false;      // refused on a closing entry number
-    bool tecleaClave = false;       // the header takes a new date and number, then "&Continuar"
+    bool otraClave = false;         // takes the entry to the date and number typed in the header
     const char* estado = nullptr;   // the open entry's state caption
     const char* soloTipo = nullptr; // offered only in this family
 };

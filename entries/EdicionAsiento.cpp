@@ -106,13 +106,13 @@ QString ControlNumeracion(Conexion& cn, const FamiliaAsiento& f, const QString& 
                           const ClaveAsiento& origen, const ClaveAsiento& nueva) {
     const bool mismaClave = static_cast<qint64>(origen.fecha) == static_cast<qint64>(nueva.fecha) &&
                             origen.asiento.trimmed() == nueva.asiento.trimmed();
-    if ((comando == u"5" || comando == u"6" || comando == u"11") && mismaClave)
-        return QStringLiteral("No se ha modificado.");
+    const auto c = ComandoAsientoDeCodigo(comando);
+    if (c && Definicion(*c).otraClave && mismaClave) return QStringLiteral("No se ha modificado.");
     Recordset rs;
     if (!ExisteAsiento(cn, nueva.fecha, nueva.asiento, f.cabecera, rs)) return {};
     for (; !rs.Eof(); rs.Siguiente()) {
         const bool esOrigen =
-            comando == u"5" &&
+            c == ComandoAsiento::Renumerar &&
             static_cast<qint64>(rs.FechaDe(QStringLiteral("FECHA"))) == static_cast<qint64>(origen.fecha) &&
             rs.Texto(QStringLiteral("ASIENTO")).trimmed() == origen.asiento.trimmed();
         if (!esOrigen) return QStringLiteral("Ya existe un Asiento con esa numeración.");

@@ -13,6 +13,7 @@
 #include "entries/forms/ElegirCodigos.h"
 #include "entries/forms/FRMAsientos.h"
 #include "entries/forms/ImpresionAsientos.h"
+#include "entries/forms/MenuComandos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/ComboCodigos.h"
@@ -97,10 +98,9 @@ PanelAsiento::PanelAsiento(FRMAsientos& formulario) : f_(formulario) {
     v->addLayout(cierre);
     if (!familia.libros) lblAjuste->hide(), TXTFAjusteGral->hide();
 
-    PopUpRenglones = Nombrado(new QMenu(&f_), QStringLiteral("PopUpRenglones"));
-    for (const DefinicionRenglon& d : ComandosRenglon())
-        if (Ofrece(d, familia.libros))
-            PopUpRenglones->addAction(QString::fromUtf8(d.titulo))->setData(QString::fromLatin1(d.codigo));
+    PopUpRenglones =
+        MenuComandos(&f_, QStringLiteral("PopUpRenglones"), ComandosRenglon(),
+                     [&familia](const DefinicionRenglon& d) { return Ofrece(d, familia.libros); });
     connect(PopUpRenglones, &QMenu::triggered, this, [this](QAction* a) {
         if (const auto c = ComandoRenglonDeCodigo(a->data().toString())) ProcesarRenglon(*c);
     });
@@ -161,7 +161,7 @@ void PanelAsiento::ActualizaDiferencias() {
 
 void PanelAsiento::HabilitaCampos() {
     const DefinicionAsiento* d = comando_ ? &Definicion(*comando_) : nullptr;
-    const bool cabecera = d && d->tecleaClave && !cabeceraGrabada_;
+    const bool cabecera = d && (d->otraClave || (*comando_ == ComandoAsiento::Nuevo && !cabeceraGrabada_));
     const bool abierto = d && !cabecera;
     for (QWidget* w : std::initializer_list<QWidget*>{TXTFecha, CMDLupa, TXTAsiento, CMBCodigo, TXTCasa,
                                                       TXTNumero, CMDContinuar})
@@ -174,11 +174,7 @@ void PanelAsiento::HabilitaCampos() {
 }
 
 void PanelAsiento::Menu() {
-    for (QAction* a : PopUpRenglones->actions()) {
-        const auto c = ComandoRenglonDeCodigo(a->data().toString());
-        a->setEnabled(c && !BloqueoQueImpide(Definicion(*c).bloqueos, f_.Bloqueos()));
-    }
-    PopUpRenglones->popup(QCursor::pos());
+    MuestraMenu(*PopUpRenglones, BloqueosComandoRenglon, f_.Bloqueos());
 }
 
 void PanelAsiento::Abre(ComandoAsiento comando, const AsientoGrilla& a) {
@@ -339,9 +335,7 @@ void PanelAsiento::CancelaAsiento() {
         return;
     }
     // A command that takes the entry to a new key leaves it as it was.
-    const bool aOtraClave = *comando_ == ComandoAsiento::Renumerar || *comando_ == ComandoAsiento::Copiar ||
-                            *comando_ == ComandoAsiento::Revertir;
-    if (!abierto_.ASIENTO.isEmpty() && !aOtraClave) {
+    if (!abierto_.ASIENTO.isEmpty() && !Definicion(*comando_).otraClave) {
         ActualizaDiferencias();
         if (!diferencias_.Balancea()) {
             f_.Avisa(QStringLiteral("El Asiento No Balancea"));

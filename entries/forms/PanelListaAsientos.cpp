@@ -11,6 +11,7 @@
 #include "entries/forms/ColumnasAsientos.h"
 #include "entries/forms/FRMAsientos.h"
 #include "entries/forms/ImpresionAsientos.h"
+#include "entries/forms/MenuComandos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
@@ -47,10 +48,8 @@ PanelListaAsientos::PanelListaAsientos(FRMAsientos& formulario) : f_(formulario)
     v->addLayout(fechas);
     v->addWidget(Tabla, 1);
 
-    PopUpAsientos = Nombrado(new QMenu(&f_), QStringLiteral("PopUpAsientos"));
-    for (const DefinicionAsiento& d : ComandosAsiento())
-        if (Ofrece(d, familia.tipo))
-            PopUpAsientos->addAction(QString::fromUtf8(d.titulo))->setData(QString::fromLatin1(d.codigo));
+    PopUpAsientos = MenuComandos(&f_, QStringLiteral("PopUpAsientos"), ComandosAsiento(),
+                                 [&familia](const DefinicionAsiento& d) { return Ofrece(d, familia.tipo); });
     connect(PopUpAsientos, &QMenu::triggered, this, [this](QAction* a) {
         if (const auto c = ComandoAsientoDeCodigo(a->data().toString())) Procesar(*c);
     });
@@ -103,11 +102,7 @@ std::vector<AsientoGrilla> PanelListaAsientos::Seleccionados() {
 }
 
 void PanelListaAsientos::Menu() {
-    for (QAction* a : PopUpAsientos->actions()) {
-        const auto c = ComandoAsientoDeCodigo(a->data().toString());
-        a->setEnabled(c && !BloqueoQueImpide(Definicion(*c).bloqueos, f_.Bloqueos()));
-    }
-    PopUpAsientos->popup(QCursor::pos());
+    MuestraMenu(*PopUpAsientos, BloqueosComando, f_.Bloqueos());
 }
 
 void PanelListaAsientos::Procesar(ComandoAsiento comando) {
