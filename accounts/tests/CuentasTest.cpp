@@ -336,8 +336,13 @@ TEST_P(Cuentas, GrabaCuentaAuditaCambios) {
     r.NOMCUENTA = QStringLiteral("Caja chica");
     ASSERT_TRUE(GrabaCuenta(r, QStringLiteral("M"), antes, Libros(), cn()));
     EXPECT_EQ(Auditadas(), (QStringList{QStringLiteral("N|1101"), QStringLiteral("M|1101")}));
-    EXPECT_EQ(Valores(QStringLiteral("SELECT DETALLES FROM AUDITC WHERE OPERACION = 'M'")).join(QString()),
-              QStringLiteral("NOMCUENTA = Caja - Caja chica"));
+    // The modification stamp is audited too when the clock's second turned between the two saves.
+    const QStringList cambios = Valores(QStringLiteral("SELECT DETALLES FROM AUDITC WHERE OPERACION = 'M'"))
+                                    .join(QString())
+                                    .split(u" ; ");
+    EXPECT_EQ(cambios.value(0), QStringLiteral("NOMCUENTA = Caja - Caja chica"));
+    for (const QString& otro : cambios.mid(1))
+        EXPECT_TRUE(otro.startsWith(QStringLiteral("FECMODI = "))) << otro.toStdString();
     EXPECT_EQ(Valores(QStringLiteral("SELECT USUARIO FROM CUENTAS")), QStringList{QStringLiteral("ANA")});
 }
 
