@@ -1,7 +1,7 @@
 #pragma once
 #include "data/ContextoSesion.h"
-#include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/PrimeraColumna.h"
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
@@ -43,14 +43,7 @@ protected:
         return w ? w->objectName() : QString();
     }
     // The first column of `sql`, trimmed.
-    QStringList Columna(const QString& sql) {
-        QStringList r;
-        Recordset rs;
-        QString s = sql;
-        for (AbreRecordset(rs, s, cn()); !rs.Eof(); rs.Siguiente())
-            r << rs.Texto(rs.NombreCampo(0)).trimmed();
-        return r;
-    }
+    QStringList Columna(const QString& sql) { return PrimeraColumna(sql, cn()); }
     // Row `n` of the grid, with the focus on it.
     void Fila(int n) {
         f->Tabla->FijaFilaActual(n);
