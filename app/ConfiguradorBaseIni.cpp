@@ -12,12 +12,12 @@ const QString kSeccion = QStringLiteral("CONTABILIDAD");
 
 // The grid conventions are those of the main connection: on this platform the grid's filter
 // runs in the database too, so the old client-side literals would be sent to it.
-ProductoEditor Nativo(const char* nombre, const char* motor, bool archivo) {
+ProductoEditor Nativo(const char* nombre, bool archivo) {
     ProductoEditor p;
     p.nombre = QString::fromUtf8(nombre);
     p.proveedor = QString();
     p.conexion = QString();
-    p.principal = p.grilla = ConvencionesDe(QString::fromUtf8(motor));
+    p.principal = p.grilla = Producto(p.nombre).convenciones;
     p.buscaArchivo = archivo;
     if (archivo) p.filtroArchivo = QStringLiteral("SQLite (*.db *.sqlite);;Todos los archivos (*)");
     return p;
@@ -27,18 +27,18 @@ ProductoEditor Odbc(const char* nombre, std::optional<QString> conexion) {
     ProductoEditor p;
     p.nombre = QString::fromUtf8(nombre);
     p.conexion = std::move(conexion);
-    p.principal = p.grilla = ConvencionesDe(p.nombre);
+    p.principal = p.grilla = Producto(p.nombre).convenciones;
     return p;
 }
 
 std::vector<ProductoEditor> Construye() {
-    ProductoEditor sqlite = Nativo("SQLite", "SQLITE", true);
+    ProductoEditor sqlite = Nativo("SQLite", true);
     sqlite.usuario = QString();
-    ProductoEditor mysql = Nativo("MySQL", "MYSQL", false);
+    ProductoEditor mysql = Nativo("MySQL", false);
     mysql.usuario = QString();
-    ProductoEditor firebird = Nativo("Firebird", "FIREBIRD", false);
+    ProductoEditor firebird = Nativo("Firebird", false);
     firebird.usuario = QString();
-    ProductoEditor interbase = Nativo("InterBase", "INTERBASE", false);
+    ProductoEditor interbase = Nativo("InterBase", false);
     interbase.usuario = QString();
     ProductoEditor sqlServer = Odbc("SQL Server", std::nullopt);
     sqlServer.usuario = QStringLiteral("SA");
@@ -61,7 +61,7 @@ std::vector<ProductoEditor> Construye() {
     sinConexion.cursorServidor = sinConexion.cursorServidorDatos = false;
     sinConexion.sinConexion = true;
     return {sqlite,
-            Nativo("PostgreSQL", "POSTGRESQL", false),
+            Nativo("PostgreSQL", false),
             mysql,
             firebird,
             interbase,

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/ConfiguracionBD.h"
+#include "data/ProductoBD.h"
 #include <QString>
 #include <optional>
 #include <vector>

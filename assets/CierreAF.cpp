@@ -11,6 +11,7 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
+#include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include "data/UnidadDeTrabajo.h"
 #include <QRegularExpression>
@@ -51,11 +52,6 @@ QString SentenciaCierre(const QString& numero, const QString& libro, double tran
     sql += QStringLiteral(",FECHAAMORT") + libro + u'=' + FechaSQL(amortizado, c);
     if (conAjuste) sql += QStringLiteral(",AMORPERSAML") + libro + QStringLiteral("=0");
     return sql + QStringLiteral(" WHERE ") + IgualSQL(QStringLiteral("NUMERO"), numero, c);
-}
-
-// Products whose DDL can be rolled back with the rest of the transaction.
-bool DDLEnTransaccion(const QString& motor) {
-    return motor == u"SQLITE" || motor == u"POSTGRESQL";
 }
 
 // The columns the company's BIENES has, with the types of the house schema.
@@ -166,7 +162,7 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
     const ParametrosGenerales& p = Sesion().Parametros;
     const QString& libro = pedido.libro;
     const bool conCopia = !pedido.copia.isEmpty();
-    const bool ddlDentro = DDLEnTransaccion(cn.Motor());
+    const bool ddlDentro = Producto(cn.Motor()).ddlEnTransaccion;
     const std::vector<ColumnaEsquema> columnas = ColumnasBienes(cn);
     const bool conAjuste = p.AmortizacionConAjuste == u"S";
     // The period closed is the track's own: the procedure dates may have been left by a calculation

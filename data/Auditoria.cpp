@@ -3,6 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/ProductoBD.h"
 #include <QRegularExpression>
 #include <QSqlField>
 
@@ -68,7 +69,7 @@ QString TextoCampo(const QSqlField& campo) {
 QString SentenciaAuditoria(const QString& usuario, const QString& menu, const QString& operacion,
                            const QString& clave, const QString& detalles, const QString& tabla,
                            bool conDetalles, const ConfiguracionBD& c, ValoresSQL& valores) {
-    const bool oracle = c.MotorBase.trimmed().toUpper() == u"ORACLE";
+    const QString& secuencia = Producto(c.MotorBase).siguienteDeSecuencia;
     valores.Texto(usuario.left(8))
         .Momento(Ahora())
         .Texto(menu)
@@ -77,10 +78,10 @@ QString SentenciaAuditoria(const QString& usuario, const QString& menu, const QS
         .Texto(conDetalles ? detalles.trimmed() : QString())
         .Texto(tabla);
     return QStringLiteral(" INSERT INTO AUDITC ") +
-           (oracle ? QStringLiteral("(SECUENCIA,USUARIO,FECHA,MENU,OPERACION,")
-                   : QStringLiteral("(USUARIO,FECHA,MENU,OPERACION,")) +
+           (secuencia.isEmpty() ? QStringLiteral("(USUARIO,FECHA,MENU,OPERACION,")
+                                : QStringLiteral("(SECUENCIA,USUARIO,FECHA,MENU,OPERACION,")) +
            QStringLiteral("CLAVE,DETALLES,TABLA) VALUES (") +
-           (oracle ? QStringLiteral("AUDITC_SECUENCIA.NEXTVAL,") : QString()) +
+           (secuencia.isEmpty() ? QString() : secuencia.arg(QStringLiteral("AUDITC_SECUENCIA")) + u',') +
            QStringLiteral("?,?,?,?,?,?,?)");
 }
 

@@ -3,7 +3,7 @@
 
 // The open company's database configuration, read from its Qmt6Base.ini.
 struct ConfiguracionBD {
-    QString MotorBase; // "SQLITE", "POSTGRESQL", "MYSQL", "FIREBIRD", "INTERBASE", "ACCESS", ...
+    QString MotorBase; // the product, as Producto() knows it
     QString Proveedor;
     QString Servidor;
     QString ArchivoBase;
@@ -27,13 +27,3 @@ struct ConfiguracionBD {
     bool UsaTransacciones = true;
     QString UsaDao = QStringLiteral("N");
 };
-
-// The SQL conventions of one product, used when a company's INI leaves a key empty.
-struct ConvencionesProducto {
-    QString Comodin;
-    QString DelimitadorFecha;
-    QString Concatenacion;
-    QString FormatoFecha;
-    QString SentenciaBorrado;
-};
-ConvencionesProducto ConvencionesDe(const QString& motorBase);

@@ -5,6 +5,7 @@
 #include "data/Esquema.h"
 #include "data/Ini.h"
 #include "data/Interaccion.h"
+#include "data/ProductoBD.h"
 #include <QFileInfo>
 
 namespace {
@@ -45,7 +46,7 @@ ConfiguracionBD ConfiguracionDeClaves(const QString& directorioEmpresa,
     c.TipoCursor = 3;
     // 3. Empty keys take the product's conventions (the old desktop ones are valid SQL nowhere here).
     c.MotorBase = lee("BASE").trimmed().toUpper();
-    const ConvencionesProducto conv = ConvencionesDe(c.MotorBase);
+    const ConvencionesProducto& conv = Producto(c.MotorBase).convenciones;
     c.Comodin = ConDefecto(lee("WILDCAR"), conv.Comodin);
     c.DelimitadorFecha = ConDefecto(lee("FECHA"), conv.DelimitadorFecha);
     c.SentenciaBorrado = ConDefecto(lee("DELETE_FROM"), conv.SentenciaBorrado);
@@ -76,7 +77,7 @@ ConfiguracionBD ConfiguracionDeClaves(const QString& directorioEmpresa,
         c.ArchivoBase.clear();
     }
     // 8. There is no DAO on this platform; the key stays in the file untouched.
-    if (c.MotorBase.startsWith(u"ACCESS")) c.UbicacionCursor = c.UbicacionCursorDatos = 2;
+    if (Producto(c.MotorBase).soloCursorServidor) c.UbicacionCursor = c.UbicacionCursorDatos = 2;
     c.UsaDao = QStringLiteral("N");
     return c;
 }

@@ -1,4 +1,5 @@
 #include "data/ProductoBD.h"
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +24,7 @@ ProductoBD SQLite() {
                      QStringLiteral("PRAGMA synchronous=NORMAL"), QStringLiteral("PRAGMA threads=2")};
     // REAL columns: sums and balance additions go through the exact functions of SumaExacta.
     p.sumaExacta = true;
+    p.columnasDeclaradas = QStringLiteral("PRAGMA table_info(%1)");
     p.ddl = {QStringLiteral("VARCHAR(%1)"),
              QStringLiteral("NUMERIC(19,4)"),
              QStringLiteral("NUMERIC(19,8)"),
@@ -109,6 +111,7 @@ ProductoBD MySQL() {
     p.conflicto = {{QStringLiteral("1213")}, {}};
     p.duplicado = {{QStringLiteral("1062")}, {}};
     p.loginRechazado = {{QStringLiteral("1045")}, {QStringLiteral("Access denied")}};
+    p.bytesPorCaracter = 4;
     p.reglas = ReglasDialecto::MySQL;
     p.barraEscapa = true;
     p.soloLectura = ModoSoloLectura::StartReadOnly;
@@ -140,11 +143,13 @@ ProductoBD Firebird(const QString& motor) {
                    {QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint")}};
     p.loginRechazado = {{QStringLiteral("335544472")},
                         {QStringLiteral("user name and password are not defined")}};
+    p.bytesPorCaracter = 4;
     p.reglas = ReglasDialecto::Firebird;
     p.largoLiteral = 8000;
     // Qt's driver starts every transaction itself and refuses SET TRANSACTION: nothing to enforce.
     p.soloLectura = ModoSoloLectura::NoAdmitido;
-    p.ddlEnTransaccion = true;
+    // A rollback undoes a CREATE TABLE, but the table only exists for DML once committed.
+    p.ddlEnTransaccion = false;
     // Qt's driver opens every transaction in wait mode.
     p.esperaEnServidor = true;
     p.consultaIdConexion = QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
@@ -159,8 +164,10 @@ ProductoBD Firebird(const QString& motor) {
     return p;
 }
 
-ProductoBD Odbc(const QString& motor, ReglasDialecto reglas, bool forzable) {
+ProductoBD Odbc(const QString& motor, ReglasDialecto reglas, bool forzable,
+                ConvencionesProducto convenciones) {
     ProductoBD p;
+    p.convenciones = std::move(convenciones);
     p.motor = motor;
     p.driver = QStringLiteral("QODBC");
     p.odbc = true;
@@ -183,6 +190,29 @@ ProductoBD Odbc(const QString& motor, ReglasDialecto reglas, bool forzable) {
     return p;
 }
 
+// MM/DD/YYYY between "#", "&" joins and DELETE names its columns.
+ProductoBD Access(const QString& motor, bool forzable) {
+    ProductoBD p = Odbc(motor, ReglasDialecto::Access, forzable,
+                        {QStringLiteral("%"), QStringLiteral("#"), QStringLiteral("&"),
+                         QStringLiteral("MM/DD/YYYY"), QStringLiteral("DELETE * FROM")});
+    p.soloCursorServidor = true;
+    return p;
+}
+
+ProductoBD Oracle() {
+    ProductoBD p = Odbc(QStringLiteral("ORACLE"), ReglasDialecto::Oracle, true,
+                        {QStringLiteral("%"), QStringLiteral("'"), QStringLiteral("||"),
+                         QStringLiteral("TO_DATE"), QStringLiteral("DELETE FROM")});
+    p.siguienteDeSecuencia = QStringLiteral("%1.NEXTVAL");
+    return p;
+}
+
+// The SQL Server family joins text with "+".
+ConvencionesProducto ConMas(const QString& formatoFecha) {
+    return {QStringLiteral("%"), QStringLiteral("'"), QStringLiteral("+"), formatoFecha,
+            QStringLiteral("DELETE FROM")};
+}
+
 const std::vector<ProductoBD>& Productos() {
     static const std::vector<ProductoBD> todos{
         SQLite(),
@@ -190,10 +220,10 @@ const std::vector<ProductoBD>& Productos() {
         MySQL(),
         Firebird(QStringLiteral("FIREBIRD")),
         Firebird(QStringLiteral("INTERBASE")),
-        Odbc(QStringLiteral("SQL SERVER"), ReglasDialecto::SqlServer, true),
-        Odbc(QStringLiteral("ORACLE"), ReglasDialecto::Oracle, true),
-        Odbc(QStringLiteral("ACCESS"), ReglasDialecto::Access, true),
-        Odbc(QStringLiteral("MANUAL"), ReglasDialecto::Ninguna, false),
+        Odbc(QStringLiteral("SQL SERVER"), ReglasDialecto::SqlServer, true, ConMas(QStringLiteral("TS"))),
+        Oracle(),
+        Access(QStringLiteral("ACCESS"), true),
+        Odbc(QStringLiteral("MANUAL"), ReglasDialecto::Ninguna, false, ConMas(QStringLiteral("TS"))),
     };
     return todos;
 }
@@ -204,8 +234,9 @@ const ProductoBD& Producto(const QString& motorBase) {
     for (const ProductoBD& p : Productos())
         if (p.motor == m) return p;
     // Families named by prefix ("ACCESS 2000", "SYBASE ASE").
-    static const ProductoBD access = Odbc(QStringLiteral("ACCESS"), ReglasDialecto::Access, false);
-    static const ProductoBD sybase = Odbc(QStringLiteral("SYBASE"), ReglasDialecto::SqlServer, false);
+    static const ProductoBD access = Access(QStringLiteral("ACCESS"), false);
+    static const ProductoBD sybase = Odbc(QStringLiteral("SYBASE"), ReglasDialecto::SqlServer, false,
+                                          ConMas(QStringLiteral("YYYY/MM/DD")));
     if (m.startsWith(u"ACCESS")) return access;
     if (m.startsWith(u"SYBASE")) return sybase;
     static const ProductoBD desconocido;

@@ -17,6 +17,16 @@ enum class ModoSoloLectura {
     PragmaQueryOnly, // SQLite: PRAGMA query_only=ON for the connection
 };
 
+// The SQL conventions a company's INI falls back on when it leaves a key empty. Unknown
+// products get the standard forms, as the model company does.
+struct ConvencionesProducto {
+    QString Comodin = QStringLiteral("%");
+    QString DelimitadorFecha = QStringLiteral("'");
+    QString Concatenacion = QStringLiteral("||");
+    QString FormatoFecha = QStringLiteral("YYYY-MM-DD");
+    QString SentenciaBorrado = QStringLiteral("DELETE FROM");
+};
+
 // Column types of the company schema.
 struct TiposDDL {
     QString texto; // "%1" is the length
@@ -51,6 +61,16 @@ struct ProductoBD {
     // SUM is replaced by the exact one of SumaExacta, and balances are added with SUMA_IMPORTE.
     bool sumaExacta = false;
     TiposDDL ddl;
+    ConvencionesProducto convenciones;
+    // Reads a table's declared column types, "%1" the quoted table name; empty where the driver's
+    // own field types serve (SQLite's driver reports dates as text).
+    QString columnasDeclaradas;
+    // Bytes the driver counts for each character of a text column's size (UTF-8 columns).
+    int bytesPorCaracter = 1;
+    // Key columns are filled from a sequence, "%1" its name; empty where identity columns serve.
+    QString siguienteDeSecuencia;
+    // Only server-side cursors: the INI's cursor location is not followed.
+    bool soloCursorServidor = false;
 
     // A lock wait that left the transaction intact: the statement may be retried.
     CodigosError espera;
@@ -70,7 +90,8 @@ struct ProductoBD {
     qsizetype largoLiteral = 0; // longer string literals go as a concatenation of pieces this long
 
     ModoSoloLectura soloLectura = ModoSoloLectura::NoAdmitido;
-    bool ddlEnTransaccion = false;      // CREATE/ALTER are undone by a rollback
+    // A table created in a transaction can be used in it and is gone after a rollback.
+    bool ddlEnTransaccion = false;
     bool savepointPorSentencia = false; // a failed statement aborts the whole transaction
     // The server waits for a locked row itself and never answers with a lock error: the session's
     // maximum wait is kept by cancelling the statement (VigiaBloqueos).

@@ -2,6 +2,7 @@
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include <QDate>
 #include <QDateTime>
@@ -42,25 +43,19 @@ TipoDeclarado LeeDeclarado(const QString& declarado) {
 // driver reports dates as text); elsewhere the driver's types serve and only the names count.
 QHash<QString, std::optional<TipoDeclarado>> ColumnasDe(const QString& tabla, Conexion& cn) {
     QHash<QString, std::optional<TipoDeclarado>> columnas;
-    if (Conexion::DriverDe(cn.Motor()) != u"QSQLITE") {
+    const QString& declaradas = Producto(cn.Motor()).columnasDeclaradas;
+    if (declaradas.isEmpty()) {
         const QSqlRecord r = cn.Base().record(tabla);
         for (int i = 0; i < r.count(); ++i)
             columnas.insert(r.fieldName(i).toUpper(), std::nullopt);
         return columnas;
     }
     Recordset rs;
-    QString sql = QStringLiteral("PRAGMA table_info(") + CadenaSQL(tabla, cn.Config()) + u')';
+    QString sql = declaradas.arg(CadenaSQL(tabla, cn.Config()));
     for (AbreRecordsetSilencioso(rs, sql, cn); !rs.Eof(); rs.Siguiente())
         columnas.insert(rs.Texto(QStringLiteral("name")).toUpper(),
                         LeeDeclarado(rs.Texto(QStringLiteral("type"))));
     return columnas;
-}
-
-// MariaDB and Firebird give a text's size in bytes: four per character of the UTF-8 columns
-// the schema creates there.
-int BytesPorCaracter(const QString& motor) {
-    const QString driver = Conexion::DriverDe(motor);
-    return driver == u"QMYSQL" || driver == u"QIBASE" ? 4 : 1;
 }
 
 TipoDeclarado DelDriver(const QSqlField& f, int bytesPorCaracter) {
@@ -118,7 +113,7 @@ std::vector<InfoCampo> DescribeCampos(const QSqlRecord& registro, Conexion& cn) 
         InfoCampo c;
         c.nombre = f.name();
         c.tabla = f.tableName();
-        TipoDeclarado t = DelDriver(f, BytesPorCaracter(cn.Motor()));
+        TipoDeclarado t = DelDriver(f, Producto(cn.Motor()).bytesPorCaracter);
         if (!c.tabla.isEmpty()) {
             const QString tabla = c.tabla.toUpper();
             if (!tablas.contains(tabla)) tablas.insert(tabla, ColumnasDe(c.tabla, cn));

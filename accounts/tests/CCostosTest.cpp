@@ -10,6 +10,7 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/PrimeraColumna.h"
 
 namespace {
 const ModoCCostos& CC() {
@@ -56,14 +57,7 @@ protected:
                            TextoSQL(an, C()) + u',' + ImporteSQL(i) + u',' + ImporteSQL(e) + u')',
                        cn()));
     }
-    QStringList Valores(const QString& sql) {
-        QStringList r;
-        Recordset rs;
-        QString s = sql;
-        for (AbreRecordset(rs, s, cn()); !rs.Eof(); rs.Siguiente())
-            r << rs.Texto(rs.NombreCampo(0)).trimmed();
-        return r;
-    }
+    QStringList Valores(const QString& sql) { return PrimeraColumna(sql, cn()); }
     QStringList Auditadas() {
         return Valores(QStringLiteral(
             "SELECT OPERACION || '|' || MENU || '|' || CLAVE AS X FROM AUDITC ORDER BY SECUENCIA"));

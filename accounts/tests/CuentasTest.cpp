@@ -10,6 +10,7 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/PrimeraColumna.h"
 
 namespace {
 const ModoCuentas& Libros() {
@@ -53,14 +54,7 @@ protected:
                            ImporteSQL(i < Importe() ? -i : i) + u',' + ImporteSQL(i) + QStringLiteral(",0)"),
                        cn()));
     }
-    QStringList Valores(const QString& sql) {
-        QStringList r;
-        Recordset rs;
-        QString s = sql;
-        for (AbreRecordset(rs, s, cn()); !rs.Eof(); rs.Siguiente())
-            r << rs.Texto(rs.NombreCampo(0)).trimmed();
-        return r;
-    }
+    QStringList Valores(const QString& sql) { return PrimeraColumna(sql, cn()); }
     QStringList Auditadas() {
         return Valores(
             QStringLiteral("SELECT OPERACION || '|' || CLAVE AS X FROM AUDITC ORDER BY SECUENCIA"));

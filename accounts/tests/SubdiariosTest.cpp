@@ -10,6 +10,7 @@
 #include "data/ModeloSubdiarios.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/PrimeraColumna.h"
 #include <QDate>
 
 namespace {
@@ -142,14 +143,7 @@ protected:
                                    QStringLiteral(",'110201001',") + TextoSQL(subdiario, C()) + u')',
                                cn()));
     }
-    QStringList Valores(const QString& sql) {
-        QStringList r;
-        Recordset rs;
-        QString s = sql;
-        for (AbreRecordset(rs, s, cn()); !rs.Eof(); rs.Siguiente())
-            r << rs.Texto(rs.NombreCampo(0)).trimmed();
-        return r;
-    }
+    QStringList Valores(const QString& sql) { return PrimeraColumna(sql, cn()); }
     QStringList Auditadas() {
         return Valores(QStringLiteral("SELECT OPERACION || '|' || CLAVE || '|' || TABLA || '|' || MENU AS X "
                                       "FROM AUDITC ORDER BY SECUENCIA"));

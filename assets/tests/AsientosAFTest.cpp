@@ -348,14 +348,7 @@ TEST_P(AsientosAF_, AjusteYAmortizacionArchivoDorado) {
     const ResultadoAsientoAF r = Genera(Pedido("U"));
     EXPECT_EQ(r.registros, 5);
     const QByteArray obtenido = Contenido(Ruta());
-    QFile dorado(QStringLiteral(QMT6_DORADOS "/asiento_u_v6.dat"));
-    if (qEnvironmentVariableIsSet("QMT6_REGENERA_DORADOS")) {
-        ASSERT_TRUE(dorado.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        dorado.write(obtenido);
-        dorado.close();
-    }
-    ASSERT_TRUE(dorado.open(QIODevice::ReadOnly));
-    EXPECT_EQ(obtenido, dorado.readAll());
+    EXPECT_TRUE(IgualAlDorado(obtenido, QStringLiteral("asiento_u_v6.dat")));
     ASSERT_EQ(obtenido.size(), 5 * 582);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(obtenido.mid(i * 582 + 580, 2), QByteArray("\r\n"));

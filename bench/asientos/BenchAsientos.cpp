@@ -3,6 +3,7 @@
 // names a server, on PostgreSQL. Prints the figures and the ratio; never fails on time.
 //   bench_asientos [asientos] [semilla]      (300 entries, about 2,100 lines, by default)
 #include "bench/asientos/GeneradorDatos.h"
+#include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
@@ -102,7 +103,6 @@ bool Mide(const QString& motor, int asientos, quint32 semilla) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int asientos = argc > 1 ? std::atoi(argv[1]) : 300;
-    const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
+    const auto [asientos, semilla] = LeePedidoBench(app.arguments(), 300);
     return MideEnMotores([&](const QString& motor) { return Mide(motor, asientos, semilla); });
 }

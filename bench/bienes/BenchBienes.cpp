@@ -5,6 +5,7 @@
 #include "assets/CalculoAmortizacion.h"
 #include "assets/RegistroBien.h"
 #include "bench/asientos/GeneradorDatos.h"
+#include "bench/support/PedidoBench.h"
 #include "data/Avance.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
@@ -113,7 +114,6 @@ bool Mide(const QString& motor, int cantidad, quint32 semilla) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int bienes = argc > 1 ? std::atoi(argv[1]) : 50000;
-    const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
+    const auto [bienes, semilla] = LeePedidoBench(app.arguments(), 50000);
     return MideEnMotores([&](const QString& motor) { return Mide(motor, bienes, semilla); });
 }

@@ -5,6 +5,7 @@
 // on time.
 //   bench_cierre [lineas] [semilla]      (1,000,000 lines by default)
 #include "bench/asientos/GeneradorDatos.h"
+#include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
@@ -72,7 +73,6 @@ bool Mide(const QString& motor, int lineas, quint32 semilla) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int lineas = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
+    const auto [lineas, semilla] = LeePedidoBench(app.arguments(), 1000000);
     return MideEnMotores([&](const QString& motor) { return Mide(motor, lineas, semilla); });
 }

@@ -5,6 +5,7 @@
 // The company is made in a temporary directory on SQLite, or on PostgreSQL when QMT6_BENCH_PG is
 // set and QMT6_TEST_PG names the server.
 #include "bench/asientos/GeneradorDatos.h"
+#include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -126,8 +127,7 @@ bool Mide(const QString& motor, int asientos, quint32 semilla) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int asientos = argc > 1 ? std::atoi(argv[1]) : 143000;
-    const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
+    const auto [asientos, semilla] = LeePedidoBench(app.arguments(), 143000);
     InteraccionGuionada port;
     port.aStderr = true;
     ContextoSesion& s = Sesion();

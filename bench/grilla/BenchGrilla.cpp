@@ -1,6 +1,7 @@
 // A grid over a table of a million rows: how long until its first rows are painted and how
 // much memory it takes, against a plain QSqlQueryModel over the same query.
 //   bench_grilla [rows]        (1000000 by default; a SQLite file in a temporary directory)
+#include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -79,7 +80,7 @@ bool Genera(Conexion& cn, int filas) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int filas = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const int filas = LeePedidoBench(app.arguments(), 1000000).tamanio;
     QTemporaryDir dir;
     InteraccionGuionada port;
     port.aStderr = true;

@@ -3,6 +3,7 @@
 // QMT6_TEST_PG names a server, on PostgreSQL. Prints the figures; never fails on time.
 //   bench_intercambio [registros] [semilla]      (100,000 records by default)
 #include "bench/asientos/GeneradorDatos.h"
+#include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
@@ -120,7 +121,6 @@ bool Mide(const QString& motor, int registros, quint32 semilla) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int registros = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const quint32 semilla = argc > 2 ? static_cast<quint32>(std::atoi(argv[2])) : 1;
+    const auto [registros, semilla] = LeePedidoBench(app.arguments(), 100000);
     return MideEnMotores([&](const QString& motor) { return Mide(motor, registros, semilla); });
 }

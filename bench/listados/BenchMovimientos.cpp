@@ -5,6 +5,7 @@
 // never fails on time.
 //   bench_movimientos [ASIENTOS] [SEMILLA]
 #include "bench/asientos/GeneradorDatos.h"
+#include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
 #include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     const QStringList a = app.arguments();
     try {
         if (a.size() == 5 && a[1] == u"--uno") return Uno(a[2], a[3], a[4]);
-        const int asientos = a.size() > 1 ? a[1].toInt() : 143000;
+        const int asientos = LeePedidoBench(a, 143000).tamanio;
         EmpresaPrueba empresa(QStringLiteral("SQLITE"));
         empresa.EscribeIni();
         ContextoSesion& s = Sesion();

@@ -1,6 +1,7 @@
 #include "assets/FormatosAsientoAF.h"
 #include "assets/RegistroBien.h"
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -16,14 +17,12 @@
 
 namespace {
 
-class ComandoBienesAsientos : public PruebaConBase {
+class ComandoBienesAsientos : public PruebaComandoCli {
 protected:
+    ComandoBienesAsientos()
+        : PruebaComandoCli({QStringLiteral("bienes"), QStringLiteral("asientos")}, 2024) {}
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2024));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        PruebaComandoCli::SetUp();
         FormatoAsientoAF f;
         f.campos[static_cast<int>(CuentaFormato::AA)] = QStringLiteral("1300");
         f.campos[static_cast<int>(CuentaFormato::AE)] = QStringLiteral("5200");
@@ -38,20 +37,6 @@ protected:
             Recordset rs;
             ASSERT_TRUE(ProcesaBien(rs, b, false, cn()));
         }
-    }
-
-    int Ejecuta(QStringList argumentos, QStringList& lineas) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        argumentos.prepend(QStringLiteral("asientos"));
-        argumentos.prepend(QStringLiteral("bienes"));
-        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
-        return estado;
     }
 };
 

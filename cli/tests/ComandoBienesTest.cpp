@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -11,26 +12,9 @@
 #include <QDate>
 
 namespace {
-class ComandoBienes : public PruebaConBase {
+class ComandoBienes : public PruebaComandoCli {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
-    }
-    int Ejecuta(QStringList argumentos, QStringList& lineas) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        argumentos.prepend(QStringLiteral("bienes"));
-        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        return estado;
-    }
+    ComandoBienes() : PruebaComandoCli({QStringLiteral("bienes")}, 2008) {}
 };
 
 TEST_P(ComandoBienes, SinBienesSoloElEncabezado) {

@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -10,12 +11,11 @@
 #include <QDate>
 
 namespace {
-class ComandoCCostos : public PruebaConBase {
+class ComandoCCostos : public PruebaComandoCli {
 protected:
+    ComandoCCostos() : PruebaComandoCli({}, QDate::currentDate().year()) {}
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), QDate::currentDate().year()));
+        PruebaComandoCli::SetUp();
         ASSERT_TRUE(GrabaCCostosModelo(cn()));
         // (FECHA, ASIENTO, RNG, CCOSTO, ANEGOC, IMPSLOCAL, IMPSEXTR)
         for (const char* l : {"('2025-04-01','000001','0001','0101001','0201001',1234.5,10.01)",
@@ -34,32 +34,19 @@ protected:
         ASSERT_TRUE(EjecutaSQL(
             QStringLiteral("UPDATE CCOSTO2 SET NOMBRE = 'Norte, \"grande\"' WHERE CCOSTO = '0102001'"),
             cn()));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
-    }
-    int Ejecuta(const QString& comando, QStringList argumentos, QStringList& lineas) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        argumentos.prepend(comando);
-        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        return estado;
     }
 };
 
 TEST_P(ComandoCCostos, CentrosYAreasEnCsvConLosCuatroSaldos) {
     QStringList l;
-    ASSERT_EQ(Ejecuta(QStringLiteral("ccostos"), {}, l), 0);
+    ASSERT_EQ(EjecutaOtro({QStringLiteral("ccostos")}, {}, l), 0);
     ASSERT_EQ(l.size(), int(CCostosDelModelo()[0].codigos.size()) + 1);
     EXPECT_EQ(l[0], QStringLiteral("CCOSTO,NOMBRE,SALDOML,SALDOME,SALDOMLP,SALDOMEP"));
     EXPECT_EQ(l[1], QStringLiteral("0101001,Gerencia general,1234.00,10.00,500.00,5.00"));
     EXPECT_TRUE(l.contains(QStringLiteral("0301002,Mantenimiento,0.25,0.00,0.00,0.00")));
     EXPECT_TRUE(l.contains(QStringLiteral("0102001,Sistemas,0.00,0.00,0.00,0.00")));
 
-    ASSERT_EQ(Ejecuta(QStringLiteral("anegocio"), {}, l), 0);
+    ASSERT_EQ(EjecutaOtro({QStringLiteral("anegocio")}, {}, l), 0);
     ASSERT_EQ(l.size(), int(CCostosDelModelo()[1].codigos.size()) + 1);
     EXPECT_TRUE(l.contains(QStringLiteral("0201001,Mercosur,1234.75,10.01,0.00,0.00")));
     EXPECT_TRUE(l.contains(QStringLiteral("0101002,Cordoba y Santa Fe,0.00,0.00,500.00,5.00")));
@@ -88,15 +75,15 @@ TEST_P(ComandoCCostos, Rangos) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.comando) + " " + k.opciones.join(u' ').toStdString());
         QStringList l;
-        ASSERT_EQ(Ejecuta(QLatin1String(k.comando), k.opciones, l), 0);
+        ASSERT_EQ(EjecutaOtro({QLatin1String(k.comando)}, k.opciones, l), 0);
         QStringList codigos;
         for (const QString& linea : l.mid(1))
             codigos << linea.section(u',', 0, 0);
         EXPECT_EQ(codigos, k.codigos);
     }
     QStringList l;
-    EXPECT_EQ(Ejecuta(QStringLiteral("ccostos"), {QStringLiteral("sobrante")}, l), 2);
-    EXPECT_EQ(Ejecuta(QStringLiteral("anegocio"), {QStringLiteral("--presupuesto")}, l), 2);
+    EXPECT_EQ(EjecutaOtro({QStringLiteral("ccostos")}, {QStringLiteral("sobrante")}, l), 2);
+    EXPECT_EQ(EjecutaOtro({QStringLiteral("anegocio")}, {QStringLiteral("--presupuesto")}, l), 2);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoCCostos);

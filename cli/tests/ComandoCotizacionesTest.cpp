@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
@@ -9,14 +10,11 @@
 
 namespace {
 
-class ComandoCotizaciones : public PruebaConBase {
+class ComandoCotizaciones : public PruebaComandoCli {
 protected:
+    ComandoCotizaciones() : PruebaComandoCli({}, 2007) {}
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2007));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        PruebaComandoCli::SetUp();
         const std::pair<const char*, const char*> filas[] = {
             {"CGUS120071231", "       3.1     3.25"},
             {"CG101200711", "                 1.5                 2.5"},
@@ -25,17 +23,6 @@ protected:
         for (const auto& [clave, funcion] : filas)
             ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QString::fromLatin1(clave),
                                    QString::fromLatin1(funcion).leftJustified(100), cn()));
-    }
-    int Ejecuta(const QString& comando, const QStringList& opciones, QStringList& lineas) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        const int estado = EjecutaComandoCli(
-            QStringList{comando, QStringLiteral("--directorio"), empresa->Directorio()} + opciones, salida);
-        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
-        return estado;
     }
 };
 
@@ -54,8 +41,8 @@ TEST_P(ComandoCotizaciones, CotizacionVigenteALaFecha) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fecha);
         QStringList l;
-        ASSERT_EQ(Ejecuta(QStringLiteral("cotizacion"),
-                          {QStringLiteral("--fecha"), QString::fromLatin1(c.fecha)}, l),
+        ASSERT_EQ(EjecutaOtro({QStringLiteral("cotizacion")},
+                              {QStringLiteral("--fecha"), QString::fromLatin1(c.fecha)}, l),
                   c.estado);
         if (!c.fila) {
             EXPECT_TRUE(l.isEmpty()) << l.join(u'|').toStdString();
@@ -71,10 +58,10 @@ TEST_P(ComandoCotizaciones, CotizacionVigenteALaFecha) {
 // One line a stored month of the range, in order; a malformed period is a usage error.
 TEST_P(ComandoCotizaciones, IndicesDelPeriodo) {
     QStringList l;
-    ASSERT_EQ(Ejecuta(QStringLiteral("indices"),
-                      {QStringLiteral("--desde"), QStringLiteral("200701"), QStringLiteral("--hasta"),
-                       QStringLiteral("200712")},
-                      l),
+    ASSERT_EQ(EjecutaOtro({QStringLiteral("indices")},
+                          {QStringLiteral("--desde"), QStringLiteral("200701"), QStringLiteral("--hasta"),
+                           QStringLiteral("200712")},
+                          l),
               0);
     ASSERT_EQ(l.size(), 3) << l.join(u'|').toStdString();
     EXPECT_TRUE(l[1].startsWith(QStringLiteral("11/2007"))) << l[1].toStdString();
@@ -83,10 +70,10 @@ TEST_P(ComandoCotizaciones, IndicesDelPeriodo) {
     EXPECT_TRUE(l[2].startsWith(QStringLiteral("12/2007"))) << l[2].toStdString();
     EXPECT_TRUE(l[2].contains(QStringLiteral("1.75"))) << l[2].toStdString();
     for (const char* malo : {"2007-1", "200713", "20071"})
-        EXPECT_EQ(Ejecuta(QStringLiteral("indices"),
-                          {QStringLiteral("--desde"), QString::fromLatin1(malo), QStringLiteral("--hasta"),
-                           QStringLiteral("200712")},
-                          l),
+        EXPECT_EQ(EjecutaOtro({QStringLiteral("indices")},
+                              {QStringLiteral("--desde"), QString::fromLatin1(malo),
+                               QStringLiteral("--hasta"), QStringLiteral("200712")},
+                              l),
                   2)
             << malo;
 }

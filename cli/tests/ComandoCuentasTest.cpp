@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -10,12 +11,11 @@
 #include <QDate>
 
 namespace {
-class ComandoCuentas : public PruebaConBase {
+class ComandoCuentas : public PruebaComandoCli {
 protected:
+    ComandoCuentas() : PruebaComandoCli({QStringLiteral("cuentas")}, QDate::currentDate().year()) {}
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), QDate::currentDate().year()));
+        PruebaComandoCli::SetUp();
         ASSERT_TRUE(GrabaCuentasModelo(cn()));
         for (const char* l : {"('2025-04-01','000001','0001','110101001',1234.5)",
                               "('2025-04-01','000001','0002','410101001',-1234.5)",
@@ -28,19 +28,6 @@ protected:
             EjecutaSQL(QStringLiteral("INSERT INTO CUENTAP (NROCUENTA,NOMCUENTA,IMPUTABLE,CODMONEDA,"
                                       "CODAJUSTE) VALUES ('4101','Ventas, presupuesto','S','X','NO')"),
                        cn()));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
-    }
-    int Ejecuta(QStringList argumentos, QStringList& lineas) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        argumentos.prepend(QStringLiteral("cuentas"));
-        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        return estado;
     }
 };
 

@@ -28,14 +28,7 @@ protected:
     }
 
     int Ejecuta(const QStringList& argumentos, QStringList& lineas) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
-        return estado;
+        return CorreCli(argumentos, lineas, empresa.get());
     }
 
     // Account, local and foreign sums of the lines, one text per account.

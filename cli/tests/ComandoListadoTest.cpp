@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -16,12 +17,11 @@
 #include <QTemporaryDir>
 
 namespace {
-class ComandoListado : public PruebaConBase {
+class ComandoListado : public PruebaComandoCli {
 protected:
+    ComandoListado() : PruebaComandoCli({QStringLiteral("listado")}, 2025) {}
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2025));
+        PruebaComandoCli::SetUp();
         ASSERT_TRUE(GrabaCuentasModelo(cn()));
         // Two balanced entries and one line before the period.
         for (const char* l : {"('2024-12-31','000009','0001','110101001','D',500,500)",
@@ -35,17 +35,6 @@ protected:
                                           "IMPSLOCAL) VALUES ") +
                                QLatin1String(l),
                            cn()));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
-    }
-    int Ejecuta(QStringList argumentos) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        argumentos.prepend(QStringLiteral("listado"));
-        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
-        return EjecutaComandoCli(argumentos, salida);
     }
     // The same through the command-line program itself, which has no screen; its exit code, or
     // -1 when it had not ended within a minute.

@@ -1,6 +1,7 @@
 #include "app/AgregarEmpresa.h"
 #include "app/Arranque.h"
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -18,17 +19,6 @@
 namespace {
 
 // Runs a command as qmt6-cli would, with no company open in this process.
-int Ejecuta(const QStringList& argumentos, QStringList& lineas) {
-    Sesion().conexion.reset();
-    Sesion().conexionGrillas.reset();
-    QString texto;
-    QTextStream salida(&texto);
-    const int estado = EjecutaComandoCli(argumentos, salida);
-    lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    if (lineas.size() == 1) lineas = texto.split(u'\n', Qt::SkipEmptyParts);
-    return estado;
-}
-
 qint64 Filas(Conexion& cn, const QString& tabla) {
     Recordset rs;
     QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + tabla;
@@ -69,7 +59,7 @@ protected:
 
 TEST_P(ComandoMigra, CopiaComparaYRechazaUnDestinoConDatos) {
     QStringList lineas;
-    ASSERT_EQ(Ejecuta(Migra(), lineas), 0);
+    ASSERT_EQ(CorreCli(Migra(), lineas), 0);
     EXPECT_EQ(lineas.value(0), QStringLiteral("TABLA,DATO,ORIGEN,DESTINO"));
     EXPECT_TRUE(lineas.contains(QStringLiteral("CUENTAS,FILAS,2,2"))) << lineas.join(u'\n').toStdString();
     EXPECT_TRUE(lineas.contains(QStringLiteral("CUENTAS,SALDOLOCAL,99999998765.4321,99999998765.4321")));
@@ -80,31 +70,31 @@ TEST_P(ComandoMigra, CopiaComparaYRechazaUnDestinoConDatos) {
         << "the target opens with the same users";
 
     // A second run finds the target full and writes nothing.
-    EXPECT_EQ(Ejecuta(Migra(), lineas), 1);
+    EXPECT_EQ(CorreCli(Migra(), lineas), 1);
     EXPECT_TRUE(lineas.isEmpty());
     EXPECT_EQ(Filas(*destino, QStringLiteral("CUENTAS")), 2);
 
     // A difference made afterwards is reported by table and column.
     ASSERT_TRUE(EjecutaSQL(
         QStringLiteral("UPDATE CUENTAS SET SALDOEXTR = 0.0002 WHERE NROCUENTA = '110101001'"), *destino));
-    EXPECT_EQ(Ejecuta(Migra({QStringLiteral("--compara")}), lineas), 1);
+    EXPECT_EQ(CorreCli(Migra({QStringLiteral("--compara")}), lineas), 1);
     EXPECT_TRUE(lineas.contains(QStringLiteral("CUENTAS,SALDOEXTR,0.0001,0.0002")))
         << lineas.join(u'\n').toStdString();
     EXPECT_TRUE(lineas.contains(QStringLiteral("CUENTAS,FILAS,2,2")));
 
     // Replacing puts the target back in step with the source.
-    EXPECT_EQ(Ejecuta(Migra({QStringLiteral("--reemplaza")}), lineas), 0);
+    EXPECT_EQ(CorreCli(Migra({QStringLiteral("--reemplaza")}), lineas), 0);
     EXPECT_TRUE(lineas.contains(QStringLiteral("CUENTAS,SALDOEXTR,0.0001,0.0001")));
 }
 
 TEST_P(ComandoMigra, SinDestinoOSinSuIniFalla) {
     QStringList lineas;
     EXPECT_EQ(
-        Ejecuta({QStringLiteral("migra"), QStringLiteral("--directorio"), origen->Directorio()}, lineas), 2);
+        CorreCli({QStringLiteral("migra"), QStringLiteral("--directorio"), origen->Directorio()}, lineas), 2);
     QTemporaryDir vacio;
-    EXPECT_EQ(Ejecuta({QStringLiteral("migra"), QStringLiteral("--directorio"), origen->Directorio(),
-                       QStringLiteral("--destino"), vacio.path()},
-                      lineas),
+    EXPECT_EQ(CorreCli({QStringLiteral("migra"), QStringLiteral("--directorio"), origen->Directorio(),
+                        QStringLiteral("--destino"), vacio.path()},
+                       lineas),
               1);
     EXPECT_TRUE(lineas.isEmpty());
 }
@@ -146,13 +136,13 @@ TEST_P(AgregarEnServidor, LaEmpresaNuevaArrancaConLosParametrosDelModelo) {
     EXPECT_EQ(Filas(*destino, QStringLiteral("CUENTAS")), 0);
 
     QStringList delModelo, deLaNueva;
-    ASSERT_EQ(Ejecuta({QStringLiteral("parametros"), QStringLiteral("--directorio"),
-                       Sistema() + QStringLiteral("MODELO/")},
-                      delModelo),
+    ASSERT_EQ(CorreCli({QStringLiteral("parametros"), QStringLiteral("--directorio"),
+                        Sistema() + QStringLiteral("MODELO/")},
+                       delModelo),
               0);
     PreparaSistema();
-    ASSERT_EQ(Ejecuta({QStringLiteral("parametros"), QStringLiteral("--directorio"), empresa->Directorio()},
-                      deLaNueva),
+    ASSERT_EQ(CorreCli({QStringLiteral("parametros"), QStringLiteral("--directorio"), empresa->Directorio()},
+                       deLaNueva),
               0);
     EXPECT_TRUE(delModelo.contains(QStringLiteral("DecimalesImporte = 2")));
     EXPECT_EQ(deLaNueva, delModelo);

@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
@@ -17,16 +18,6 @@ protected:
         BorraValorRegistro(QStringLiteral("Varios"), QStringLiteral("ExcelVersion"));
         PruebaConBase::TearDown();
     }
-    // Runs the command as qmt6-cli would, on a company that is not open in this process.
-    int Ejecuta(const QStringList& argumentos, QStringList& lineas) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        lineas = texto.split(u'\n', Qt::SkipEmptyParts);
-        return estado;
-    }
 };
 
 TEST_P(ComandoParametros, MuestraLosValoresDeLaEmpresaModelo) {
@@ -38,8 +29,8 @@ TEST_P(ComandoParametros, MuestraLosValoresDeLaEmpresaModelo) {
     GrabaRegistro(QStringLiteral("Varios"), QStringLiteral("ExcelVersion"), QStringLiteral("97"));
 
     QStringList lineas;
-    ASSERT_EQ(Ejecuta({QStringLiteral("parametros"), QStringLiteral("--directorio"), empresa->Directorio()},
-                      lineas),
+    ASSERT_EQ(CorreCli({QStringLiteral("parametros"), QStringLiteral("--directorio"), empresa->Directorio()},
+                       lineas),
               0);
     const QString a = QString::number(anio);
     for (const QString& esperada :
@@ -60,10 +51,10 @@ TEST_P(ComandoParametros, MuestraLosValoresDeLaEmpresaModelo) {
 
 TEST_P(ComandoParametros, SinEmpresaOSinDirectorioFalla) {
     QStringList lineas;
-    EXPECT_EQ(Ejecuta({QStringLiteral("parametros")}, lineas), 2);
-    EXPECT_EQ(Ejecuta({QStringLiteral("parametros"), QStringLiteral("--directorio"),
-                       empresa->Directorio() + QStringLiteral("no-existe")},
-                      lineas),
+    EXPECT_EQ(CorreCli({QStringLiteral("parametros")}, lineas), 2);
+    EXPECT_EQ(CorreCli({QStringLiteral("parametros"), QStringLiteral("--directorio"),
+                        empresa->Directorio() + QStringLiteral("no-existe")},
+                       lineas),
               1);
     EXPECT_TRUE(lineas.isEmpty());
 }

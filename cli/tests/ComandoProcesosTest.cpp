@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -16,14 +17,15 @@
 
 namespace {
 
-class ComandoProcesos : public PruebaConBase {
+class ComandoProcesos : public PruebaComandoCli {
 protected:
+    ComandoProcesos() : PruebaComandoCli({}, 2024) {}
+    // The command is the first argument.
+    int Ejecuta(const QStringList& argumentos) {
+        return EjecutaOtro({argumentos.value(0)}, argumentos.mid(1));
+    }
     void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2024));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
+        PruebaComandoCli::SetUp();
         Sesion().Parametros.FactorDecimales = 100;
         for (const char* c : {"110101001", "410101001"})
             ASSERT_TRUE(EjecutaSQL(
@@ -50,18 +52,6 @@ protected:
             r.IMPLOCAL = Importe::DeEntero(1500);
             ASSERT_TRUE(GrabaRenglonAsiento(cn(), r, QStringLiteral("AS"), false));
         }
-    }
-    int Ejecuta(const QStringList& argumentos) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        const int estado = EjecutaComandoCli(
-            QStringList{argumentos.value(0), QStringLiteral("--directorio"), empresa->Directorio()} +
-                argumentos.mid(1),
-            salida);
-        Sesion().conexion = empresa->NuevaConexion(QStringLiteral("Conexion"));
-        return estado;
     }
     int Cuenta(const QString& sql) {
         Recordset rs;

@@ -1,4 +1,5 @@
 #include "cli/ComandosCli.h"
+#include "cli/tests/support/PruebaComandoCli.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
@@ -10,26 +11,9 @@
 #include <QDate>
 
 namespace {
-class ComandoSubdiarios : public PruebaConBase {
+class ComandoSubdiarios : public PruebaComandoCli {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), QDate::currentDate().year()));
-        empresa->EscribeIni();
-        ASSERT_TRUE(CreaArchivoUsuarios(RutaArchivoUsuarios(empresa->Directorio()), {}));
-    }
-    int Ejecuta(QStringList argumentos, QStringList& lineas) {
-        Sesion().conexion.reset();
-        Sesion().conexionGrillas.reset();
-        QString texto;
-        QTextStream salida(&texto);
-        argumentos.prepend(QStringLiteral("subdiarios"));
-        argumentos << QStringLiteral("--directorio") << empresa->Directorio();
-        const int estado = EjecutaComandoCli(argumentos, salida);
-        lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        return estado;
-    }
+    ComandoSubdiarios() : PruebaComandoCli({QStringLiteral("subdiarios")}, QDate::currentDate().year()) {}
 };
 
 TEST_P(ComandoSubdiarios, SinSubdiariosSoloElEncabezado) {

@@ -17,11 +17,6 @@ namespace {
 class ComandoVerifica : public PruebaComandoCli {
 protected:
     ComandoVerifica() : PruebaComandoCli({QStringLiteral("verifica")}, 2024) {}
-    int Ejecuta(const QStringList& opciones, QStringList& lineas) {
-        const int estado = PruebaComandoCli::Ejecuta(opciones);
-        lineas = resultado.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        return estado;
-    }
     void Cuentas(std::initializer_list<const char*> cuentas) {
         for (const char* c : cuentas)
             ASSERT_TRUE(EjecutaSQL(

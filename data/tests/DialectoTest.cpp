@@ -1,4 +1,5 @@
 #include "data/Dialecto.h"
+#include "data/ProductoBD.h"
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -18,7 +19,7 @@ std::string S(const QString& s) {
 ConfiguracionBD Config(const QString& motor) {
     ConfiguracionBD c;
     c.MotorBase = motor;
-    const ConvencionesProducto p = ConvencionesDe(motor);
+    const ConvencionesProducto p = Producto(motor).convenciones;
     c.Comodin = c.ComodinDatos = p.Comodin;
     c.DelimitadorFecha = c.DelimitadorFechaDatos = p.DelimitadorFecha;
     c.Concatenacion = c.ConcatenacionDatos = p.Concatenacion;
@@ -474,7 +475,7 @@ TEST(DialectoConvenciones, ValoresDeCadaProducto) {
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.motor);
-        const ConvencionesProducto p = ConvencionesDe(QString::fromUtf8(k.motor));
+        const ConvencionesProducto p = Producto(QString::fromUtf8(k.motor)).convenciones;
         EXPECT_EQ(S(p.Comodin), S(k.esperadas.Comodin));
         EXPECT_EQ(S(p.DelimitadorFecha), S(k.esperadas.DelimitadorFecha));
         EXPECT_EQ(S(p.Concatenacion), S(k.esperadas.Concatenacion));

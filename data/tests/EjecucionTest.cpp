@@ -3,14 +3,17 @@
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
+#include "data/LecturaAnticipada.h"
+#include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include "data/UnidadDeTrabajo.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <future>
 #include <iterator>
 #include <thread>
@@ -314,15 +317,25 @@ TEST_P(Ejecucion, UnaSentenciaQueYaNoEsperaNoSeCorta) {
     Sesion().AvisoBloqueoMs = 800;
     ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
     ASSERT_TRUE(Inserta(QStringLiteral("2"), QStringLiteral("dos")));
-    // The other workstation works on a thread of its own, so it can let the row go while this
-    // statement waits for it.
+    // The other workstation works on a thread of its own, so it can let the row go once the server
+    // shows this statement waiting for it.
+    const ProductoBD& producto = Producto(GetParam());
+    Recordset id;
+    QString sqlId = producto.consultaIdConexion;
+    AbreRecordset(id, sqlId, cn());
+    const QString esperas = producto.consultaEsperas.arg(id.Valor(0).toLongLong());
     std::promise<bool> tomada;
+    std::atomic<bool> vioLaEspera = false;
     std::thread otraTerminal([&] {
         InteraccionGuionada suyo;
         const PortDelHilo usaPort(suyo);
         OtraTerminal otra(*empresa);
         tomada.set_value(otra.Toma(QStringLiteral("UPDATE PRUEBA SET NOMBRE='otra' WHERE CODIGO='1'")));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+        for (QDeadlineTimer plazo(30000); !vioLaEspera && !plazo.hasExpired();)
+            LeeEnConexionPropia(empresa->Config(), esperas, [&](Recordset& rs) {
+                vioLaEspera = !rs.Eof();
+                return true;
+            });
         otra.Termina(false);
     });
     ASSERT_TRUE(tomada.get_future().get());
@@ -334,6 +347,7 @@ TEST_P(Ejecucion, UnaSentenciaQueYaNoEsperaNoSeCorta) {
             "END WHERE CODIGO IN ('1','2')"),
         cn(), true, QStringLiteral("Graba Prueba"));
     otraTerminal.join();
+    EXPECT_TRUE(vioLaEspera);
     EXPECT_TRUE(hecho);
     EXPECT_TRUE(port.registros.empty()) << port.registros.front().texto.toStdString();
     EXPECT_EQ(Codigos(QStringLiteral("WHERE NOMBRE='mia'")), QStringList{QStringLiteral("1")});

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Importe.h"
+#include "data/tests/support/Dorado.h"
 #include "reports/EditaImporte.h"
 #include "reports/RutinasImpresion.h"
 #include <QDate>
@@ -35,24 +36,4 @@ inline void ListadoMuestra(RutinasImpresion& motor, TrabajoImpresion& t, int fil
                              EditaImporte(2, importe, 16, 0, true));
     }
     motor.CierraListado(t);
-}
-
-// Compares `producido` with the kept file; QMT6_ACTUALIZA_DORADOS=1 rewrites the kept file.
-inline ::testing::AssertionResult IgualAlDorado(const QByteArray& producido, const QString& nombre) {
-    const QString ruta = QStringLiteral(QMT6_DORADOS) + u'/' + nombre;
-    if (qEnvironmentVariableIntValue("QMT6_ACTUALIZA_DORADOS") == 1) {
-        QFile f(ruta);
-        if (!f.open(QIODevice::WriteOnly) || f.write(producido) != producido.size())
-            return ::testing::AssertionFailure() << "no se pudo escribir " << ruta.toStdString();
-    }
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return ::testing::AssertionFailure() << "falta " << ruta.toStdString();
-    const QByteArray esperado = f.readAll();
-    if (esperado == producido) return ::testing::AssertionSuccess();
-    qsizetype i = 0;
-    while (i < esperado.size() && i < producido.size() && esperado[i] == producido[i])
-        ++i;
-    return ::testing::AssertionFailure() << nombre.toStdString() << " difiere en el byte " << i
-                                         << ": esperado \"" << esperado.mid(i, 40).toStdString()
-                                         << "\", producido \"" << producido.mid(i, 40).toStdString() << '"';
 }

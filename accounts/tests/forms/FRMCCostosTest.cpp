@@ -13,6 +13,7 @@
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
+#include "ui/tests/support/PruebaFormulario.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -25,10 +26,11 @@
 #include <memory>
 
 namespace {
-class FormCCostos : public PruebaConBase {
+class FormCCostos : public PruebaFormulario<FRMCCostos> {
 protected:
+    FormCCostos() : PruebaFormulario("CC") {}
     void SetUp() override {
-        PruebaConBase::SetUp();
+        PruebaFormulario::SetUp();
         ASSERT_TRUE(CreaFaltantes(cn()));
         Sesion().UsuarioActual = QStringLiteral("ANA     500000000");
         // The form reads the settings itself: 2 decimals, groupings of 2, codes "01.01.01".
@@ -43,10 +45,6 @@ protected:
         Sesion().SeparadorMiles = QStringLiteral(".");
         for (const char* clave : {"CG02101", "CG1510101", "CG22101"})
             ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), QLatin1String(clave), QStringLiteral("GRUPO"), cn()));
-    }
-    void TearDown() override {
-        f.reset();
-        PruebaConBase::TearDown();
     }
     void Codigo(const char* tabla, const char* codigo, const char* nombre) {
         ASSERT_TRUE(
@@ -64,45 +62,12 @@ protected:
                                 QLatin1String(an), QLatin1String(importe), QLatin1String(extranjero)),
                        cn()));
     }
-    FRMCCostos& Abre(const char* modo = "CC") {
-        Sesion().ModoFormulario = QLatin1String(modo);
-        f = std::make_unique<FRMCCostos>();
-        f->show();
-        QApplication::setActiveWindow(f.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        return *f;
-    }
-    void Pulsa(Qt::Key tecla) {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, tecla);
-        QApplication::processEvents();
-    }
-    void Escribe(const QString& texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
-    QString Foco() const {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->objectName() : QString();
-    }
-    QStringList Columna(const QString& sql) {
-        QStringList r;
-        Recordset rs;
-        QString s = sql;
-        for (AbreRecordset(rs, s, cn()); !rs.Eof(); rs.Siguiente())
-            r << rs.Texto(rs.NombreCampo(0)).trimmed();
-        return r;
-    }
-    void Fila(int n) {
-        f->Tabla->FijaFilaActual(n);
-        f->Tabla->Vista()->setFocus();
-        QApplication::processEvents();
-    }
     void Pestania(int n) {
         QTabBar* barra = f->TABFicha->tabBar();
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(n).center());
         QApplication::processEvents();
     }
     void Menu(const char* accion) { f->PopUpABM->findChild<QAction*>(QLatin1String(accion))->trigger(); }
-    std::unique_ptr<FRMCCostos> f;
 };
 
 TEST_P(FormCCostos, AltaRevisaExistenciaAgrupamientoYTitulos) {

@@ -15,6 +15,7 @@
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
+#include "ui/tests/support/PruebaFormulario.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -27,10 +28,11 @@
 #include <memory>
 
 namespace {
-class FormCuentas : public PruebaConBase {
+class FormCuentas : public PruebaFormulario<FRMCuentas> {
 protected:
+    FormCuentas() : PruebaFormulario("CU") {}
     void SetUp() override {
-        PruebaConBase::SetUp();
+        PruebaFormulario::SetUp();
         ASSERT_TRUE(CreaFaltantes(cn()));
         Sesion().UsuarioActual = QStringLiteral("ANA     500000000");
         // The form reads the settings itself: amounts with 2 decimals, accounts "3122".
@@ -46,49 +48,12 @@ protected:
         ASSERT_TRUE(
             GrabaTabla(QStringLiteral("I"), QStringLiteral("CG031101"), QStringLiteral("CAJA"), cn()));
     }
-    void TearDown() override {
-        f.reset();
-        PruebaConBase::TearDown();
-    }
     void Cuenta(const char* numero, const char* nombre, const char* moneda = "L") {
         ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO CUENTAS (NROCUENTA,NOMCUENTA,CODMONEDA,NROCTATRAS,"
                                               "IMPUTABLE,CODAJUSTE) VALUES ('%1','%2','%3','1','S','NO')")
                                    .arg(QLatin1String(numero), QLatin1String(nombre), QLatin1String(moneda)),
                                cn()));
     }
-    FRMCuentas& Abre(const char* modo = "CU") {
-        Sesion().ModoFormulario = QLatin1String(modo);
-        f = std::make_unique<FRMCuentas>();
-        f->show();
-        QApplication::setActiveWindow(f.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        return *f;
-    }
-    void Pulsa(Qt::Key tecla) {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, tecla);
-        QApplication::processEvents();
-    }
-    void Escribe(const QString& texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
-    QString Foco() const {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->objectName() : QString();
-    }
-    QStringList Columna(const QString& sql) {
-        QStringList r;
-        Recordset rs;
-        QString s = sql;
-        for (AbreRecordset(rs, s, cn()); !rs.Eof(); rs.Siguiente())
-            r << rs.Texto(rs.NombreCampo(0)).trimmed();
-        return r;
-    }
-    void Fila(int n) {
-        f->Tabla->FijaFilaActual(n);
-        f->Tabla->Vista()->setFocus();
-        QApplication::processEvents();
-    }
-    std::unique_ptr<FRMCuentas> f;
 };
 
 TEST_P(FormCuentas, InsertEscribeEnterYGraba) {

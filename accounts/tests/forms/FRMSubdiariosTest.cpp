@@ -11,6 +11,7 @@
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/InteraccionGui.h"
+#include "ui/tests/support/PruebaFormulario.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,17 +26,17 @@
 #include <memory>
 
 namespace {
-class FormSubdiarios : public PruebaConBase {
+class FormSubdiarios : public PruebaFormulario<FRMSubdiarios> {
 protected:
     void SetUp() override {
-        PruebaConBase::SetUp();
+        PruebaFormulario::SetUp();
         ASSERT_TRUE(CreaFaltantes(cn()));
         Sesion().UsuarioActual = QStringLiteral("ANA     500000000");
     }
     void TearDown() override {
         f.reset();
         Sesion().interaccion = &port;
-        PruebaConBase::TearDown();
+        PruebaFormulario::TearDown();
     }
     void Pais(const char* pais) {
         QString funcion;
@@ -54,46 +55,11 @@ protected:
                                    .arg(QLatin1String(tabla), QLatin1String(subdiario)),
                                cn()));
     }
-    FRMSubdiarios& Abre() {
-        f = std::make_unique<FRMSubdiarios>();
-        f->show();
-        Activa();
-        return *f;
-    }
-    // Back to the form once a message box has closed.
-    void Activa() {
-        QApplication::setActiveWindow(f.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    }
-    void Pulsa(Qt::Key tecla) {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, tecla);
-        QApplication::processEvents();
-    }
-    void Escribe(const QString& texto) { QTest::keyClicks(QApplication::focusWidget(), texto); }
-    QString Foco() const {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->objectName() : QString();
-    }
     // Enter walks the fields; stops on `campo`.
     void EnterHasta(const char* campo) {
         for (int i = 0; i < 10 && Foco() != QLatin1String(campo); ++i)
             Pulsa(Qt::Key_Return);
         ASSERT_EQ(Foco(), QLatin1String(campo));
-    }
-    QStringList Columna(const QString& sql) {
-        QStringList r;
-        Recordset rs;
-        QString s = sql;
-        for (AbreRecordset(rs, s, cn()); !rs.Eof(); rs.Siguiente())
-            r << rs.Texto(rs.NombreCampo(0)).trimmed();
-        return r;
-    }
-    void Fila(int n) {
-        f->Tabla->FijaFilaActual(n);
-        f->Tabla->Vista()->setFocus();
-        QApplication::processEvents();
     }
     // The next message box: its text, title and preselected button are noted, `boton` answers.
     void Contesta(QMessageBox::StandardButton boton) {
@@ -102,7 +68,6 @@ protected:
             caja.button(boton)->click();
         });
     }
-    std::unique_ptr<FRMSubdiarios> f;
     QStringList cajas;
 };
 

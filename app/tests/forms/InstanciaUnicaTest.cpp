@@ -1,9 +1,13 @@
 #include "app/forms/InstanciaUnica.h"
 #include "app/Arranque.h"
+#include "app/ListaEmpresas.h"
 #include "app/tests/support/ApoyoVentanas.h"
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -78,9 +82,13 @@ protected:
                 p->waitForFinished(3000);
             }
     }
-    // Running after a moment: the program got past its checks and shows its window.
-    static bool SigueCorriendo(QProcess& p) {
-        return !p.waitForFinished(1500) && p.state() == QProcess::Running;
+    // The copy got past its checks and shows its window: only then does it make the model company's
+    // directory, here in a system directory of its own. It is still running then.
+    static bool Arranco(QProcess& p, const QString& sistema) {
+        const QString modelo = DirectorioModeloDe(sistema);
+        for (QDeadlineTimer plazo(30000); !QFileInfo::exists(modelo);)
+            if (plazo.hasExpired() || p.waitForFinished(50)) return false;
+        return p.state() == QProcess::Running;
     }
     // The first copy listens: a second one started now finds it, however loaded the machine.
     static bool Escucha() {
@@ -114,8 +122,12 @@ TEST_F(DosCopiasTest, ConMultiplesInstanciasCorrenLasDos) {
     primera.start(QMT6_EJECUTABLE, {});
     ASSERT_TRUE(primera.waitForStarted());
     ASSERT_TRUE(Escucha()) << primera.readAllStandardError().toStdString();
+    QTemporaryDir sistema;
+    QProcessEnvironment env = segunda.processEnvironment();
+    env.insert("QMT6_SISTEMA", sistema.path() + u'/');
+    segunda.setProcessEnvironment(env);
     segunda.start(QMT6_EJECUTABLE, {});
-    EXPECT_TRUE(SigueCorriendo(segunda)) << segunda.readAllStandardError().toStdString();
+    EXPECT_TRUE(Arranco(segunda, sistema.path() + u'/')) << segunda.readAllStandardError().toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ini.h"
+#include "data/ProductoBD.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,7 @@ std::string NombreProducto(const ::testing::TestParamInfo<QString>& info) {
 
 EmpresaPrueba::EmpresaPrueba(const QString& motor) : motor_(motor) {
     config_.MotorBase = motor;
-    const ConvencionesProducto conv = ConvencionesDe(motor);
+    const ConvencionesProducto& conv = Producto(motor).convenciones;
     config_.Comodin = config_.ComodinDatos = conv.Comodin;
     config_.DelimitadorFecha = config_.DelimitadorFechaDatos = conv.DelimitadorFecha;
     config_.Concatenacion = config_.ConcatenacionDatos = conv.Concatenacion;
