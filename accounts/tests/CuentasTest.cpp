@@ -333,7 +333,7 @@ TEST_P(Cuentas, GrabaCuentaAuditaCambios) {
     // The modification stamp is audited too when the clock's second turned between the two saves.
     const QStringList cambios = Valores(QStringLiteral("SELECT DETALLES FROM AUDITC WHERE OPERACION = 'M'"))
                                     .join(QString())
-                                    .split(u" ; ");
+                                    .split(QStringLiteral(" ; "));
     EXPECT_EQ(cambios.value(0), QStringLiteral("NOMCUENTA = Caja - Caja chica"));
     for (const QString& otro : cambios.mid(1))
         EXPECT_TRUE(otro.startsWith(QStringLiteral("FECMODI = "))) << otro.toStdString();
