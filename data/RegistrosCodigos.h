@@ -13,9 +13,6 @@ struct RegistroComprobante {
     QString clase = QStringLiteral("N");
     QString copias;
     QString sets = QString(9, u'N');
-    // Read only, as the lists and the entry show them: the name as stored, and 1-50.
-    QString nombreFijo;
-    QString texto;
 };
 // Of a grouping: 1-30 name, 31 "S"/"N" closes the year, 33-44 account, 53-64 budget account.
 struct RegistroAgrupamiento {
@@ -23,7 +20,6 @@ struct RegistroAgrupamiento {
     bool cierraEjercicio = false;
     QString cuenta;
     QString cuentaPresupuesto;
-    QString titulo; // read only: 1-25, the section title of the listings
 };
 // Of a level title: 1-30.
 struct RegistroTitulo {
@@ -36,15 +32,12 @@ inline constexpr CampoFijo<RegistroComprobante> kCamposComprobante[] = {
     {"Clase", 31, 1, ClaseCampo::Recortado, &RegistroComprobante::clase},
     {"Copias Impresión", 33, 1, ClaseCampo::Recortado, &RegistroComprobante::copias},
     {"Sets", 35, 9, ClaseCampo::Texto, &RegistroComprobante::sets},
-    {"Nombre Fijo", 1, 25, ClaseCampo::Texto, &RegistroComprobante::nombreFijo, {.soloLectura = true}},
-    {"Texto", 1, 50, ClaseCampo::Texto, &RegistroComprobante::texto, {.soloLectura = true}},
 };
 inline constexpr CampoFijo<RegistroAgrupamiento> kCamposAgrupamiento[] = {
     {"Nombre", 1, 30, ClaseCampo::Recortado, &RegistroAgrupamiento::nombre},
     {"Cierra Ejercicio", 31, 1, ClaseCampo::Marca, &RegistroAgrupamiento::cierraEjercicio},
     {"Cuenta", 33, 12, ClaseCampo::Recortado, &RegistroAgrupamiento::cuenta},
     {"Cuenta Presupuesto", 53, 12, ClaseCampo::Recortado, &RegistroAgrupamiento::cuentaPresupuesto},
-    {"Título", 1, 25, ClaseCampo::Recortado, &RegistroAgrupamiento::titulo, {.soloLectura = true}},
 };
 inline constexpr CampoFijo<RegistroTitulo> kCamposTitulo[] = {
     {"Nombre", 1, 30, ClaseCampo::Recortado, &RegistroTitulo::nombre},
@@ -53,3 +46,22 @@ inline constexpr CampoFijo<RegistroTitulo> kCamposTitulo[] = {
 inline constexpr RegistroFijo<RegistroComprobante> kFormatoComprobante{"CG011", kCamposComprobante};
 inline constexpr RegistroFijo<RegistroAgrupamiento> kFormatoAgrupamiento{"CG021", kCamposAgrupamiento};
 inline constexpr RegistroFijo<RegistroTitulo> kFormatoTitulo{"CG151", kCamposTitulo};
+
+// What the lists and listings show of those rows, read only: a voucher's name as stored and the
+// start of its row that the entry keeps; a grouping's section title.
+struct VistaComprobante {
+    QString nombre;
+    QString texto;
+};
+struct VistaAgrupamiento {
+    QString titulo;
+};
+inline constexpr CampoFijo<VistaComprobante> kCamposVistaComprobante[] = {
+    {"Nombre", 1, 25, ClaseCampo::Texto, &VistaComprobante::nombre, {.soloLectura = true}},
+    {"Texto", 1, 50, ClaseCampo::Texto, &VistaComprobante::texto, {.soloLectura = true}},
+};
+inline constexpr CampoFijo<VistaAgrupamiento> kCamposVistaAgrupamiento[] = {
+    {"Título", 1, 25, ClaseCampo::Recortado, &VistaAgrupamiento::titulo, {.soloLectura = true}},
+};
+inline constexpr RegistroFijo<VistaComprobante> kVistaComprobante{"CG011", kCamposVistaComprobante};
+inline constexpr RegistroFijo<VistaAgrupamiento> kVistaAgrupamiento{"CG021", kCamposVistaAgrupamiento};

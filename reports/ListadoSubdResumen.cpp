@@ -50,8 +50,8 @@ bool ListadoSubdiarios::Resumen() {
         for (const FilaTabla& f :
              LeeFilasTabla(QString::fromLatin1(kFormatoComprobante.clave), SinTexto, cn_)) {
             const QString codigo = f.clave.mid(5, 2);
-            descripciones.insert(
-                codigo, LeeCampoFijo(kFormatoComprobante, &RegistroComprobante::nombreFijo, f.funcion));
+            descripciones.insert(codigo,
+                                 LeeCampoFijo(kVistaComprobante, &VistaComprobante::nombre, f.funcion));
             if (filas.size() <= kFilasResumen) filas.push_back({codigo, {}, {}, {}});
         }
 

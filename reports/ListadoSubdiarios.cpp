@@ -76,7 +76,7 @@ QString ListadoSubdiarios::TituloSeccion(const QString& prefijo) {
         return prefijo.startsWith(u'V') ? QStringLiteral("Subdiario de Ventas")
                                         : QStringLiteral("Subdiario de Compras");
     return QStringLiteral("CODIGO ") + prefijo + QStringLiteral(" - ") +
-           LeeCampoFijo(kFormatoAgrupamiento, &RegistroAgrupamiento::titulo,
+           LeeCampoFijo(kVistaAgrupamiento, &VistaAgrupamiento::titulo,
                         LeeTabla(d_.agrupaciones + prefijo, cn_));
 }
 

@@ -86,7 +86,7 @@ FRMListSubd::FRMListSubd(QWidget* parent, const QString& modo)
     COMCodD = Nombrado(new QComboBox(this), "COMCodD");
     COMCodH = Nombrado(new QComboBox(this), "COMCodH");
     for (const FilaTabla& f : LeeFilasTabla(QString::fromLatin1(kFormatoComprobante.clave), SinTexto, cn)) {
-        const QString nombre = LeeCampoFijo(kFormatoComprobante, &RegistroComprobante::nombreFijo, f.funcion);
+        const QString nombre = LeeCampoFijo(kVistaComprobante, &VistaComprobante::nombre, f.funcion);
         for (QComboBox* c : {COMCodD, COMCodH})
             c->addItem(f.clave.mid(5, 2) + u' ' + nombre.left(17).trimmed(), f.clave.mid(5, 2));
     }
