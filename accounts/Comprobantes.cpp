@@ -115,7 +115,7 @@ QString LeeComprobante(const QString& codigo, Conexion& cn) {
     if (s.Aceptado) {
         RegistroComprobante r;
         LeeRegistroFijo(kFormatoComprobante, funcion, r);
-        s.ComprobanteTexto = funcion.left(50);
+        s.ComprobanteTexto = LeeCampoFijo(kVistaComprobante, &VistaComprobante::texto, funcion);
         s.ComprobanteClase = r.clase;
         s.ComprobanteAjuste = r.ajuste;
         s.ComprobanteCopias = EnteroInicial(r.copias);

@@ -1,5 +1,6 @@
 #pragma once
 #include "accounts/ListaTabla.h"
+#include "data/RegistrosCodigos.h"
 #include <QString>
 #include <vector>
 
@@ -29,48 +30,6 @@ QString ClaveCodigo(const TablaCodigos& t, const QString& codigo);
 QString CodigoDeClave(const TablaCodigos& t, const QString& clave);
 // The list line: the code blank-padded to its length, a blank, FUNCION right-trimmed.
 QString TextoFilaCodigo(const TablaCodigos& t, const FilaTabla& fila, int largoCodigo);
-
-// FUNCION of a voucher code: 1-25 name, 30 adjustment character, 31 class ("N", "F", "P"),
-// 33 print copies (one digit, blank none), 35-43 "S"/"N" for the voucher sets 1 to 9.
-struct RegistroComprobante {
-    QString nombre;
-    QString ajuste;
-    QString clase = QStringLiteral("N");
-    QString copias;
-    QString sets = QString(9, u'N');
-};
-// Of a grouping: 1-30 name, 31 "S"/"N" closes the year, 33-44 account, 53-64 budget account.
-struct RegistroAgrupamiento {
-    QString nombre;
-    bool cierraEjercicio = false;
-    QString cuenta;
-    QString cuentaPresupuesto;
-};
-// Of a level title: 1-30.
-struct RegistroTitulo {
-    QString nombre;
-};
-
-inline constexpr CampoFijo<RegistroComprobante> kCamposComprobante[] = {
-    {"Nombre", 1, 25, ClaseCampo::Recortado, &RegistroComprobante::nombre},
-    {"Código Ajuste", 30, 1, ClaseCampo::Recortado, &RegistroComprobante::ajuste},
-    {"Clase", 31, 1, ClaseCampo::Recortado, &RegistroComprobante::clase},
-    {"Copias Impresión", 33, 1, ClaseCampo::Recortado, &RegistroComprobante::copias},
-    {"Sets", 35, 9, ClaseCampo::Texto, &RegistroComprobante::sets},
-};
-inline constexpr CampoFijo<RegistroAgrupamiento> kCamposAgrupamiento[] = {
-    {"Nombre", 1, 30, ClaseCampo::Recortado, &RegistroAgrupamiento::nombre},
-    {"Cierra Ejercicio", 31, 1, ClaseCampo::Marca, &RegistroAgrupamiento::cierraEjercicio},
-    {"Cuenta", 33, 12, ClaseCampo::Recortado, &RegistroAgrupamiento::cuenta},
-    {"Cuenta Presupuesto", 53, 12, ClaseCampo::Recortado, &RegistroAgrupamiento::cuentaPresupuesto},
-};
-inline constexpr CampoFijo<RegistroTitulo> kCamposTitulo[] = {
-    {"Nombre", 1, 30, ClaseCampo::Recortado, &RegistroTitulo::nombre},
-};
-// The key names the table; the rows add their code to it.
-inline constexpr RegistroFijo<RegistroComprobante> kFormatoComprobante{"CG011", kCamposComprobante};
-inline constexpr RegistroFijo<RegistroAgrupamiento> kFormatoAgrupamiento{"CG021", kCamposAgrupamiento};
-inline constexpr RegistroFijo<RegistroTitulo> kFormatoTitulo{"CG151", kCamposTitulo};
 
 RegistroComprobante LeeRegistroComprobante(const QString& funcion);
 // The voucher writer also refuses copies that are not one digit.

@@ -1,5 +1,6 @@
 #pragma once
 #include "accounts/ListaTabla.h"
+#include "data/RegistrosCotizaciones.h"
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -11,43 +12,6 @@ class Conexion;
 // "CG101" + YYYYMM (monthly indices), "AF101" + YYYY + period (asset indices by month "01"-"12",
 // quarter "T1"-"T4" or year "00"). Key order is date order.
 
-// An accounting rate row: 1-10 rate 1, 16-25 rate 2; an asset rate row has rate 1 only.
-struct RegistroCotizacion {
-    double tasa1 = 0;
-    double tasa2 = 0;
-};
-// An index row: indices 1 to 3 at positions 20n-19 to 20n.
-struct RegistroIndice {
-    double indice1 = 0;
-    double indice2 = 0;
-    double indice3 = 0;
-    // Index n, 1 to 3.
-    double& Valor(int n) { return n == 1 ? indice1 : n == 2 ? indice2 : indice3; }
-    double Valor(int n) const { return n == 1 ? indice1 : n == 2 ? indice2 : indice3; }
-};
-
-inline constexpr CampoFijo<RegistroCotizacion> kCamposCotizacion[] = {
-    {"Cotización 1", 1, 10, ClaseCampo::Numero, &RegistroCotizacion::tasa1},
-    {"Cotización 2", 16, 10, ClaseCampo::Numero, &RegistroCotizacion::tasa2},
-};
-inline constexpr CampoFijo<RegistroCotizacion> kCamposCotizacionAF[] = {
-    {"Cotización", 1, 10, ClaseCampo::Numero, &RegistroCotizacion::tasa1},
-};
-inline constexpr CampoFijo<RegistroIndice> kCamposIndice[] = {
-    {"Indice 1", 1, 20, ClaseCampo::Numero, &RegistroIndice::indice1},
-    {"Indice 2", 21, 20, ClaseCampo::Numero, &RegistroIndice::indice2},
-    {"Indice 3", 41, 20, ClaseCampo::Numero, &RegistroIndice::indice3},
-};
-inline constexpr CampoFijo<RegistroIndice> kCamposIndiceAF[] = {
-    {"Indice de Ajuste 1", 1, 20, ClaseCampo::Numero, &RegistroIndice::indice1},
-    {"Indice de Ajuste 2", 21, 20, ClaseCampo::Numero, &RegistroIndice::indice2},
-    {"Indice de Ajuste 3", 41, 20, ClaseCampo::Numero, &RegistroIndice::indice3},
-};
-// The key names the table; the rows add their date or period to it.
-inline constexpr RegistroFijo<RegistroCotizacion> kFormatoCotizacion{"CGUS1", kCamposCotizacion};
-inline constexpr RegistroFijo<RegistroCotizacion> kFormatoCotizacionAF{"AFUS1", kCamposCotizacionAF};
-inline constexpr RegistroFijo<RegistroIndice> kFormatoIndice{"CG101", kCamposIndice};
-inline constexpr RegistroFijo<RegistroIndice> kFormatoIndiceAF{"AF101", kCamposIndiceAF};
 inline const QString kPrefijoCotizacion = QString::fromLatin1(kFormatoCotizacion.clave);
 inline const QString kPrefijoIndice = QString::fromLatin1(kFormatoIndice.clave);
 inline const QString kPrefijoCotizacionAF = QString::fromLatin1(kFormatoCotizacionAF.clave);

@@ -10,7 +10,8 @@ std::vector<Complemento> ComplementosDeFunciones(const QStringList& funciones) {
     std::vector<Complemento> v;
     for (const QString& funcion : funciones) {
         if (int(v.size()) == MaximoComplementos) break;
-        Complemento c{funcion.left(30).trimmed(), funcion.mid(30).trimmed()};
+        Complemento c;
+        LeeRegistroFijo(kRegistroComplemento, funcion, c);
         if (!c.caption.isEmpty() && !c.lineaComando.isEmpty()) v.push_back(c);
     }
     return v;

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/RegistroFijo.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -8,6 +9,13 @@ struct Complemento {
     QString caption;
     QString lineaComando;
 };
+
+// Its row "CG461" + code.
+inline constexpr CampoFijo<Complemento> kCamposComplemento[] = {
+    {"Caption", 1, 30, ClaseCampo::Recortado, &Complemento::caption},
+    {"Línea de Comando", 31, 70, ClaseCampo::Recortado, &Complemento::lineaComando},
+};
+inline constexpr RegistroFijo<Complemento> kRegistroComplemento{"CG461", kCamposComplemento};
 
 constexpr int MaximoComplementos = 24;
 

@@ -16,20 +16,22 @@
 #include <vector>
 
 namespace {
-const QString kDMA = QStringLiteral("ddMMyyyy");
 
-// Positions of AF00101 the run leaves behind for the next one and for the closing.
+// Fields of AF00101 the run leaves behind for the next one and for the closing.
 bool GrabaUltimoCalculo(const OpcionesCalculo& o, Conexion& cn) {
-    const QString clave = QStringLiteral("AF00101");
-    QString f = LeeTabla(clave, cn);
-    if (f.isEmpty()) f = QString(kLargoFuncion, u' ');
+    using P = ParametrosGenerales;
     const bool contable = o.libro != u"I";
-    PoneCampo(f, contable ? 18 : 19, 1, QString::number(o.columna));
-    PoneCampo(f, 21, 1, o.libro);
-    PoneCampo(f, 41, 8, FechaADate(o.anterior).toString(kDMA));
-    PoneCampo(f, 51, 8, FechaADate(o.actual).toString(kDMA));
-    PoneCampo(f, contable ? 11 : 13, 2, QString::number(o.unidades).rightJustified(2, u'0'));
-    return GrabaClave(clave, f, cn);
+    const auto indice = contable ? &P::UltimoIndiceContable : &P::UltimoIndiceImpositivo;
+    const auto unidades = contable ? &P::UnidadesContable : &P::UnidadesImpositivo;
+    P p;
+    p.*indice = o.columna;
+    p.UltimoTipoCalculo = o.libro;
+    p.PeriodoAnteriorAF = o.anterior;
+    p.PeriodoActualAF = o.actual;
+    p.*unidades = o.unidades;
+    return GrabaCamposFijos(
+        RegistroGeneral("AF00101"), p,
+        {indice, &P::UltimoTipoCalculo, &P::PeriodoAnteriorAF, &P::PeriodoActualAF, unidades}, cn);
 }
 
 ReglasCalculo Reglas(const OpcionesCalculo& o, const ParametrosGenerales& p, double indiceCierre) {

@@ -113,11 +113,13 @@ std::vector<BienACerrar> BienesDelLibro(const PedidoCierreAF& pedido, Conexion& 
 
 // The track's last closing becomes the current procedure date, as the settings row stores it.
 bool GrabaUltimoCierre(const QString& libro, Conexion& cn) {
-    const QString clave = QStringLiteral("AF00101");
-    QString funcion = LeeTabla(clave, cn);
-    if (funcion.isEmpty()) funcion = QString(kLargoFuncion, u' ');
-    funcion.replace(libro == u"C" ? 80 : 90, 8, funcion.mid(50, 8));
-    return GrabaClave(clave, funcion, cn);
+    using P = ParametrosGenerales;
+    const RegistroFijo<P>& r = RegistroGeneral("AF00101");
+    P p;
+    p.PeriodoActualAF = LeeCampoFijo(r, &P::PeriodoActualAF, LeeTabla(QString::fromLatin1(r.clave), cn));
+    const auto cierre = libro == u"C" ? &P::UltimoCierreContable : &P::UltimoCierreImpositivo;
+    p.*cierre = p.PeriodoActualAF;
+    return GrabaCamposFijos(r, p, {cierre}, cn);
 }
 } // namespace
 

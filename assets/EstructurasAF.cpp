@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kTabla = QStringLiteral("AF161");
+const QString kTabla = QString::fromLatin1(kCabeceraEstructuraAF.clave);
 constexpr int kLargoPorcentaje = 6;
 
 QString SinBlancosFinales(QString s) {
@@ -27,6 +27,13 @@ QString TextoPorcentaje(const QString& tecleado) {
         texto.chop(1);
     if (texto.endsWith(u'.')) texto.chop(1);
     return texto.size() <= kLargoPorcentaje ? texto : QString();
+}
+
+// The name, cut to its field, into a header's FUNCION.
+void EscribeCabecera(const QString& texto, QString& funcion) {
+    CabeceraEstructuraAF c{texto.trimmed()};
+    CortaTextos(kCabeceraEstructuraAF, c);
+    EscribeRegistroFijo(kCabeceraEstructuraAF, c, funcion);
 }
 
 Grabacion Rechazo(const QString& mensaje, const QString& titulo) {
@@ -71,7 +78,7 @@ Grabacion GrabaEstructuraAF(const QString& codigo, const QString& texto, const Q
     return GrabaFilaTabla(
         ClaveEstructuraAF(c),
         [&texto](QString& funcion) -> std::optional<QString> {
-            PoneCampo(funcion, 1, 30, texto.trimmed());
+            EscribeCabecera(texto, funcion);
             return std::nullopt;
         },
         titulo, cn);
@@ -89,9 +96,10 @@ Grabacion GrabaRenglonEstructuraAF(const QString& codigo, const RenglonEstructur
     return GrabaFilaTabla(
         ClaveEstructuraAF(c, renglon),
         [&](QString& funcion) -> std::optional<QString> {
-            PoneCampo(funcion, 1, 12, r.cuenta.trimmed());
-            PoneCampo(funcion, 20, 12, r.ccosto.trimmed());
-            PoneCampo(funcion, 40, kLargoPorcentaje, porcentaje.rightJustified(kLargoPorcentaje));
+            RenglonEstructuraAF renglonAF{r.cuenta.trimmed(), r.ccosto.trimmed(),
+                                          porcentaje.rightJustified(kLargoPorcentaje)};
+            CortaTextos(kRenglonEstructuraAF, renglonAF);
+            EscribeRegistroFijo(kRenglonEstructuraAF, renglonAF, funcion);
             return std::nullopt;
         },
         titulo, cn);
@@ -111,7 +119,7 @@ CopiaEstructura CopiaEstructuraAF(const QString& origen, const QString& destino,
     const std::vector<FilaTabla> filas = LeeFilasTabla(PrefijoEstructuraAF(de), sinTexto, cn);
     const bool ok = EnTransaccion(cn, [&] {
         QString cabecera(kLargoFuncion, u' ');
-        PoneCampo(cabecera, 1, 30, texto.trimmed());
+        EscribeCabecera(texto, cabecera);
         if (!GrabaTabla(QStringLiteral("I"), ClaveEstructuraAF(a), cabecera, cn)) return false;
         for (const FilaTabla& f : filas)
             if (!EsCabeceraEstructuraAF(f.clave) &&

@@ -1,5 +1,6 @@
 #pragma once
 #include "accounts/ListaTabla.h"
+#include "data/RegistroFijo.h"
 #include <QString>
 
 class Conexion;
@@ -9,6 +10,28 @@ class Conexion;
 // with the account at 1-12, the cost centre (or "*") at 20-31 and the percentage at 40-45.
 // Codes and line numbers are one to three digits, kept left-padded with "0": the entries find
 // a structure by "*" and three digits, so any other code could never be used.
+
+// The header's FUNCION.
+struct CabeceraEstructuraAF {
+    QString nombre;
+};
+// A line's FUNCION; the percentage is plain decimal text, right-aligned.
+struct RenglonEstructuraAF {
+    QString cuenta;
+    QString ccosto;
+    QString porcentaje;
+};
+inline constexpr CampoFijo<CabeceraEstructuraAF> kCamposCabeceraEstructuraAF[] = {
+    {"Nombre", 1, 30, ClaseCampo::Recortado, &CabeceraEstructuraAF::nombre},
+};
+inline constexpr CampoFijo<RenglonEstructuraAF> kCamposRenglonEstructuraAF[] = {
+    {"Cuenta", 1, 12, ClaseCampo::Recortado, &RenglonEstructuraAF::cuenta},
+    {"Centro de Costo", 20, 12, ClaseCampo::Recortado, &RenglonEstructuraAF::ccosto},
+    {"Porcentaje", 40, 6, ClaseCampo::Recortado, &RenglonEstructuraAF::porcentaje},
+};
+inline constexpr RegistroFijo<CabeceraEstructuraAF> kCabeceraEstructuraAF{"AF161",
+                                                                          kCamposCabeceraEstructuraAF};
+inline constexpr RegistroFijo<RenglonEstructuraAF> kRenglonEstructuraAF{"AF161", kCamposRenglonEstructuraAF};
 
 QString TituloEstructurasAF();
 

@@ -1,4 +1,5 @@
 #include "assets/FormatosAsientoAF.h"
+#include "assets/EstructurasAF.h"
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
@@ -8,8 +9,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-constexpr int kPosiciones[] = {1, 16, 31, 46};
 
 // CLAVE and FUNCION of the TABLASC rows the condition picks, in key order.
 std::vector<std::pair<QString, QString>> Filas(const QString& condicion, Conexion& cn) {
@@ -32,7 +31,8 @@ QString SinBlancosFinales(QString s) {
 } // namespace
 
 QString ClaveFormatoAF(const QString& codigo, int fila) {
-    return QStringLiteral("AF031") + codigo.trimmed().leftJustified(6, u' ', true) + QString::number(fila);
+    return QString::fromLatin1(kFilaFormatoAF.clave) + codigo.trimmed().leftJustified(6, u' ', true) +
+           QString::number(fila);
 }
 
 std::optional<FormatoAsientoAF> LeeFormatoAF(const QString& codigo, Conexion& cn) {
@@ -40,8 +40,10 @@ std::optional<FormatoAsientoAF> LeeFormatoAF(const QString& codigo, Conexion& cn
     for (int fila = 1; fila <= 2; ++fila) {
         const QString funcion = LeeTabla(ClaveFormatoAF(codigo, fila), cn);
         if (funcion.isEmpty()) return std::nullopt;
+        FilaFormatoAF leida;
+        LeeRegistroFijo(kFilaFormatoAF, funcion, leida);
         for (int i = 0; i < 4; ++i)
-            f.campos[(fila - 1) * 4 + i] = TomaCampo(funcion, kPosiciones[i], kLargoCuentaFormato);
+            f.campos[(fila - 1) * 4 + i] = leida.*kMiembrosFormatoAF[i];
     }
     return f;
 }
@@ -53,12 +55,13 @@ bool GrabaFormatoAF(const QString& codigo, const FormatoAsientoAF& f, Conexion& 
             const QString clave = ClaveFormatoAF(codigo, fila);
             QString funcion = LeeTabla(clave, cn);
             const QString operacion = funcion.isEmpty() ? QStringLiteral("I") : QStringLiteral("U");
-            if (funcion.isEmpty()) funcion = QString(kLargoFuncion, u' ');
+            FilaFormatoAF nueva;
             for (int i = 0; i < 4; ++i)
-                funcion.replace(
-                    kPosiciones[i] - 1, kLargoCuentaFormato,
-                    f.campos[(fila - 1) * 4 + i].trimmed().leftJustified(kLargoCuentaFormato, u' ', true));
-            if (!GrabaTabla(operacion, clave, funcion, cn)) return false;
+                nueva.*kMiembrosFormatoAF[i] = f.campos[(fila - 1) * 4 + i].trimmed();
+            CortaTextos(kFilaFormatoAF, nueva);
+            if (!EscribeRegistroFijo(kFilaFormatoAF, nueva, funcion) ||
+                !GrabaTabla(operacion, clave, funcion, cn))
+                return false;
         }
         return true;
     });
@@ -73,7 +76,8 @@ bool EliminaFormatoAF(const QString& codigo, Conexion& cn) {
 
 QStringList LineasFormatosAF(Conexion& cn) {
     QStringList lineas;
-    for (const auto& [clave, funcion] : Filas(PrefijoLikeSQL(QStringLiteral("AF031"), cn.Config()), cn))
+    for (const auto& [clave, funcion] :
+         Filas(PrefijoLikeSQL(QString::fromLatin1(kFilaFormatoAF.clave), cn.Config()), cn))
         lineas << clave.mid(5, 7) + u' ' + SinBlancosFinales(funcion);
     return lineas;
 }
@@ -87,13 +91,13 @@ std::vector<LineaEstructuraAF> LeeEstructuraAF(const QString& codigo, Conexion& 
     std::vector<LineaEstructuraAF> lineas;
     static const QRegularExpression digitos(QStringLiteral("^[0-9]{3}$"));
     if (!digitos.match(codigo).hasMatch()) return lineas;
-    const QString prefijo = QStringLiteral("AF161") + codigo;
+    const QString prefijo = PrefijoEstructuraAF(codigo);
     const QString condicion = PrefijoLikeSQL(prefijo, cn.Config()) + QStringLiteral(" AND CLAVE <> ") +
                               CadenaSQL(prefijo + QStringLiteral("000"), cn.Config());
     for (const auto& [clave, f] : Filas(condicion, cn)) {
-        const QString funcion = f.leftJustified(kLargoFuncion);
-        lineas.push_back({TomaCampo(funcion, 1, 12).trimmed(), TomaCampo(funcion, 20, 12).trimmed(),
-                          TomaCampo(funcion, 40, 6).trimmed().toDouble()});
+        RenglonEstructuraAF r;
+        LeeRegistroFijo(kRenglonEstructuraAF, f, r);
+        lineas.push_back({r.cuenta, r.ccosto, r.porcentaje.toDouble()});
     }
     return lineas;
 }

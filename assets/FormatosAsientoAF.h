@@ -1,4 +1,5 @@
 #pragma once
+#include "data/RegistroFijo.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -22,6 +23,20 @@ struct FormatoAsientoAF {
     // What the entries take of a field: its first 12 characters, trimmed.
     QString Cuenta(CuentaFormato c) const { return Campo(c).left(12).trimmed(); }
 };
+
+// One of the two rows: four account fields of 15 characters.
+struct FilaFormatoAF {
+    QString campo1, campo2, campo3, campo4;
+};
+inline constexpr QString FilaFormatoAF::*kMiembrosFormatoAF[] = {
+    &FilaFormatoAF::campo1, &FilaFormatoAF::campo2, &FilaFormatoAF::campo3, &FilaFormatoAF::campo4};
+inline constexpr CampoFijo<FilaFormatoAF> kCamposFormatoAF[] = {
+    {"Cuenta 1", 1, kLargoCuentaFormato, ClaseCampo::Texto, kMiembrosFormatoAF[0]},
+    {"Cuenta 2", 16, kLargoCuentaFormato, ClaseCampo::Texto, kMiembrosFormatoAF[1]},
+    {"Cuenta 3", 31, kLargoCuentaFormato, ClaseCampo::Texto, kMiembrosFormatoAF[2]},
+    {"Cuenta 4", 46, kLargoCuentaFormato, ClaseCampo::Texto, kMiembrosFormatoAF[3]},
+};
+inline constexpr RegistroFijo<FilaFormatoAF> kFilaFormatoAF{"AF031", kCamposFormatoAF};
 
 // "AF031" + code blank-padded to 6 + the row digit, 1 or 2.
 QString ClaveFormatoAF(const QString& codigo, int fila);

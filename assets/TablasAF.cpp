@@ -7,12 +7,7 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/RegistroFijo.h"
-
-namespace {
-QString FechaDMA(Fecha f) {
-    return f == 0 ? QString(8, u' ') : FechaADate(f).toString(QStringLiteral("ddMMyyyy"));
-}
-} // namespace
+#include "data/RegistrosTabla.h"
 
 std::vector<ItemCombo> CargaComboTablaAF(const QString& tabla, int largoCodigo, int largoTexto,
                                          Conexion& cn) {
@@ -33,14 +28,16 @@ std::vector<ItemCombo> CargaComboTablaAF(const QString& tabla, int largoCodigo, 
             items.push_back({codigo.trimmed(), {}});
             continue;
         }
-        items.push_back({codigo.trimmed(), rs.Texto(QStringLiteral("FUNCION")).left(largoTexto).trimmed()});
+        items.push_back(
+            {codigo.trimmed(), DescripcionTabla(rs.Texto(QStringLiteral("FUNCION")), largoTexto)});
     }
     if (!items.empty()) return items;
     const QString cabecera = LeeTabla(QStringLiteral("AF") + tabla + QStringLiteral("000000000"), cn);
     const QString texto =
         cabecera.isEmpty()
             ? QStringLiteral("No existen datos para la tabla AF") + tabla
-            : QStringLiteral("No existen datos para la opción ") + TomaCampo(cabecera, 1, 20).trimmed() +
+            : QStringLiteral("No existen datos para la opción ") +
+                  LeeCampoFijo(kCabeceraTabla, &CabeceraTabla::nombre, cabecera) +
                   QStringLiteral(".\nCargue los datos dentro del menú de Opciones correspondiente.");
     Sesion().Port().Mensaje(texto, Icono::Error, QStringLiteral("Carga de Combos"));
     return items;
@@ -48,18 +45,15 @@ std::vector<ItemCombo> CargaComboTablaAF(const QString& tabla, int largoCodigo, 
 
 std::optional<MonedaAF> LeeMonedaAF(const QString& codigo, Conexion& cn) {
     if (codigo.trimmed().isEmpty()) return std::nullopt;
-    const QString f = LeeTabla(QStringLiteral("AF061") + codigo.trimmed(), cn);
+    const QString f = LeeTabla(QString::fromLatin1(kRegistroMonedaAF.clave) + codigo.trimmed(), cn);
     if (f.isEmpty()) return std::nullopt;
-    MonedaAF m;
-    m.nombre = TomaCampo(f, 1, 10).trimmed();
-    m.divisor = DivisorMonedaAF(f);
-    m.desde = FechaDeTexto(TomaCampo(f, 31, 8), QStringLiteral("D"));
-    m.hasta = FechaDeTexto(TomaCampo(f, 39, 8), QStringLiteral("D"));
-    return m;
+    RegistroMonedaAF r;
+    LeeRegistroFijo(kRegistroMonedaAF, f, r);
+    return MonedaAF{r.nombre.trimmed(), DivisorMonedaAF(f), r.desde, r.hasta};
 }
 
 double DivisorMonedaAF(const QString& funcion) {
-    const QString texto = TomaCampo(funcion, 11, 20).trimmed();
+    const QString texto = LeeCampoFijo(kRegistroMonedaAF, &RegistroMonedaAF::divisor, funcion);
     if (texto.isEmpty()) return 1;
     bool ok = false;
     const double divisor = texto.toDouble(&ok);
@@ -73,13 +67,11 @@ QString ErrorDivisorMonedaAF(const QString& moneda, const QString& numero) {
 }
 
 bool GrabaMonedaAF(const QString& codigo, const MonedaAF& m, Conexion& cn) {
-    const QString clave = QStringLiteral("AF061") + codigo.trimmed();
+    const QString clave = QString::fromLatin1(kRegistroMonedaAF.clave) + codigo.trimmed();
     QString f = LeeTabla(clave, cn);
-    PoneCampo(f, 1, 10, m.nombre);
-    PoneCampo(f, 11, 20, NumeroSQL(m.divisor));
-    PoneCampo(f, 31, 8, FechaDMA(m.desde));
-    PoneCampo(f, 39, 8, FechaDMA(m.hasta));
-    return GrabaClave(clave, f, cn);
+    RegistroMonedaAF r{m.nombre, NumeroSQL(m.divisor), m.desde, m.hasta};
+    CortaTextos(kRegistroMonedaAF, r);
+    return EscribeRegistroFijo(kRegistroMonedaAF, r, f) && GrabaClave(clave, f, cn);
 }
 
 bool ControlaFechaIR(Fecha fecha, const QString& moneda, Conexion& cn) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Fecha.h"
 #include "data/Parametros.h"
+#include "data/RegistroFijo.h"
 #include <QString>
 #include <optional>
 #include <vector>
@@ -18,6 +19,16 @@ struct ParametrosGenerales;
 // or option lacks data.
 std::vector<ItemCombo> CargaComboTablaAF(const QString& tabla, int largoCodigo, int largoTexto, Conexion& cn);
 
+// A row of the asset tables edited by name alone (AF01, AF02, AF04, ...): the description.
+struct RegistroDescripcionAF {
+    QString descripcion;
+};
+inline constexpr CampoFijo<RegistroDescripcionAF> kCamposDescripcionAF[] = {
+    {"Descripción", 1, 30, ClaseCampo::Texto, &RegistroDescripcionAF::descripcion},
+};
+// The key is the table's: "AF" + table + "1".
+inline constexpr RegistroFijo<RegistroDescripcionAF> kRegistroDescripcionAF{"AF", kCamposDescripcionAF};
+
 // A currency of table AF06: name, divisor to the current currency and its validity; a blank limit
 // leaves that side of the range open.
 struct MonedaAF {
@@ -26,6 +37,20 @@ struct MonedaAF {
     Fecha desde = 0;
     Fecha hasta = 0;
 };
+// Its row "AF061" + code as stored: the divisor is the text typed, dates "DDMMYYYY".
+struct RegistroMonedaAF {
+    QString nombre;
+    QString divisor;
+    Fecha desde = 0;
+    Fecha hasta = 0;
+};
+inline constexpr CampoFijo<RegistroMonedaAF> kCamposMonedaAF[] = {
+    {"Nombre", 1, 10, ClaseCampo::Texto, &RegistroMonedaAF::nombre},
+    {"Divisor", 11, 20, ClaseCampo::Recortado, &RegistroMonedaAF::divisor},
+    {"Desde", 31, 8, ClaseCampo::FechaDMA, &RegistroMonedaAF::desde},
+    {"Hasta", 39, 8, ClaseCampo::FechaDMA, &RegistroMonedaAF::hasta},
+};
+inline constexpr RegistroFijo<RegistroMonedaAF> kRegistroMonedaAF{"AF061", kCamposMonedaAF};
 std::optional<MonedaAF> LeeMonedaAF(const QString& codigo, Conexion& cn);
 // The divisor of a currency's FUNCION: a blank field is 1, as the currencies form saves it; a field
 // that is not a number gives 0. A divisor 0 is refused wherever it would divide.

@@ -3,6 +3,7 @@
 #include "data/Conexion.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include "data/ParametrosGenerales.h"
 #include "data/ProductoBD.h"
 #include "data/Recordset.h"
 #include <QSqlDatabase>
@@ -107,7 +108,8 @@ bool CreaFaltantes(Conexion& cn) {
             if (!ExisteIndice(cn, t.nombre, i.nombre))
                 if (!EjecutaSQL(SentenciaIndice(t.nombre, i), cn, true, titulo)) return false;
     }
-    if (TomaCampo(LeeTabla(QStringLiteral("AF00108"), cn), 17, 1) == u"S")
+    if (LeeCampoFijo(RegistroGeneral("AF00108"), &ParametrosGenerales::AmortizacionConAjuste,
+                     LeeTabla(QStringLiteral("AF00108"), cn)) == u"S")
         return CreaColumnasAjusteBienes(cn);
     return true;
 }

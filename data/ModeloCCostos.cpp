@@ -3,6 +3,7 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include "data/RegistrosCodigos.h"
 
 const std::vector<CCostosModelo>& CCostosDelModelo() {
     static const std::vector<CCostosModelo> m{
@@ -47,9 +48,11 @@ bool Graba(Conexion& cn) {
     for (const CCostosModelo& m : CCostosDelModelo()) {
         // Groupings that do not close the year, with no accounts.
         for (const CodigoModelo& g : m.agrupamientos) {
+            RegistroAgrupamiento r;
+            r.nombre = QString::fromUtf8(g.nombre);
+            CortaTextos(kFormatoAgrupamiento, r);
             QString funcion;
-            PoneCampo(funcion, 1, 30, QString::fromUtf8(g.nombre));
-            PoneCampo(funcion, 31, 1, QStringLiteral("N"));
+            EscribeRegistroFijo(kFormatoAgrupamiento, r, funcion);
             if (!GrabaTabla(QStringLiteral("I"), QLatin1String(m.claveAgrupamiento) + QLatin1String(g.codigo),
                             funcion, cn))
                 return false;

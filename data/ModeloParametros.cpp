@@ -1,8 +1,9 @@
 #include "data/ModeloParametros.h"
-#include "data/CodecNumero.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
+#include "data/RegistrosCodigos.h"
+#include "data/RegistrosCotizaciones.h"
 #include <cmath>
 
 namespace {
@@ -127,11 +128,14 @@ std::vector<FilaParametro> TablasModelo(int anio) {
         {"CI", "ASIENTO DE CIERRE", "N", "NNNNNNNNN"},
     };
     for (const auto& c : comprobantes) {
-        QString funcion(100, u' ');
-        PoneCampo(funcion, 1, 25, QString::fromLatin1(c.nombre));
-        PoneCampo(funcion, 31, 1, QString::fromLatin1(c.clase));
-        PoneCampo(funcion, 35, 9, QString::fromLatin1(c.sets));
-        filas.push_back({QStringLiteral("CG011") + QLatin1String(c.codigo), funcion.trimmed()});
+        RegistroComprobante r;
+        r.nombre = QString::fromLatin1(c.nombre);
+        r.clase = QString::fromLatin1(c.clase);
+        r.sets = QString::fromLatin1(c.sets);
+        QString funcion(kLargoFuncion, u' ');
+        EscribeRegistroFijo(kFormatoComprobante, r, funcion);
+        filas.push_back(
+            {QString::fromLatin1(kFormatoComprobante.clave) + QLatin1String(c.codigo), funcion.trimmed()});
     }
     const char* textos[][2] = {
         {"001", "VENTAS DEL DIA"},     {"002", "COMPRAS DEL DIA"},   {"003", "COBRANZA A CLIENTES"},
@@ -143,10 +147,12 @@ std::vector<FilaParametro> TablasModelo(int anio) {
     // Pesos per dollar: buying and selling, rising 2% a month.
     double tasa = 850;
     for (QDate mes(anio - 1, 12, 1); mes.year() <= anio; mes = mes.addMonths(1)) {
-        QString funcion(25, u' ');
-        PoneNumero(funcion, 1, 10, tasa);
-        PoneNumero(funcion, 16, 10, std::round(tasa * 1.05 * 100) / 100);
-        filas.push_back({QStringLiteral("CGUS1") + mes.toString(QStringLiteral("yyyyMMdd")), funcion});
+        const RegistroCotizacion r{tasa, std::round(tasa * 1.05 * 100) / 100};
+        QString funcion;
+        EscribeRegistroFijo(kFormatoCotizacion, r, funcion);
+        filas.push_back(
+            {QString::fromLatin1(kFormatoCotizacion.clave) + mes.toString(QStringLiteral("yyyyMMdd")),
+             funcion});
         tasa = std::round(tasa * 1.02 * 100) / 100;
     }
     return filas;

@@ -5,6 +5,7 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/RegistrosTabla.h"
 #include <algorithm>
 
 namespace {
@@ -105,15 +106,6 @@ QString GrabaFuncion(const QString& clave, const QString& funcion, Conexion& cn)
     return ok ? operacion : QString();
 }
 
-QString TomaCampo(const QString& funcion, int desde, int largo) {
-    return funcion.mid(desde - 1, largo).leftJustified(largo);
-}
-
-void PoneCampo(QString& funcion, int desde, int largo, const QString& valor) {
-    funcion = funcion.leftJustified(std::max(kLargoFuncion, desde - 1 + largo));
-    funcion.replace(desde - 1, largo, valor.leftJustified(largo, u' ', true));
-}
-
 std::vector<ItemCombo> ItemsCombo(const QString& tabla, int largoCodigo, int largoTexto,
                                   const QString& filtro, Conexion& cn) {
     const ConfiguracionBD& c = cn.Config();
@@ -128,18 +120,20 @@ std::vector<ItemCombo> ItemsCombo(const QString& tabla, int largoCodigo, int lar
     Recordset rs;
     for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente()) {
         const QString clave = rs.Texto(kClave) + QString(std::max(largoCodigo, 0), u' ');
-        const QString funcion = rs.Texto(kFuncion).leftJustified(kLargoFuncion);
+        const QString funcion = rs.Texto(kFuncion);
+        MarcasCombo marcas;
+        LeeRegistroFijo(kMarcasCombo, funcion, marcas);
         // Of the report rows only the headers (row "00000") are offered.
         if (t == u"RE" && clave.mid(7, 5).trimmed() != u"00000") continue;
-        if (f == u"REP" && funcion[24] != u'S') continue;
-        if (f == u"REPP" && funcion[25] != u'S') continue;
+        if (f == u"REP" && !marcas.reporte) continue;
+        if (f == u"REPP" && !marcas.reportePresupuesto) continue;
         if (porGrupo) {
-            if ((funcion[20] == u'S') != (f == u"SELP")) continue;
+            if (marcas.seleccion != (f == u"SELP")) continue;
             const QString grupo = clave.mid(5, 2);
             if (!items.empty() && grupo == grupoAnterior) continue;
             grupoAnterior = grupo;
         }
-        items.push_back({clave.mid(5, largoCodigo), funcion.left(largoTexto).trimmed()});
+        items.push_back({clave.mid(5, largoCodigo), DescripcionTabla(funcion, largoTexto)});
     }
     rs.Cierra();
     if (items.empty()) {
@@ -147,7 +141,8 @@ std::vector<ItemCombo> ItemsCombo(const QString& tabla, int largoCodigo, int lar
         const QString texto =
             cabecera.isEmpty()
                 ? QStringLiteral("No existen datos para la tabla CG") + t
-                : QStringLiteral("No existen datos para la opción ") + cabecera.left(20).trimmed() +
+                : QStringLiteral("No existen datos para la opción ") +
+                      LeeCampoFijo(kCabeceraTabla, &CabeceraTabla::nombre, cabecera) +
                       QStringLiteral(".\nCargue los datos dentro del menú de Opciones correspondiente.");
         Sesion().Port().Mensaje(texto, Icono::Error, QStringLiteral("Carga de Combos"));
     }

@@ -36,7 +36,9 @@ bool GrabaClave(const QString& clave, const QString& funcion, Conexion& cn);
 // `funcion` is blank. Returns the operation chosen, "U" or "I" (empty when it failed).
 QString GrabaFuncion(const QString& clave, const QString& funcion, Conexion& cn);
 
-// Characters desde..desde+largo-1 of a record (blanks beyond its end).
+// The layouts' own access to positions (defined with them in data/RegistroFijo.cpp); code reads and
+// writes fields through a declared layout instead. Characters desde..desde+largo-1 of a record
+// (blanks beyond its end).
 QString TomaCampo(const QString& funcion, int desde, int largo);
 // Writes `valor` left-aligned, blank-padded or cut to `largo`, at `desde`; the record is first
 // padded to 100 characters, and every other position keeps its content.

@@ -131,6 +131,13 @@ std::span<const RegistroFijo<P>> RegistrosActivoFijo() {
     return kActivoFijo;
 }
 
+const RegistroFijo<P>& RegistroGeneral(const char* clave) {
+    for (const auto& registros : {RegistrosGenerales(), RegistrosActivoFijo()})
+        for (const RegistroFijo<P>& r : registros)
+            if (qstrcmp(r.clave, clave) == 0) return r;
+    qFatal("%s: registro sin declarar", clave);
+}
+
 ParametrosGenerales CargaDatosGenerales(Conexion& cn) {
     ParametrosGenerales p;
     p.IngresoDesde = p.IngresoDesdeP = DateAFecha(QDate(1990, 1, 1));

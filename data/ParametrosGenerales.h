@@ -111,3 +111,5 @@ void CargaDatosGenerales();
 // (AF00101, AF00108), in key order.
 std::span<const RegistroFijo<ParametrosGenerales>> RegistrosGenerales();
 std::span<const RegistroFijo<ParametrosGenerales>> RegistrosActivoFijo();
+// The layout of one of those rows, by its key; a key without one is a mistake in the code.
+const RegistroFijo<ParametrosGenerales>& RegistroGeneral(const char* clave);

@@ -1,5 +1,6 @@
 #include "data/RegistroFijo.h"
 #include "data/CodecNumero.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,27 @@ std::optional<QString> Ajustado(const FormatoCampo& c, const QString& t) {
     return t.leftJustified(c.largo);
 }
 } // namespace
+
+QString TomaCampo(const QString& funcion, int desde, int largo) {
+    return funcion.mid(desde - 1, largo).leftJustified(largo);
+}
+
+void PoneCampo(QString& funcion, int desde, int largo, const QString& valor) {
+    funcion = funcion.leftJustified(std::max(kLargoFuncion, desde - 1 + largo));
+    funcion.replace(desde - 1, largo, valor.leftJustified(largo, u' ', true));
+}
+
+QString DescripcionTabla(const QString& funcion, int largo) {
+    return funcion.left(largo).trimmed();
+}
+
+QString DescripcionTablaSQL(int largo) {
+    return QStringLiteral("LEFT$(FUNCION,") + QString::number(largo) + u')';
+}
+
+QString CampoSQL(const FormatoCampo& c) {
+    return QStringLiteral("MID$(FUNCION, %1, %2)").arg(c.desde).arg(c.largo);
+}
 
 int EnteroInicial(const QString& texto) {
     const QString t = texto.trimmed();

@@ -3,8 +3,10 @@
 #include "data/Parametros.h"
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 // Records of fields at fixed positions, as TABLASC's FUNCION holds them. Each layout is declared
@@ -82,6 +84,13 @@ template <class R> struct CampoFijo : FormatoCampo {
             throw "la clase del campo no corresponde a su miembro";
     }
 };
+
+// The leading `largo` characters of a row, trimmed: what the code pickers show as the description
+// of any table's row, however many characters the picker has room for.
+QString DescripcionTabla(const QString& funcion, int largo);
+// The same in SQL, and a field's characters in SQL (MID$ and LEFT$ as the dialect translates them).
+QString DescripcionTablaSQL(int largo);
+QString CampoSQL(const FormatoCampo& c);
 
 // A layout: the TABLASC key of the record and its fields.
 template <class R> struct RegistroFijo {
@@ -172,4 +181,48 @@ template <class R> bool GrabaRegistroFijo(const RegistroFijo<R>& r, const R& ori
     const QString clave = QString::fromLatin1(r.clave);
     QString funcion = LeeTabla(clave, cn);
     return EscribeRegistroFijo(r, origen, funcion) && GrabaClave(clave, funcion, cn);
+}
+
+// The field of a layout that fills member `m`. Asking for a member the layout does not hold is a
+// mistake in the code, not in the data: it stops the program.
+template <class R, class T> const CampoFijo<R>& CampoDe(const RegistroFijo<R>& r, T R::*m) {
+    for (const CampoFijo<R>& c : r.campos)
+        if (const auto* p = std::get_if<T R::*>(&c.miembro); p && *p == m) return c;
+    qFatal("%s: campo sin declarar", r.clave);
+}
+
+// One field of a record, read as LeeRegistroFijo reads it; positions past a short record are
+// blanks. A date field without a date gives 0.
+template <class R, class T> T LeeCampoFijo(const RegistroFijo<R>& r, T R::*m, const QString& funcion) {
+    T valor{};
+    LeeValor(CampoDe(r, m), funcion.leftJustified(kLargoFuncion), valor);
+    return valor;
+}
+
+// Writes one field, every other position as it was (a short record is first padded to 100
+// characters). A value that does not fit, or a read-only field, leaves the record alone and
+// gives false.
+template <class R, class T>
+bool EscribeCampoFijo(const RegistroFijo<R>& r, T R::*m, const T& valor, QString& funcion) {
+    const CampoFijo<R>& c = CampoDe(r, m);
+    if (c.opciones.soloLectura) return false;
+    const std::optional<QString> texto = TextoCampo(c, valor);
+    if (!texto) return false;
+    PoneCampo(funcion, c.desde, c.largo, *texto);
+    return true;
+}
+
+// Read, modify, write of only the fields of `miembros` in the record `clave` (the layout's key
+// when empty); a missing row starts as blanks. False when a value does not fit (nothing is
+// written) or the write failed.
+template <class R>
+bool GrabaCamposFijos(const RegistroFijo<R>& r, const R& origen,
+                      std::initializer_list<std::type_identity_t<MiembroFijo<R>>> miembros, Conexion& cn,
+                      const QString& clave = {}) {
+    const QString k = clave.isEmpty() ? QString::fromLatin1(r.clave) : clave;
+    QString funcion = LeeTabla(k, cn);
+    for (const MiembroFijo<R>& miembro : miembros)
+        if (!std::visit([&](auto m) { return EscribeCampoFijo(r, m, origen.*m, funcion); }, miembro))
+            return false;
+    return GrabaClave(k, funcion, cn);
 }

@@ -112,12 +112,15 @@ bool CopiaRenglonesDeAsiento(const QString& codigo, bool presupuesto, Fecha fech
     Recordset rs;
     if (!AbreRecordset(rs, sql, cn)) return false;
     for (; !rs.Eof(); rs.Siguiente()) {
+        RenglonTipo r;
+        r.DH = rs.Texto(QStringLiteral("DH"));
+        (presupuesto ? r.CuentaP : r.Cuenta) = rs.Texto(QStringLiteral("CUENTA"));
+        (presupuesto ? r.CCostoP : r.CCosto) = rs.Texto(QStringLiteral("CCOSTO"));
+        (presupuesto ? r.ANegocioP : r.ANegocio) = rs.Texto(QStringLiteral("ANEGOC"));
+        // The template keeps only the start of a longer value, as the entry's own columns do.
+        CortaTextos(kRenglonTipo, r);
         QString f(kLargoFuncion, u' ');
-        PoneCampo(f, 13, 1, rs.Texto(QStringLiteral("DH")));
-        PoneCampo(f, 26, 1, QStringLiteral("N"));
-        PoneCampo(f, presupuesto ? 41 : 1, 12, rs.Texto(QStringLiteral("CUENTA")));
-        PoneCampo(f, presupuesto ? 61 : 27, 12, rs.Texto(QStringLiteral("CCOSTO")));
-        PoneCampo(f, presupuesto ? 89 : 76, 12, rs.Texto(QStringLiteral("ANEGOC")));
+        if (!EscribeRegistroFijo(kRenglonTipo, r, f)) return false;
         lineas.push_back({ClaveTipo(codigo, rs.Texto(QStringLiteral("RNG")).trimmed().right(3)), f});
     }
     rs.Cierra();

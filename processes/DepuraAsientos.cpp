@@ -5,6 +5,7 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
+#include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/UnidadAsiento.h"
@@ -40,12 +41,12 @@ bool Borra(Conexion& cn, const FamiliaAsiento& f, const QString& donde, ControlP
 
 // Read, modify, write of the purge date; a missing row starts as 100 blanks.
 bool GuardaUltimaDepuracion(Conexion& cn, const LadoCierres& lado, Fecha hasta) {
-    const QString clave = QStringLiteral("CG00107");
-    QString funcion = LeeTabla(clave, cn);
-    if (funcion.isEmpty()) funcion = QString(kLargoFuncion, u' ');
-    PoneCampo(funcion, lado.presupuesto ? 91 : 21, 8, FechaClave(hasta));
-    if (!GrabaClave(clave, funcion, cn)) return false;
-    (lado.presupuesto ? Sesion().Parametros.UltimaDepuracionP : Sesion().Parametros.UltimaDepuracion) = hasta;
+    using P = ParametrosGenerales;
+    const auto fecha = lado.presupuesto ? &P::UltimaDepuracionP : &P::UltimaDepuracion;
+    P nuevos = Sesion().Parametros;
+    nuevos.*fecha = hasta;
+    if (!GrabaCamposFijos(RegistroGeneral("CG00107"), nuevos, {fecha}, cn)) return false;
+    Sesion().Parametros.*fecha = hasta;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "processes/ListadoAjuste.h"
+#include "accounts/Comprobantes.h"
 #include "accounts/Cotizaciones.h"
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
@@ -169,8 +170,11 @@ std::vector<QString> MesesIndices(Conexion& cn, Fecha anterior, Fecha actual) {
             auto it = deNumero.find(codigo);
             if (it == deNumero.end())
                 it = deNumero
-                         .emplace(codigo,
-                                  TomaCampo(LeeTabla(QStringLiteral("CG011") + codigo, cn), 30, 1) == u"F")
+                         .emplace(
+                             codigo,
+                             LeeCampoFijo(kFormatoComprobante, &RegistroComprobante::ajuste,
+                                          LeeTabla(QString::fromLatin1(kFormatoComprobante.clave) + codigo,
+                                                   cn)) == u"F")
                          .first;
             const QString numero = rs.Texto(1);
             if (it->second) meses.insert(numero.mid(4, 4) + numero.mid(2, 2));

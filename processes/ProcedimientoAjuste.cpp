@@ -1,4 +1,5 @@
 #include "processes/ProcedimientoAjuste.h"
+#include "accounts/Comprobantes.h"
 #include "accounts/RegistroCuenta.h"
 #include "accounts/RutinasCuentas.h"
 #include "data/Conexion.h"
@@ -97,15 +98,16 @@ bool Procedimiento::LeeCuentas(std::vector<CuentaAjuste>& cuentas) {
     return !rs.Fallo();
 }
 
-// The kind of a voucher code (position 30 of its "CG011" row), read once per code.
+// The kind of a voucher code (its adjustment character), read once per code.
 QString Procedimiento::Clase(const QString& codigo, const QString& cuenta) {
     auto it = clases_.find(codigo);
     if (it != clases_.end()) return it->second;
-    const QString funcion = LeeTabla(QStringLiteral("CG011") + codigo, cn_);
+    const QString funcion = LeeTabla(QString::fromLatin1(kFormatoComprobante.clave) + codigo, cn_);
     if (funcion.isEmpty())
         Aviso(QStringLiteral("Código de Comprobante Inválido: ") + codigo + QStringLiteral(" - Cuenta: ") +
               cuenta);
-    return clases_.emplace(codigo, TomaCampo(funcion, 30, 1)).first->second;
+    return clases_.emplace(codigo, LeeCampoFijo(kFormatoComprobante, &RegistroComprobante::ajuste, funcion))
+        .first->second;
 }
 
 // The opening balance re-expressed. Without an opening index there is no coefficient: an account

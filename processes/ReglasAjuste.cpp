@@ -6,13 +6,15 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "entries/UnidadAsiento.h"
+#include "processes/FilaSieteCuentas.h"
 #include <QDate>
 
 namespace {
 constexpr int kCuentasREI = 7;
-constexpr int kLargoSlotREI = 13;
+using P = ParametrosGenerales;
 
 int DecimalesDelFactor(int factor) {
     int decimales = 0;
@@ -21,14 +23,6 @@ int DecimalesDelFactor(int factor) {
     return decimales;
 }
 
-// Read, modify, write of a parameter row; a missing row starts as 100 blanks.
-bool GrabaCampos(Conexion& cn, const QString& clave, const std::vector<std::pair<int, QString>>& campos) {
-    QString funcion = LeeTabla(clave, cn);
-    if (funcion.isEmpty()) funcion = QString(kLargoFuncion, u' ');
-    for (const auto& [desde, valor] : campos)
-        PoneCampo(funcion, desde, valor.size(), valor);
-    return GrabaClave(clave, funcion, cn);
-}
 } // namespace
 
 QString TituloAjuste(int opcion) {
@@ -82,7 +76,9 @@ Fecha FinPeriodo(Fecha actual) {
 }
 
 bool GrabaEstadoAjuste(Conexion& cn, QChar codigo) {
-    return GrabaCampos(cn, QStringLiteral("CG00101"), {{31, QString(codigo)}});
+    P p;
+    p.AjusteInflacion = codigo.digitValue();
+    return GrabaCamposFijos(RegistroGeneral("CG00101"), p, {&P::AjusteInflacion}, cn);
 }
 
 bool ActTablas(Conexion& cn, QChar codigo) {
@@ -95,8 +91,8 @@ std::optional<int> BloqueaEstadoAjuste(Conexion& cn) {
     if (!EjecutaSQL(QStringLiteral("UPDATE TABLASC SET FUNCION = FUNCION WHERE CLAVE = 'CG00101'"), cn, true,
                     QStringLiteral("Bloqueando Estado")))
         return std::nullopt;
-    const int estado = TomaCampo(LeeTabla(QStringLiteral("CG00101"), cn), 31, 1).toInt();
-    return estado;
+    return LeeCampoFijo(RegistroGeneral("CG00101"), &P::AjusteInflacion,
+                        LeeTabla(QStringLiteral("CG00101"), cn));
 }
 
 bool ActSaldoAct(Conexion& cn, const QString& cuenta, const Importe& importe) {
@@ -117,9 +113,12 @@ void AuditaAjuste(Conexion& cn, const QString& menu, const QString& cuenta,
 }
 
 bool GuardaFechasAjuste(Conexion& cn, Fecha anterior, Fecha actual) {
-    ParametrosGenerales& p = Sesion().Parametros;
+    P& p = Sesion().Parametros;
     if (p.AjusteDesde == anterior && p.AjusteHasta == actual) return true;
-    if (!GrabaCampos(cn, QStringLiteral("CG00107"), {{31, FechaClave(anterior)}, {41, FechaClave(actual)}}))
+    P nuevos = p;
+    nuevos.AjusteDesde = anterior;
+    nuevos.AjusteHasta = actual;
+    if (!GrabaCamposFijos(RegistroGeneral("CG00107"), nuevos, {&P::AjusteDesde, &P::AjusteHasta}, cn))
         return false;
     p.AjusteDesde = anterior;
     p.AjusteHasta = actual;
@@ -127,12 +126,9 @@ bool GuardaFechasAjuste(Conexion& cn, Fecha anterior, Fecha actual) {
 }
 
 CuentasREI LeeCuentasREI(Conexion& cn, bool* existe) {
-    const QString funcion = LeeTabla(QStringLiteral("CG00110"), cn);
+    const QString funcion = LeeTabla(QString::fromLatin1(kRegistroCuentasREI.clave), cn);
     if (existe) *existe = !funcion.isEmpty();
-    CuentasREI cuentas;
-    for (int k = 0; k < kCuentasREI; ++k)
-        cuentas[k] = TomaCampo(funcion, 1 + kLargoSlotREI * k, kLargoSlotREI).trimmed();
-    return cuentas;
+    return LeeSieteCuentas(kRegistroCuentasREI, funcion);
 }
 
 int ControlaCuentasREI(Conexion& cn, const CuentasREI& cuentas) {
@@ -142,10 +138,9 @@ int ControlaCuentasREI(Conexion& cn, const CuentasREI& cuentas) {
 }
 
 bool GrabaCuentasREI(Conexion& cn, const CuentasREI& cuentas) {
-    std::vector<std::pair<int, QString>> campos;
-    for (int k = 0; k < kCuentasREI; ++k)
-        campos.emplace_back(1 + kLargoSlotREI * k, cuentas[k].leftJustified(kLargoSlotREI, u' ', true));
-    return GrabaCampos(cn, QStringLiteral("CG00110"), campos);
+    const QString clave = QString::fromLatin1(kRegistroCuentasREI.clave);
+    QString funcion = LeeTabla(clave, cn);
+    return EscribeSieteCuentas(kRegistroCuentasREI, cuentas, funcion) && GrabaClave(clave, funcion, cn);
 }
 
 Coeficientes::Coeficientes(Conexion& cn, int columna, Fecha actual, bool peru)

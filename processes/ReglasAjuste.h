@@ -74,7 +74,7 @@ void AuditaAjuste(Conexion& cn, const QString& menu, const QString& cuenta,
 bool GuardaFechasAjuste(Conexion& cn, Fecha anterior, Fecha actual);
 
 // The seven R.E.I. accounts of "CG00110", blank when the row is missing; `existe` tells which.
-using CuentasREI = std::array<QString, 7>;
+using CuentasREI = std::array<QString, 7>; // as SieteCuentas
 CuentasREI LeeCuentasREI(Conexion& cn, bool* existe = nullptr);
 // Checks each non-blank account in order (Retry/Cancel while one is missing): the index of the
 // one given up, or -1 when they all exist.

@@ -11,6 +11,7 @@
 #include "entries/Numeracion.h"
 #include "entries/UnidadAsiento.h"
 #include "processes/CierreEjercicio.h"
+#include "processes/FilaSieteCuentas.h"
 #include "processes/SaldosAgrupados.h"
 #include "reports/RutinasImpresion.h"
 #include <map>
@@ -18,7 +19,6 @@
 namespace {
 
 const QString kTitulo = QStringLiteral("Generar Traslación");
-constexpr int kPosiciones[7] = {1, 14, 27, 40, 53, 66, 79};
 
 // The balancing account an account's NROCTATRAS chooses: 1 to 7, blank or anything else 1.
 int Ranura(const QString& nroCtaTras) {
@@ -166,9 +166,7 @@ bool LeeCuentasBalanceo(Conexion& cn, bool presupuesto, CuentasBalanceo& c) {
     for (bool extranjera : {false, true}) {
         const QString funcion = LeeTabla(ClaveBalanceo(presupuesto, extranjera), cn);
         existen = existen && !funcion.isEmpty();
-        auto& fila = extranjera ? c.extranjera : c.local;
-        for (size_t i = 0; i < 7; ++i)
-            fila[i] = TomaCampo(funcion, kPosiciones[i], 12).trimmed();
+        (extranjera ? c.extranjera : c.local) = LeeSieteCuentas(kRegistroCuentasBalanceo, funcion);
     }
     return existen;
 }
@@ -177,11 +175,9 @@ bool GrabaCuentasBalanceo(Conexion& cn, bool presupuesto, const CuentasBalanceo&
     for (bool extranjera : {false, true}) {
         const QString clave = ClaveBalanceo(presupuesto, extranjera);
         QString funcion = LeeTabla(clave, cn);
-        if (funcion.isEmpty()) funcion = QString(kLargoFuncion, u' ');
-        const auto& fila = extranjera ? c.extranjera : c.local;
-        for (size_t i = 0; i < 7; ++i)
-            funcion.replace(kPosiciones[i] - 1, 12, fila[i].trimmed().leftJustified(12, u' ', true));
-        if (!GrabaClave(clave, funcion, cn)) return false;
+        if (!EscribeSieteCuentas(kRegistroCuentasBalanceo, extranjera ? c.extranjera : c.local, funcion) ||
+            !GrabaClave(clave, funcion, cn))
+            return false;
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "reports/LecturaMovimientos.h"
+#include "accounts/Comprobantes.h"
 #include "accounts/ListaTabla.h"
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
@@ -99,7 +100,7 @@ QHash<QString, QString> LeeTitulosNivel(const QString& prefijoTitulos, QChar pri
     for (const FilaTabla& f : LeeFilasTabla(prefijoTitulos, SinTexto, cn)) {
         const QString codigo = f.clave.mid(prefijoTitulos.size(), 12).leftJustified(12, u' ', true);
         if (primerCaracter != u' ' && codigo[0] < primerCaracter) continue;
-        titulos.insert(codigo, f.funcion.left(30).trimmed());
+        titulos.insert(codigo, LeeCampoFijo(kFormatoTitulo, &RegistroTitulo::nombre, f.funcion));
     }
     return titulos;
 }
@@ -107,27 +108,33 @@ QHash<QString, QString> LeeTitulosNivel(const QString& prefijoTitulos, QChar pri
 QSet<QString> LeeSetComprobantes(int set, Conexion& cn) {
     QSet<QString> codigos;
     if (set <= 0) return codigos;
-    for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG011"), SinTexto, cn))
-        if (TomaCampo(f.funcion, 34 + set, 1) == u"S") codigos.insert(f.clave.mid(5, 2));
+    for (const FilaTabla& f : LeeFilasTabla(QString::fromLatin1(kFormatoComprobante.clave), SinTexto, cn)) {
+        const QString sets = LeeCampoFijo(kFormatoComprobante, &RegistroComprobante::sets, f.funcion);
+        if (set <= sets.size() && sets[set - 1] == u'S') codigos.insert(f.clave.mid(5, 2));
+    }
     return codigos;
 }
 
 std::vector<CuentaGrupo> LeeGrupoCuentas(const QString& grupo, bool libros, Conexion& cn) {
     std::vector<CuentaGrupo> cuentas;
-    for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG721") + grupo, SinTexto, cn)) {
-        const bool presupuesto = TomaCampo(f.funcion, 21, 1) == u"S";
-        if (presupuesto == libros) continue;
-        cuentas.push_back({TomaCampo(f.funcion, 1, 12)});
+    for (const FilaTabla& f :
+         LeeFilasTabla(QString::fromLatin1(kRegistroGrupoCuentas.clave) + grupo, SinTexto, cn)) {
+        RegistroGrupoCuentas r;
+        LeeRegistroFijo(kRegistroGrupoCuentas, f.funcion, r);
+        if (r.presupuesto == libros) continue;
+        cuentas.push_back({r.cuenta});
     }
     return cuentas;
 }
 
 std::vector<std::pair<QString, QString>> GruposDeCuentas(bool libros, Conexion& cn) {
     std::vector<std::pair<QString, QString>> grupos;
-    for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG721"), SinTexto, cn)) {
-        if ((TomaCampo(f.funcion, 21, 1) == u"S") == libros) continue;
+    for (const FilaTabla& f : LeeFilasTabla(QString::fromLatin1(kRegistroGrupoCuentas.clave), SinTexto, cn)) {
+        RegistroGrupoCuentas r;
+        LeeRegistroFijo(kRegistroGrupoCuentas, f.funcion, r);
+        if (r.presupuesto == libros) continue;
         const QString codigo = f.clave.mid(5, 2);
-        if (grupos.empty() || grupos.back().first != codigo) grupos.emplace_back(codigo, f.funcion.left(15));
+        if (grupos.empty() || grupos.back().first != codigo) grupos.emplace_back(codigo, r.nombre);
     }
     return grupos;
 }

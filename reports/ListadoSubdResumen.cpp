@@ -1,5 +1,6 @@
 #include "accounts/ListaTabla.h"
 #include "data/Parametros.h"
+#include "data/RegistrosCodigos.h"
 #include "reports/ListadoSubdiarios.h"
 #include <algorithm>
 
@@ -46,9 +47,11 @@ bool ListadoSubdiarios::Resumen() {
     QHash<QString, QString> descripciones;
     std::vector<FilaResumen> filas{{porCodigo ? QString() : QStringLiteral("OTRAS"), {}, {}, {}}};
     if (porCodigo)
-        for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG011"), SinTexto, cn_)) {
+        for (const FilaTabla& f :
+             LeeFilasTabla(QString::fromLatin1(kFormatoComprobante.clave), SinTexto, cn_)) {
             const QString codigo = f.clave.mid(5, 2);
-            descripciones.insert(codigo, f.funcion.left(25));
+            descripciones.insert(codigo,
+                                 LeeCampoFijo(kVistaComprobante, &VistaComprobante::nombre, f.funcion));
             if (filas.size() <= kFilasResumen) filas.push_back({codigo, {}, {}, {}});
         }
 

@@ -1,6 +1,7 @@
 #include "reports/ListadoSubdiarios.h"
 #include "data/Conexion.h"
 #include "data/Parametros.h"
+#include "data/RegistrosCodigos.h"
 #include "reports/EditaImporte.h"
 
 namespace {
@@ -75,7 +76,8 @@ QString ListadoSubdiarios::TituloSeccion(const QString& prefijo) {
         return prefijo.startsWith(u'V') ? QStringLiteral("Subdiario de Ventas")
                                         : QStringLiteral("Subdiario de Compras");
     return QStringLiteral("CODIGO ") + prefijo + QStringLiteral(" - ") +
-           LeeFuncion(d_.agrupaciones + prefijo, cn_).left(25).trimmed();
+           LeeCampoFijo(kVistaAgrupamiento, &VistaAgrupamiento::titulo,
+                        LeeTabla(d_.agrupaciones + prefijo, cn_));
 }
 
 bool ListadoSubdiarios::EmpiezaSeccion(const QString& prefijo) {

@@ -1,5 +1,6 @@
 #include "ui/ConsultaTablas.h"
 #include "data/Dialecto.h"
+#include "data/RegistroAsientoTipo.h"
 
 PartesSentencia ProcesaSQL(const QString& prefijo, int largoCodigo, int largoDescripcion,
                            const ConfiguracionBD& cfg) {
@@ -14,7 +15,8 @@ PartesSentencia ProcesaSQL(const QString& prefijo, int largoCodigo, int largoDes
         extra = QStringLiteral(" AND MID$(CLAVE,8,3) = '000'");
         if (m > 40) {
             m /= 2;
-            extra += QStringLiteral(" AND MID$(FUNCION, 52, 1)= 'S'");
+            extra += QStringLiteral(" AND ") + CampoSQL(CampoDe(kCabeceraTipo, &CabeceraTipo::Presupuesto)) +
+                     QStringLiteral("= 'S'");
         }
     }
     if (k.left(5) == u"CGRE1") {
@@ -29,9 +31,8 @@ PartesSentencia ProcesaSQL(const QString& prefijo, int largoCodigo, int largoDes
             extra = QStringLiteral(" AND MID$(CLAVE,11,2) <> '00'");
     }
     PartesSentencia p;
-    p.base = QStringLiteral("SELECT ") + codigo + QStringLiteral(") AS CODIGO , ") +
-             QStringLiteral("LEFT$(FUNCION,") + QString::number(m) + QStringLiteral(") AS DESCRIPCION") +
-             QStringLiteral(" FROM TABLASC");
+    p.base = QStringLiteral("SELECT ") + codigo + QStringLiteral(") AS CODIGO , ") + DescripcionTablaSQL(m) +
+             QStringLiteral(" AS DESCRIPCION") + QStringLiteral(" FROM TABLASC");
     p.condicion = QStringLiteral(" WHERE CLAVE>=") + CadenaSQL(k, cfg) + QStringLiteral(" AND CLAVE<=") +
                   CadenaSQL(k + QStringLiteral("zzzzz"), cfg) + extra;
     p.orden = orden;

@@ -1,4 +1,5 @@
 #include "assets/forms/FRMAFVarios.h"
+#include "assets/TablasAF.h"
 #include "data/ContextoSesion.h"
 #include "data/Parametros.h"
 #include "ui/forms/CampoTexto.h"
@@ -18,6 +19,10 @@ const TablaAF kTablasAF[FRMAFVarios::kTablas] = {
     {"05", "Ubicaciones", 6},  {"07", "Proveedores", 7},       {"08", "Compañias", 3},
 };
 constexpr int kLargoDescripcion = 30;
+
+QString Descripcion(const QString& funcion) {
+    return LeeCampoFijo(kRegistroDescripcionAF, &RegistroDescripcionAF::descripcion, funcion);
+}
 
 QString Titulo(int pestania) {
     return QString::fromUtf8(kTablasAF[pestania].titulo);
@@ -44,16 +49,17 @@ FRMAFVarios::FRMAFVarios(QWidget* parent) : EditorListaTabla(QStringLiteral("Var
 }
 
 QString FRMAFVarios::Prefijo(int pestania) const {
-    return QStringLiteral("AF") + QLatin1String(kTablasAF[pestania].tabla) + u'1';
+    return QString::fromLatin1(kRegistroDescripcionAF.clave) + QLatin1String(kTablasAF[pestania].tabla) +
+           u'1';
 }
 
 QString FRMAFVarios::TextoFila(int pestania, const FilaTabla& fila) const {
-    return fila.clave.mid(5).leftJustified(12) + TomaCampo(fila.funcion, 1, kLargoDescripcion);
+    return fila.clave.mid(5).leftJustified(12) + Descripcion(fila.funcion);
 }
 
 void FRMAFVarios::MuestraFila(int pestania, const FilaTabla& fila) {
     TXTCodigo[pestania]->setText(fila.clave.mid(5));
-    TXTDescripcion[pestania]->setText(TomaCampo(fila.funcion, 1, kLargoDescripcion).trimmed());
+    TXTDescripcion[pestania]->setText(Descripcion(fila.funcion).trimmed());
 }
 
 void FRMAFVarios::LimpiaCampos(int pestania) {
@@ -79,7 +85,9 @@ bool FRMAFVarios::Acepta(int pestania) {
     const Grabacion g = GrabaFilaTabla(
         Prefijo(pestania) + codigo,
         [&](QString& funcion) -> std::optional<QString> {
-            PoneCampo(funcion, 1, kLargoDescripcion, descripcion);
+            RegistroDescripcionAF r{descripcion};
+            CortaTextos(kRegistroDescripcionAF, r);
+            EscribeRegistroFijo(kRegistroDescripcionAF, r, funcion);
             return std::nullopt;
         },
         Titulo(pestania), Sesion().ConexionPrincipal());

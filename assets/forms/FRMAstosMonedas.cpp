@@ -86,8 +86,9 @@ QString FRMAstosMonedas::Prefijo(int pestania) const {
 
 QString FRMAstosMonedas::TextoFila(int pestania, const FilaTabla& fila) const {
     if (pestania == Formatos) return fila.clave.mid(5, 7) + u' ' + SinBlancosFinales(fila.funcion);
-    return fila.clave.mid(5).leftJustified(4) + TomaCampo(fila.funcion, 1, 10) + u' ' +
-           TomaCampo(fila.funcion, 11, 20).trimmed();
+    RegistroMonedaAF r;
+    LeeRegistroFijo(kRegistroMonedaAF, fila.funcion, r);
+    return fila.clave.mid(5).leftJustified(4) + r.nombre + u' ' + r.divisor;
 }
 
 void FRMAstosMonedas::MuestraFila(int pestania, const FilaTabla& fila) {
@@ -104,7 +105,7 @@ void FRMAstosMonedas::MuestraFila(int pestania, const FilaTabla& fila) {
     TXTMoneda->setText(codigo);
     const std::optional<MonedaAF> m = LeeMonedaAF(codigo, cn);
     TXTNombre->setText(m ? m->nombre : QString());
-    TXTDivisor->setText(TomaCampo(fila.funcion, 11, 20).trimmed());
+    TXTDivisor->setText(LeeCampoFijo(kRegistroMonedaAF, &RegistroMonedaAF::divisor, fila.funcion));
     TXTDesde->FijaFecha(m && m->desde ? FechaADate(m->desde) : QDate());
     TXTHasta->FijaFecha(m && m->hasta ? FechaADate(m->hasta) : QDate());
 }

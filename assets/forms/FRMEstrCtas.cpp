@@ -81,13 +81,15 @@ QString FRMEstrCtas::TextoFila(int, const FilaTabla& fila) const {
 void FRMEstrCtas::MuestraFila(int pestania, const FilaTabla& fila) {
     if (pestania == Estructuras) {
         TXTEstructura->setText(fila.texto.left(3));
-        TXTTexto->setText(fila.texto.mid(4, 30).trimmed());
+        TXTTexto->setText(LeeCampoFijo(kCabeceraEstructuraAF, &CabeceraEstructuraAF::nombre, fila.funcion));
         return;
     }
+    RenglonEstructuraAF r;
+    LeeRegistroFijo(kRenglonEstructuraAF, fila.funcion, r);
     TXTRenglon->setText(fila.texto.left(3));
-    TXTCuenta->setText(fila.texto.mid(4, 12).trimmed());
-    TXTCCosto->setText(fila.texto.mid(23, 12).trimmed());
-    TXTPorcentaje->setText(fila.texto.mid(43, 6).trimmed());
+    TXTCuenta->setText(r.cuenta);
+    TXTCCosto->setText(r.ccosto);
+    TXTPorcentaje->setText(r.porcentaje);
 }
 
 void FRMEstrCtas::LimpiaCampos(int pestania) {

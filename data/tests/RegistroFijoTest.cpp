@@ -2,6 +2,7 @@
 #include "data/Conexion.h"
 #include "data/Esquema.h"
 #include "data/ParametrosGenerales.h"
+#include "data/RegistrosCodigos.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include <cmath>
 #include <functional>
@@ -203,6 +204,78 @@ TEST(RegistroFijo, MuestraLosValoresComoSeLeen) {
             << kCamposFicha[i].nombre;
 }
 
+// One field alone: its positions change, every other character stays, and it reads back.
+TEST(RegistroFijo, UnCampoSoloIdaYVuelta) {
+    const struct {
+        const char* caso;
+        std::function<bool(QString&)> escribe;
+        int desde;
+        const char* texto;
+        std::function<bool(const QString&)> lee;
+    } casos[] = {
+        {"texto",
+         [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::texto, QStringLiteral("Peña"), r); }, 3,
+         "Peña ", [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::texto, r) == u"Peña "; }},
+        {"recortado",
+         [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::recortado, QStringLiteral("Ñu"), r); }, 10,
+         "Ñu    ", [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::recortado, r) == u"Ñu"; }},
+        {"entero", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::entero, 7, r); }, 18, "007",
+         [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::entero, r) == 7; }},
+        {"fecha", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::amd, Dia(2007, 12, 31), r); }, 35,
+         "20071231",
+         [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::amd, r) == Dia(2007, 12, 31); }},
+        {"sin fecha", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::dma, Fecha(0), r); }, 45,
+         "        ", [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::dma, r) == 0; }},
+        {"marca", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::marca, true, r); }, 55, "S",
+         [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::marca, r); }},
+        {"decimal", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::indice, 1.5, r); }, 60,
+         "1.5000    ", [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::indice, r) == 1.5; }},
+    };
+    for (const auto& c : casos) {
+        // Every position holds a two-byte character: positions count characters.
+        QString registro = Fondo();
+        ASSERT_TRUE(c.escribe(registro)) << c.caso;
+        EXPECT_EQ(registro, Con(Fondo(), c.desde, QString::fromUtf8(c.texto))) << c.caso;
+        EXPECT_TRUE(c.lee(registro)) << c.caso;
+    }
+}
+
+TEST(RegistroFijo, UnCampoEnUnRegistroCortoOQueNoCabe) {
+    // Read past the end of a short record: blanks.
+    EXPECT_EQ(LeeCampoFijo(kFicha, &Ficha::texto, QStringLiteral("  ñu")), QStringLiteral("ñu   "));
+    EXPECT_EQ(LeeCampoFijo(kFicha, &Ficha::recortado, QStringLiteral("  ñu")), QString());
+    EXPECT_EQ(LeeCampoFijo(kFicha, &Ficha::entero, QStringLiteral("  ñu")), 0);
+    EXPECT_EQ(LeeCampoFijo(kFicha, &Ficha::amd, QString()), 0);
+    // Written past its end: padded to 100 characters, its start kept.
+    QString corto = QStringLiteral("ñu");
+    ASSERT_TRUE(EscribeCampoFijo(kFicha, &Ficha::amd, Dia(2024, 2, 29), corto));
+    EXPECT_EQ(corto, Con(Con(QString(kLargoFuncion, u' '), 1, QStringLiteral("ñu")), 35,
+                         QStringLiteral("20240229")));
+
+    // A value wider than its field, or a read-only field, writes nothing.
+    const struct {
+        const char* caso;
+        std::function<bool(QString&)> escribe;
+    } rechazos[] = {
+        {"texto largo",
+         [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::texto, QStringLiteral("Peñarol"), r); }},
+        {"recortado largo",
+         [](QString& r) {
+             return EscribeCampoFijo(kFicha, &Ficha::recortado, QStringLiteral("ñandúes"), r);
+         }},
+        {"entero ancho", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::entero, 1000, r); }},
+        {"año 10000",
+         [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::amd, DateAFecha(QDate(10000, 1, 1)), r); }},
+        {"solo lectura",
+         [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::inicial, QStringLiteral("X"), r); }},
+    };
+    for (const auto& c : rechazos) {
+        QString registro = Fondo();
+        EXPECT_FALSE(c.escribe(registro)) << c.caso;
+        EXPECT_EQ(registro, Fondo()) << c.caso;
+    }
+}
+
 // Declaration mistakes in the real layouts: two writable fields sharing a position would overwrite
 // each other; a read-only field must lie inside a field that writes it.
 TEST(RegistroFijo, LosRegistrosDeParametrosNoSeSuperponen) {
@@ -317,6 +390,36 @@ TEST_P(RegistroFijoBD, GrabaSusCamposYConservaLoAjenoEnLaBase) {
     p.DecimalesImporte = 12;
     EXPECT_FALSE(GrabaRegistroFijo(Generales("CG00101"), p, cn()));
     EXPECT_EQ(LeeTabla(QStringLiteral("CG00101"), cn()), leido);
+}
+
+// Only the fields asked for are written, in the row of the layout's key or of the key given.
+TEST_P(RegistroFijoBD, GrabaSoloLosCamposPedidos) {
+    using P = ParametrosGenerales;
+    const QString fechas = QStringLiteral("20240101  20241231  20230630  ñandú á é 20221231");
+    ASSERT_TRUE(GrabaClave(QStringLiteral("CG00107"), fechas, cn()));
+    P p;
+    p.IngresoDesde = Dia(1999, 1, 1);
+    p.UltimaDepuracion = Dia(2024, 6, 30);
+    p.AjusteHasta = Dia(2025, 1, 31);
+    ASSERT_TRUE(GrabaCamposFijos(Generales("CG00107"), p, {&P::UltimaDepuracion, &P::AjusteHasta}, cn()));
+    const QString leido = LeeTabla(QStringLiteral("CG00107"), cn());
+    EXPECT_EQ(leido, Con(Con(fechas.leftJustified(kLargoFuncion), 21, QStringLiteral("20240630")), 41,
+                         QStringLiteral("20250131")));
+    EXPECT_EQ(LeeCampoFijo(Generales("CG00107"), &P::IngresoDesde, leido), Dia(2024, 1, 1));
+
+    // A value that does not fit leaves the whole row as it was, the fields before it too.
+    p.AjusteDesde = DateAFecha(QDate(10000, 1, 1));
+    p.UltimaDepuracion = Dia(2020, 1, 1);
+    EXPECT_FALSE(GrabaCamposFijos(Generales("CG00107"), p, {&P::UltimaDepuracion, &P::AjusteDesde}, cn()));
+    EXPECT_EQ(LeeTabla(QStringLiteral("CG00107"), cn()), leido);
+
+    // A row keyed by its code; a missing one starts blank.
+    RegistroComprobante r;
+    r.ajuste = QStringLiteral("F");
+    const QString clave = QString::fromLatin1(kFormatoComprobante.clave) + QStringLiteral("ZZ");
+    ASSERT_TRUE(GrabaCamposFijos(kFormatoComprobante, r, {&RegistroComprobante::ajuste}, cn(), clave));
+    EXPECT_EQ(LeeTabla(clave, cn()), Con(QString(kLargoFuncion, u' '), 30, QStringLiteral("F")));
+    EXPECT_TRUE(LeeTabla(QString::fromLatin1(kFormatoComprobante.clave), cn()).isEmpty());
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(RegistroFijoBD);

@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
+#include "data/RegistrosCodigos.h"
 #include "entries/forms/ElegirCodigos.h"
 #include "reports/ListadoSubdiarios.h"
 #include "reports/forms/CorridaListado.h"
@@ -84,9 +85,11 @@ FRMListSubd::FRMListSubd(QWidget* parent, const QString& modo)
     TXTCtaH = Linea(this, "TXTCtaH", 12);
     COMCodD = Nombrado(new QComboBox(this), "COMCodD");
     COMCodH = Nombrado(new QComboBox(this), "COMCodH");
-    for (const FilaTabla& f : LeeFilasTabla(QStringLiteral("CG011"), SinTexto, cn))
+    for (const FilaTabla& f : LeeFilasTabla(QString::fromLatin1(kFormatoComprobante.clave), SinTexto, cn)) {
+        const QString nombre = LeeCampoFijo(kVistaComprobante, &VistaComprobante::nombre, f.funcion);
         for (QComboBox* c : {COMCodD, COMCodH})
-            c->addItem(f.clave.mid(5, 2) + u' ' + f.funcion.left(17).trimmed(), f.clave.mid(5, 2));
+            c->addItem(f.clave.mid(5, 2) + u' ' + nombre.left(17).trimmed(), f.clave.mid(5, 2));
+    }
     COMCodH->setCurrentIndex(COMCodH->count() - 1);
     CHKDetalle = Casilla(this, "CHKDetalle", QStringLiteral("D&etalle"));
     CHKDetalle->setToolTip(QStringLiteral("Agrega al resumen un detalle de movimientos"));
