@@ -288,11 +288,10 @@ QString Ceros(const QString& s, int largo) {
     return s.trimmed().rightJustified(largo, u'0');
 }
 
-// Version 5 keeps two digits of the year: above 50 is read back as 19xx, the others as 20xx.
+// Version 5 keeps two digits of the year, read back by the century rule.
 Fecha FechaVersion5(Fecha f) {
     const QDate d = FechaADate(f);
-    const int corto = d.year() % 100;
-    return DateAFecha(QDate((corto > 50 ? 1900 : 2000) + corto, d.month(), d.day()));
+    return DateAFecha(QDate(AnioCompleto(d.year() % 100), d.month(), d.day()));
 }
 
 std::optional<QByteArray> Registro(const PedidoAsientoAF& p, const RenglonAF& l, int renglon,

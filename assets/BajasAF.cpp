@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
 #include "data/UnidadDeTrabajo.h"
@@ -55,7 +56,7 @@ bool DepuraBajasAF(const QString& desde, const QString& hasta, Fecha fecha, Cone
     if (ok)
         GrabaAuditoria(QStringLiteral("BI"), QStringLiteral("E"),
                        desde.trimmed() + QStringLiteral(" - ") + hasta.trimmed() + QStringLiteral(" - ") +
-                           FechaADate(fecha).toString(QStringLiteral("dd/MM/yyyy")),
+                           FechaDiaMesAnio(fecha),
                        QStringLiteral("Baja de bienes"), QStringLiteral("BIENES"));
     Sesion().Port().Mensaje(ok ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Cancelado"),
                             Icono::Exclamacion, kTitulo);

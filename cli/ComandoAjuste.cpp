@@ -3,6 +3,7 @@
 #include "cli/EmpresaCli.h"
 #include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "processes/CierreAjuste.h"
 #include "processes/ListadoAjuste.h"
@@ -49,7 +50,7 @@ std::optional<TrabajoImpresion> ListadoEnArchivo(const QString& archivo) {
     TrabajoImpresion t;
     t.TipoSalida = tipo;
     t.Archivo = QFileInfo(archivo).absoluteFilePath();
-    t.FechaListado = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    t.FechaListado = FechaDiaMesAnio(Hoy());
     return t;
 }
 

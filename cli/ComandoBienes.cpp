@@ -27,10 +27,6 @@ const char ComandoBienesUso[] =
     "      (por omisión B + DDMMAAAAHHMM).\n" USO_BIENES_ASIENTOS USO_BIENES_DEPURA USO_BIENES_UNIDADES;
 
 namespace {
-QString TextoFecha(Fecha f) {
-    return f == 0 ? QString() : FechaADate(f).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 // The register itself, when no subcommand is named.
 int ComandoRegistroBienes(const ArgumentosCli& a, QTextStream& salida) {
     if (const int estado = AbreEmpresaCli(a)) return estado;
@@ -46,10 +42,11 @@ int ComandoRegistroBienes(const ArgumentosCli& a, QTextStream& salida) {
     AbreRecordset(rs, sql, cn);
     RegistroBien b = NuevoRegistroBien(QStringLiteral("N"));
     for (; ProcesaBien(rs, b, cn); rs.Siguiente())
-        salida << LineaCsv({b.NUMERO.trimmed(), b.DESCRIPCION.trimmed(), TextoFecha(b.FECHAINCORPC),
-                            TextoFecha(b.FECHABAJAC), b.COSTOORIGMLC.Texto(d), b.VALORACTACTC.Texto(d),
-                            b.AMORTACUMMLC.Texto(d), TextoFecha(b.FECHAINCORPI), TextoFecha(b.FECHABAJAI),
-                            b.COSTOORIGMLI.Texto(d), b.VALORACTACTI.Texto(d), b.AMORTACUMMLI.Texto(d)});
+        salida << LineaCsv({b.NUMERO.trimmed(), b.DESCRIPCION.trimmed(), FechaDiaMesAnio(b.FECHAINCORPC),
+                            FechaDiaMesAnio(b.FECHABAJAC), b.COSTOORIGMLC.Texto(d), b.VALORACTACTC.Texto(d),
+                            b.AMORTACUMMLC.Texto(d), FechaDiaMesAnio(b.FECHAINCORPI),
+                            FechaDiaMesAnio(b.FECHABAJAI), b.COSTOORIGMLI.Texto(d), b.VALORACTACTI.Texto(d),
+                            b.AMORTACUMMLI.Texto(d)});
     return SalidaCorrecta;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include <QRegularExpression>
 
 const char ComandoCotizacionUso[] =
@@ -26,21 +27,21 @@ bool PermisoCotizaciones() {
 
 int ComandoCotizacion(const ArgumentosCli& a, QTextStream& salida) {
     if (!a.posicionales.isEmpty()) return 2;
-    const QDate fecha = QDate::fromString(a.Opcion("fecha").trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!fecha.isValid()) return 2;
+    const std::optional<Fecha> leida = LeeFechaDMA(a.Opcion("fecha"));
+    if (!leida || *leida == 0) return 2;
+    const QDate fecha = FechaADate(*leida);
     if (const int estado = AbreEmpresaCli(a)) return estado;
     if (!PermisoCotizaciones()) return SalidaRechazo;
     const Cotizacion c =
         LeeCotizacion(fecha.toString(QStringLiteral("yyyyMMdd")), Sesion().ConexionPrincipal());
     if (!c.encontrada) {
-        ErrorCli(QStringLiteral("No hay cotizaciones cargadas hasta el ") +
-                 fecha.toString(QStringLiteral("dd/MM/yyyy")) + u'.');
+        ErrorCli(QStringLiteral("No hay cotizaciones cargadas hasta el ") + FechaDiaMesAnio(fecha) + u'.');
         return 1;
     }
     salida << LineaCsv({QStringLiteral("Fecha"), QString::fromUtf8(kCamposCotizacion[0].nombre),
                         QString::fromUtf8(kCamposCotizacion[1].nombre)});
     const RegistroCotizacion r{c.tasa1, c.tasa2};
-    salida << LineaCsv({c.fecha.toString(QStringLiteral("dd/MM/yyyy")), MuestraCampo(kCamposCotizacion[0], r),
+    salida << LineaCsv({FechaDiaMesAnio(c.fecha), MuestraCampo(kCamposCotizacion[0], r),
                         MuestraCampo(kCamposCotizacion[1], r)});
     return 0;
 }

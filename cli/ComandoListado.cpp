@@ -2,6 +2,7 @@
 #include "cli/EmpresaCli.h"
 #include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ListadoSubdiarios.h"
 #include "reports/ReglasListado.h"
@@ -125,7 +126,7 @@ int ListadoSubdiario(const ArgumentosCli& a, TipoSubdiario tipo, const QString& 
     ContextoSesion& s = Sesion();
     Conexion& cn = s.ConexionPrincipal();
     if (VerificaBloqueo(static_cast<int>(o.tipo), LeeBloqueos({}, d.permiso, cn))) return SalidaRechazo;
-    o.fechaListado = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    o.fechaListado = FechaDiaMesAnio(Hoy());
     TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
     RutinasImpresion motor(EntornoDeSesion(nullptr));
     ListadoSubdiarios listado(o, s.Parametros, cn, motor, t);
@@ -183,7 +184,7 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
     Conexion& cn = s.ConexionPrincipal();
     if (VerificaBloqueo(static_cast<int>(o.tipo), LeeBloqueos({}, LadoDeModo(o.modo).permiso, cn)))
         return SalidaRechazo;
-    o.fechaListado = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    o.fechaListado = FechaDiaMesAnio(Hoy());
     TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
     RutinasImpresion motor(EntornoDeSesion(nullptr));
     ListadoMovimientos listado(o, s.Parametros, cn, motor, t);

@@ -3,6 +3,7 @@
 #include "cli/EmpresaCli.h"
 #include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
@@ -105,7 +106,7 @@ int Ejecuta(const ArgumentosCli& a, DatosCierres d) {
     ControlProceso control;
     FinProceso fin;
     if (t) {
-        t->FechaListado = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        t->FechaListado = FechaDiaMesAnio(Hoy());
         RutinasImpresion motor(EntornoDeSesion(nullptr));
         fin = Traslacion(cn, lado, PedidoDeTraslacion(d), motor, *t, control);
     } else {

@@ -2,6 +2,7 @@
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "entries/Verificacion.h"
 #include <QDate>
 
@@ -35,8 +36,7 @@ int ComandoVerifica(const ArgumentosCli& a, QTextStream& salida) {
     for (const AsientoDesbalanceado& a : desbalanceados)
         ErrorCli(QStringLiteral("Asiento desbalanceado (%1): %2 %3, diferencia %4")
                      .arg(a.libro == u"AS" ? QStringLiteral("contabilidad") : QStringLiteral("presupuesto"),
-                          FechaADate(a.fecha).toString(QStringLiteral("dd/MM/yyyy")), a.asiento,
-                          a.diferencia.Texto(2)));
+                          FechaDiaMesAnio(a.fecha), a.asiento, a.diferencia.Texto(2)));
     if (diferencias.empty()) return desbalanceados.empty() ? 0 : 1;
     if (!a.opciones.contains(QStringLiteral("repara"))) {
         ErrorCli(QStringLiteral("Diferencias entre saldos y renglones: ") +

@@ -1,13 +1,10 @@
 #include "cli/ValoresCli.h"
-#include <QDate>
 #include <QFileInfo>
 
 bool LeeFechaCli(const QString& texto, Fecha& fecha, Fecha vacia) {
-    fecha = vacia;
-    if (texto.trimmed().isEmpty()) return true;
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) return false;
-    fecha = DateAFecha(d);
+    const std::optional<Fecha> leida = LeeFechaDMA(texto);
+    if (!leida) return false;
+    fecha = *leida == 0 ? vacia : *leida;
     return true;
 }
 

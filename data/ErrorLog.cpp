@@ -1,6 +1,7 @@
 #include "data/ErrorLog.h"
 #include "data/ContextoSesion.h"
 #include "data/Correo.h"
+#include "data/Fecha.h"
 #include "data/Ini.h"
 #include "data/Interaccion.h"
 #include "data/Registro.h"
@@ -47,7 +48,7 @@ void GrabaErrorLog(const QString& archivo, const QString& numero, const QString&
     if (!f.open(QIODevice::Append | QIODevice::Text)) return;
     const QDateTime ahora = QDateTime::currentDateTime();
     QTextStream o(&f);
-    o << Sesion().Version << ' ' << ahora.toString(QStringLiteral("dd/MM/yyyy")) << ' '
+    o << Sesion().Version << ' ' << FechaDiaMesAnio(ahora.date()) << ' '
       << ahora.toString(QStringLiteral("HH:mm:ss")) << " Usuario: " << Sesion().UsuarioActual.left(8)
       << " PC Name: " << NombrePC() << " Usuario de red: " << UsuarioRed() << '\n';
     o << "       Operacion: " << titulo << " Error Nro.:" << Numero(numero) << " Descripcion: " << descripcion

@@ -33,8 +33,11 @@ Fecha Ahora() {
 }
 
 QString FechaDiaMesAnio(Fecha f) {
-    const QDate d = FechaADate(f);
-    if (f == 0 || !d.isValid() || d.year() < 0 || d.year() > 9999) return {};
+    return f == 0 ? QString() : FechaDiaMesAnio(FechaADate(f));
+}
+
+QString FechaDiaMesAnio(const QDate& d) {
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999) return {};
     const int anio = d.year();
     const char16_t texto[10] = {
         char16_t(u'0' + d.day() / 10),   char16_t(u'0' + d.day() % 10),    u'/',
@@ -42,4 +45,26 @@ QString FechaDiaMesAnio(Fecha f) {
         char16_t(u'0' + anio / 1000),    char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
         char16_t(u'0' + anio % 10)};
     return QString(reinterpret_cast<const QChar*>(texto), 10);
+}
+
+int AnioCompleto(int anioCorto) {
+    return anioCorto <= 50 ? 2000 + anioCorto : 1900 + anioCorto;
+}
+
+std::optional<Fecha> LeeFechaDMA(const QString& texto) {
+    const QString t = texto.trimmed();
+    // Either both separators in place or none at all.
+    const bool barras = t.size() >= 6 && t[2] == u'/' && t[5] == u'/';
+    const QString digitos = barras ? QString(t).remove(2, 1).remove(4, 1) : t;
+    if (digitos.count(u'_') == digitos.size()) return Fecha(0);
+    if (digitos.size() != 6 && digitos.size() != 8) return std::nullopt;
+    for (const QChar c : digitos)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    const int dia = digitos.left(2).toInt(), mes = digitos.mid(2, 2).toInt();
+    const int anio =
+        digitos.size() == 6 ? AnioCompleto(digitos.mid(4, 2).toInt()) : digitos.mid(4, 4).toInt();
+    // QDate checks the day against the month; year 0 does not exist in it either.
+    const QDate d(anio, mes, dia);
+    if (!d.isValid() || anio < 1) return std::nullopt;
+    return DateAFecha(d);
 }

@@ -1,5 +1,6 @@
 #include "entries/FechasAsiento.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 
 namespace {
@@ -11,10 +12,6 @@ bool AnioCorto(const QString& crudo) {
     return crudo.size() == 6 || crudo.endsWith(QStringLiteral("__"));
 }
 } // namespace
-
-int AnioCompleto(int anioCorto) {
-    return anioCorto <= 50 ? 2000 + anioCorto : 1900 + anioCorto;
-}
 
 bool FechaInvalida(const QString& crudo) {
     const QString& t = crudo;

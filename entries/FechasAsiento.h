@@ -7,11 +7,9 @@
 // month (February has 29 days in every year divisible by 4).
 bool FechaInvalida(const QString& crudo);
 // DDMMYYYY (or DDMMYY) to "YYYYMMDD", "YYMMDD", "DDMMYY", "DD/MM/YYYY", "DD/MM/YY" or
-// "MM/DD/YYYY"; any other layout returns the text unchanged. A two-digit year of 50 and below
-// is 20xx, above it 19xx: the one rule for every short date in the system.
+// "MM/DD/YYYY"; any other layout returns the text unchanged. A two-digit year goes through
+// AnioCompleto (data/Fecha.h).
 QString ConvierteFecha(const QString& crudo, const QString& formato);
-// The year of a two-digit year.
-int AnioCompleto(int anioCorto);
 // A date box check: an empty box is valid; a raw text that still holds "_" is rebuilt from the
 // displayed text. Shows "Fecha Inválida" and answers true when invalid.
 bool ControlFecha(const QString& crudo, const QString& visible);

@@ -3,6 +3,7 @@
 #include "accounts/RutinasCuentas.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
@@ -351,8 +352,8 @@ private:
         if (res_.desbalanceados.empty()) return;
         QString texto = QStringLiteral("Asientos Desbalanceados: %1").arg(res_.desbalanceados.size());
         for (const AsientoDesbalanceado& a : res_.desbalanceados)
-            texto += u'\n' + FechaADate(a.fecha).toString(QStringLiteral("dd/MM/yyyy")) + u' ' + a.asiento +
-                     QStringLiteral(" Diferencia ") + a.diferencia.Texto(2);
+            texto += u'\n' + FechaDiaMesAnio(a.fecha) + u' ' + a.asiento + QStringLiteral(" Diferencia ") +
+                     a.diferencia.Texto(2);
         port_.Mensaje(texto, Icono::Exclamacion, pol_.titulo);
     }
 

@@ -4,6 +4,7 @@
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/Fecha.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "processes/ReglasAjuste.h"
@@ -103,7 +104,7 @@ void ListadoAjuste::Movimiento(const MovimientoAjustado& m) {
     const QString numero = Ajusta(m.numero, 8);
     t_.Celda(6, u'$' + m.codigo);
     t_.Celda(7, u'$' + numero);
-    t_.Celda(8, u'|' + fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    t_.Celda(8, u'|' + FechaDiaMesAnio(fecha));
     t_.Celda(9, u'$' + m.asiento);
     t_.Celda(10, u'$' + m.periodo.mid(2));
     t_.Celda(11, u'#' + m.historico.Texto(decimales_));

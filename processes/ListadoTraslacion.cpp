@@ -1,4 +1,5 @@
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "processes/Traslacion.h"
 #include "reports/EditaImporte.h"
 #include "reports/RutinasImpresion.h"
@@ -43,9 +44,9 @@ private:
 } // namespace
 
 QString TituloTraslacion(Fecha hasta, double cotizacion1, double cotizacion2) {
-    return QStringLiteral("Listado de Diferencias de Cambio al ") +
-           FechaADate(hasta).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" (Cotiz.= ") +
-           QString::number(cotizacion1) + QStringLiteral(" / ") + QString::number(cotizacion2) + u')';
+    return QStringLiteral("Listado de Diferencias de Cambio al ") + FechaDiaMesAnio(hasta) +
+           QStringLiteral(" (Cotiz.= ") + QString::number(cotizacion1) + QStringLiteral(" / ") +
+           QString::number(cotizacion2) + u')';
 }
 
 bool ListadoTraslacion(RutinasImpresion& motor, TrabajoImpresion& t, const PedidoTraslacion& p,

@@ -1,5 +1,5 @@
 #include "processes/RegistroIntercambio.h"
-#include "entries/FechasAsiento.h"
+#include "data/Fecha.h"
 #include "security/Texto1252.h"
 #include <QDate>
 #include <cmath>

@@ -20,8 +20,7 @@ CeldaTipada Lee(const QString& celda) {
         }
     } else if (marca == u'|') {
         c.tipo = CeldaTipada::Tipo::Fecha;
-        const Fecha f = FechaDeTexto(resto, QStringLiteral("D"));
-        if (f != 0) c.fecha = FechaADate(f);
+        if (const Fecha f = LeeFechaDMA(resto).value_or(0); f != 0) c.fecha = FechaADate(f);
     } else {
         c.tipo = CeldaTipada::Tipo::Texto;
         c.texto = marca == u'$' ? resto : celda;

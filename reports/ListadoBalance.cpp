@@ -1,4 +1,5 @@
 #include "accounts/Cotizaciones.h"
+#include "data/Fecha.h"
 #include "reports/ListadoMovimientos.h"
 
 namespace {
@@ -19,8 +20,8 @@ bool ListadoMovimientos::Balance() {
                     QStringLiteral("          SALDO DEUDOR   SALDO ACREEDOR        T  O  T  A  L  E  S");
     } else if (v == 3) {
         columnas_ = QString(44, u' ') + QStringLiteral("Ejercicio finalizado el");
-        columnas2_ = cierre.addYears(-1).toString(QStringLiteral("dd/MM/yyyy")).rightJustified(56) +
-                     cierre.toString(QStringLiteral("dd/MM/yyyy")).rightJustified(22);
+        columnas2_ = FechaDiaMesAnio(cierre.addYears(-1)).rightJustified(56) +
+                     FechaDiaMesAnio(cierre).rightJustified(22);
     } else {
         columnas_ = QString(39, u' ') + QStringLiteral("ACUMULADO PERIODO          SALDO CUENTA");
     }

@@ -7,7 +7,7 @@
 namespace {
 
 QString Dia(Fecha f) {
-    return f > 0 ? FechaADate(f).toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("--/--/----");
+    return f > 0 ? FechaDiaMesAnio(f) : QStringLiteral("--/--/----");
 }
 
 int Profundidad(const std::vector<NodoPermiso>& arbol, int nodo) {
@@ -34,7 +34,7 @@ public:
         Encabezado();
         // The text heading says this already; a spreadsheet has no heading.
         if (!motor_.UsaCeldas()) return;
-        Linea({}, {QStringLiteral("Fecha de Listado : "), momento_.toString(QStringLiteral("dd/MM/yyyy"))});
+        Linea({}, {QStringLiteral("Fecha de Listado : "), FechaDiaMesAnio(momento_.date())});
         Linea({}, {QStringLiteral("Hora de Listado : "), momento_.toString(QStringLiteral("HH:mm:ss"))});
         Linea({}, {QStringLiteral("Usuario : "), nombre});
     }
@@ -42,7 +42,7 @@ public:
 private:
     void Encabezado() {
         if (!motor_.SaltaHoja(t_)) return;
-        const QString fecha = QStringLiteral("Fecha : ") + momento_.toString(QStringLiteral("dd/MM/yyyy"));
+        const QString fecha = QStringLiteral("Fecha : ") + FechaDiaMesAnio(momento_.date());
         const QString hoja = QStringLiteral("Hoja Nro: ") + QString::number(t_.Hoja);
         motor_.Imprime(t_, fecha + hoja.rightJustified(t_.Columnas() - int(fecha.size())));
         motor_.Imprime(t_, {});

@@ -7,14 +7,11 @@
 namespace {
 const QString kSeparador = QStringLiteral(" | ");
 
-// Day in characters 1-2, month in 4-5, the year in the last four.
+// A bound must name a day: a blank one is refused like a wrong one.
 std::optional<QDate> LeeFechaFiltro(const QString& texto) {
-    const QString t = texto.trimmed();
-    if (t.size() < 10) return std::nullopt;
-    bool okD = false, okM = false, okA = false;
-    const QDate d(t.right(4).toInt(&okA), t.mid(3, 2).toInt(&okM), t.left(2).toInt(&okD));
-    if (!okD || !okM || !okA || !d.isValid()) return std::nullopt;
-    return d;
+    const std::optional<Fecha> f = LeeFechaDMA(texto);
+    if (!f || *f == 0) return std::nullopt;
+    return FechaADate(*f);
 }
 
 std::optional<QVariant> LeeValor(const QString& texto, TipoCampo tipo, LectorNumero lector) {

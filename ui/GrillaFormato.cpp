@@ -1,5 +1,6 @@
 #include "ui/GrillaFormato.h"
 #include "data/Dialecto.h"
+#include "data/Fecha.h"
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
@@ -95,10 +96,10 @@ QString TextoValor(const QVariant& valor, const QString& formato, const Separado
         if (formato.isEmpty()) return NumeroSQL(valor.toDouble()).replace(u'.', s.decimal);
         return FormatoNumero(valor.toDouble(), formato, s);
     case QMetaType::QDate:
-        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return FechaDiaMesAnio(valor.toDate());
     case QMetaType::QDateTime: {
         const QDateTime m = valor.toDateTime();
-        if (m.time() == QTime(0, 0)) return m.date().toString(QStringLiteral("dd/MM/yyyy"));
+        if (m.time() == QTime(0, 0)) return FechaDiaMesAnio(m.date());
         return m.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     default:

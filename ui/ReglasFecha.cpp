@@ -1,4 +1,5 @@
 #include "ui/ReglasFecha.h"
+#include "data/Fecha.h"
 
 QString ContenidoDeFecha(const QDate& fecha) {
     return fecha.isValid() && fecha.year() >= 1 && fecha.year() <= 9999
@@ -8,10 +9,10 @@ QString ContenidoDeFecha(const QDate& fecha) {
 
 QDate FechaDeContenido(const QString& contenido) {
     const QString t = QString(contenido).remove(u'/');
+    // A field always holds the four digits of its year.
     if (t.size() != 8) return {};
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9') return {};
-    return QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.left(2).toInt());
+    const std::optional<Fecha> f = LeeFechaDMA(t);
+    return f && *f != 0 ? FechaADate(*f) : QDate();
 }
 
 bool ContenidoIncompleto(const QString& contenido) {

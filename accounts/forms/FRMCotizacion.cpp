@@ -1,6 +1,7 @@
 #include "accounts/forms/FRMCotizacion.h"
 #include "accounts/Cotizaciones.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "ui/forms/CampoFecha.h"
@@ -151,7 +152,7 @@ bool FRMCotizacion::ClaveTecleada(int pestania, QString& clave, QString& nombre)
             return false;
         }
         clave = ClaveCotizacion(Prefijo(0), fecha);
-        nombre = fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        nombre = FechaDiaMesAnio(fecha);
         return true;
     }
     const PeriodoTecleado p = activoFijo_ ? PeriodoIndiceAF(TXTAnio->text(), TXTMes->text())

@@ -31,14 +31,6 @@
 
 namespace {
 
-QDate FechaOVacia(Fecha f) {
-    return f == 0 ? QDate() : FechaADate(f);
-}
-
-Fecha FechaDe(const CampoFecha& c) {
-    return c.ValorFecha().isValid() ? DateAFecha(c.ValorFecha()) : 0;
-}
-
 // Two fields side by side under their captions.
 QHBoxLayout* Par(QWidget* padre, const QString& nombre1, const QString& texto1, QWidget* campo1,
                  const QString& nombre2, const QString& texto2, QWidget* campo2) {
@@ -138,8 +130,8 @@ FRMAsientoAF::FRMAsientoAF(QWidget* parent) : Formulario(parent) {
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMAsientoAF::Cancela);
 
     SeleccionaCodigo(*COMLibro, LibroPorDefecto(par));
-    TXTFechaDesde->FijaFecha(FechaOVacia(par.PeriodoAnteriorAF));
-    TXTFechaHasta->FijaFecha(FechaOVacia(par.PeriodoActualAF));
+    TXTFechaDesde->FijaFecha(par.PeriodoAnteriorAF);
+    TXTFechaHasta->FijaFecha(par.PeriodoActualAF);
     TXTFecha->FijaFecha(QDate::currentDate());
     TXTArchivo->setText(ArchivoAsientoAFPorDefecto());
     TXTCodigo->setText(QStringLiteral("00"));
@@ -160,13 +152,13 @@ void FRMAsientoAF::DobleClicFecha(CampoFecha& campo) {
     if (&campo == TXTFecha)
         campo.FijaFecha(QDate::currentDate());
     else
-        campo.FijaFecha(FechaOVacia(&campo == TXTFechaDesde ? p.PeriodoAnteriorAF : p.PeriodoActualAF));
+        campo.FijaFecha(&campo == TXTFechaDesde ? p.PeriodoAnteriorAF : p.PeriodoActualAF);
 }
 
 void FRMAsientoAF::ProponeAsiento() {
     if (!TXTFecha->ValorFecha().isValid()) return;
     TXTAsiento->setText(
-        ProximoAsiento(Sesion().ConexionPrincipal(), FechaDe(*TXTFecha), TablaCabeceraAsientoAF()));
+        ProximoAsiento(Sesion().ConexionPrincipal(), TXTFecha->Fecha(), TablaCabeceraAsientoAF()));
 }
 
 void FRMAsientoAF::EligeAsiento() {
@@ -213,9 +205,9 @@ void FRMAsientoAF::Acepta() {
     p.libro = CodigoCombo(*COMLibro);
     p.bienDesde = FormateaNumeroBien(TXTDesde->text());
     p.bienHasta = FormateaNumeroBien(TXTHasta->text());
-    p.fechaDesde = FechaDe(*TXTFechaDesde);
-    p.fechaHasta = FechaDe(*TXTFechaHasta);
-    p.fecha = FechaDe(*TXTFecha);
+    p.fechaDesde = TXTFechaDesde->Fecha();
+    p.fechaHasta = TXTFechaHasta->Fecha();
+    p.fecha = TXTFecha->Fecha();
     p.asiento = TXTAsiento->text();
     p.version = CodigoCombo(*COMFormato).at(0).toLatin1();
     p.texto = TXTTexto->text();

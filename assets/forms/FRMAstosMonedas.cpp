@@ -35,10 +35,6 @@ QString SinBlancosFinales(QString s) {
     return s;
 }
 
-Fecha FechaDe(const CampoFecha* c) {
-    return c->ValorFecha().isValid() ? DateAFecha(c->ValorFecha()) : 0;
-}
-
 } // namespace
 
 FRMAstosMonedas::FRMAstosMonedas(QWidget* parent)
@@ -106,8 +102,8 @@ void FRMAstosMonedas::MuestraFila(int pestania, const FilaTabla& fila) {
     const std::optional<MonedaAF> m = LeeMonedaAF(codigo, cn);
     TXTNombre->setText(m ? m->nombre : QString());
     TXTDivisor->setText(LeeCampoFijo(kRegistroMonedaAF, &RegistroMonedaAF::divisor, fila.funcion));
-    TXTDesde->FijaFecha(m && m->desde ? FechaADate(m->desde) : QDate());
-    TXTHasta->FijaFecha(m && m->hasta ? FechaADate(m->hasta) : QDate());
+    TXTDesde->FijaFecha(m ? m->desde : Fecha(0));
+    TXTHasta->FijaFecha(m ? m->hasta : Fecha(0));
 }
 
 void FRMAstosMonedas::LimpiaCampos(int pestania) {
@@ -152,7 +148,7 @@ bool FRMAstosMonedas::Acepta(int pestania) {
         TXTDivisor->setFocus();
         return false;
     }
-    return GrabaMonedaAF(codigo, {TXTNombre->text(), divisor, FechaDe(TXTDesde), FechaDe(TXTHasta)}, cn);
+    return GrabaMonedaAF(codigo, {TXTNombre->text(), divisor, TXTDesde->Fecha(), TXTHasta->Fecha()}, cn);
 }
 
 bool FRMAstosMonedas::Elimina(int pestania) {

@@ -382,7 +382,7 @@ void FRMBienes::CamposPone(const RegistroBien& r) {
                 } else if constexpr (std::is_same_v<V, Importe>) {
                     static_cast<CampoNumero*>(w)->FijaValor(static_cast<double>((r.*m).ADouble()));
                 } else if (c.fecha) {
-                    static_cast<CampoFecha*>(w)->FijaFecha(r.*m == 0 ? QDate() : FechaADate(r.*m));
+                    static_cast<CampoFecha*>(w)->FijaFecha(r.*m);
                 } else {
                     static_cast<CampoNumero*>(w)->FijaValor(r.*m);
                 }
@@ -429,13 +429,11 @@ RegistroBien FRMBienes::CamposLee() const {
 void FRMBienes::MuestraSeguro() {
     const RegistroBien r = CamposLee();
     const std::optional<SeguroBien> s = LeoSeguro(r.POLIZA, r.COMPANIA, Sesion().ConexionPrincipal());
-    const auto fecha = [](Fecha f) {
-        return f == 0 ? QString() : FechaADate(f).toString(QStringLiteral("dd/MM/yyyy"));
-    };
     const int dec = Sesion().Parametros.DecimalesImporte;
-    const QString textos[] = {s ? fecha(s->contratacion) : QString(), s ? fecha(s->inicio) : QString(),
-                              s ? fecha(s->final) : QString(), s ? s->aseguradoML.Texto(dec) : QString(),
-                              s ? s->aseguradoME.Texto(2) : QString()};
+    const QString textos[] = {
+        s ? FechaDiaMesAnio(s->contratacion) : QString(), s ? FechaDiaMesAnio(s->inicio) : QString(),
+        s ? FechaDiaMesAnio(s->final) : QString(), s ? s->aseguradoML.Texto(dec) : QString(),
+        s ? s->aseguradoME.Texto(2) : QString()};
     for (int i = 0; i < 5; ++i)
         seguro_[i]->setText(textos[i]);
 }

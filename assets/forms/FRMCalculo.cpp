@@ -21,12 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QDate FechaOVacia(Fecha f) {
-    return f == 0 ? QDate() : FechaADate(f);
-}
-} // namespace
-
 FRMCalculo::FRMCalculo(QWidget* parent) : Formulario(parent) {
     setObjectName(QStringLiteral("FRMCalculo"));
     setWindowTitle(kTituloCalculo);
@@ -74,22 +68,22 @@ FRMCalculo::FRMCalculo(QWidget* parent) : Formulario(parent) {
     const ParametrosGenerales& p = Sesion().Parametros;
     SeleccionaCodigo(*COMLibro, LibroPorDefecto(p));
     const OpcionesCalculo o = OpcionesPorDefecto(p, CodigoCombo(*COMLibro));
-    TXTFechaAnterior->FijaFecha(FechaOVacia(o.anterior));
-    TXTFechaActual->FijaFecha(FechaOVacia(o.actual));
+    TXTFechaAnterior->FijaFecha(o.anterior);
+    TXTFechaActual->FijaFecha(o.actual);
     TXTUnidades->FijaValor(o.unidades);
     COMIndice->setCurrentIndex(o.columna - 1);
 }
 
 void FRMCalculo::DobleClicFecha(CampoFecha& campo) {
     const OpcionesCalculo o = OpcionesPorDefecto(Sesion().Parametros, CodigoCombo(*COMLibro));
-    campo.FijaFecha(FechaOVacia(&campo == TXTFechaAnterior ? o.anterior : o.actual));
+    campo.FijaFecha(&campo == TXTFechaAnterior ? o.anterior : o.actual);
 }
 
 // The previous end follows the track too: each track has its own last closing.
 void FRMCalculo::CambiaLibro() {
     const OpcionesCalculo o = OpcionesPorDefecto(Sesion().Parametros, CodigoCombo(*COMLibro));
     TXTUnidades->FijaValor(o.unidades);
-    TXTFechaAnterior->FijaFecha(FechaOVacia(o.anterior));
+    TXTFechaAnterior->FijaFecha(o.anterior);
 }
 
 void FRMCalculo::Acepta() {

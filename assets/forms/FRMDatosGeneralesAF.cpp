@@ -32,10 +32,6 @@ QComboBox* Lista(QWidget* padre, const QString& nombre,
 QDate FechaOInicio(Fecha f) {
     return f == 0 ? QDate(1900, 1, 1) : FechaADate(f);
 }
-Fecha DeCampo(const CampoFecha& c) {
-    const QDate d = c.ValorFecha();
-    return d.isValid() ? DateAFecha(d) : 0;
-}
 } // namespace
 
 FRMDatosGeneralesAF::FRMDatosGeneralesAF(QWidget* parent) : Formulario(parent) {
@@ -130,11 +126,11 @@ void FRMDatosGeneralesAF::Acepta() {
         return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     };
     p.CopiasEnCierre = marca(CHKCopias);
-    p.PeriodoAnteriorAF = DeCampo(*TXTFechaAnterior);
-    p.PeriodoActualAF = DeCampo(*TXTFechaActual);
+    p.PeriodoAnteriorAF = TXTFechaAnterior->Fecha();
+    p.PeriodoActualAF = TXTFechaActual->Fecha();
     p.CtaNoAsigAF = TXTCuentaPuente->text().leftJustified(12);
-    p.UltimoCierreContable = DeCampo(*TXTCierreContable);
-    p.UltimoCierreImpositivo = DeCampo(*TXTCierreImpositivo);
+    p.UltimoCierreContable = TXTCierreContable->Fecha();
+    p.UltimoCierreImpositivo = TXTCierreImpositivo->Fecha();
     p.NoAjustaAmortizados = marca(CHKNoAjusta);
     p.AmortizacionConAjuste = marca(CHKConAjuste);
     if (const QString error = RevisaDatosActivoFijo(p); !error.isEmpty()) {

@@ -69,11 +69,6 @@ PeriodoAsientos FRMAsientos::Periodo() const {
                                   : PeriodoAsientos{p.IngresoDesde, p.IngresoHasta};
 }
 
-Fecha FRMAsientos::FechaDe(const CampoFecha* c) {
-    const QDate d = c->ValorFecha();
-    return d.isValid() ? DateAFecha(d) : 0;
-}
-
 void FRMAsientos::Avisa(const QString& texto, const QString& titulo) {
     Sesion().Port().Mensaje(texto, Icono::Informacion, titulo.isEmpty() ? windowTitle() : titulo);
 }
@@ -102,7 +97,7 @@ void FRMAsientos::DobleClicFecha(CampoFecha& campo) {
         f = Hoy();
     else
         f = renglon_->FechaRecordada(campo);
-    f > 0 ? campo.FijaFecha(DateDe(f)) : campo.Limpia();
+    f > 0 ? campo.FijaFecha(f) : campo.Limpia();
 }
 
 void FRMAsientos::Enter(QWidget* control) {

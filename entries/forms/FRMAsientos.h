@@ -38,8 +38,6 @@ public:
     void HabilitaPaneles();
     void Avisa(const QString& texto, const QString& titulo = {});
     bool Pregunta(const QString& texto, const QString& titulo = {});
-    static QDate DateDe(Fecha f) { return f > 0 ? FechaADate(f) : QDate(); }
-    static Fecha FechaDe(const CampoFecha* c);
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -1,5 +1,6 @@
 #include "entries/forms/ImpresionAsientos.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "entries/ListadoAsiento.h"
 #include "reports/RutinasImpresion.h"
@@ -19,9 +20,8 @@ void ListaAsientos(QWidget* padre, const FamiliaAsiento& f, const std::vector<Cl
     std::vector<AsientoListado> asientos;
     for (const ClaveAsiento& c : claves)
         if (auto a = LeeAsientoListado(cn, f, c.fecha, c.asiento)) asientos.push_back(std::move(*a));
-    const QDate fecha = plantilla.FechaListado.isEmpty()
-                            ? QDate::currentDate()
-                            : QDate::fromString(plantilla.FechaListado, QStringLiteral("dd/MM/yyyy"));
+    const std::optional<Fecha> elegida = LeeFechaDMA(plantilla.FechaListado);
+    const QDate fecha = !elegida ? QDate() : *elegida == 0 ? QDate::currentDate() : FechaADate(*elegida);
     for (int copia = 0; copia < copias; ++copia) {
         do {
             TrabajoImpresion t = plantilla;

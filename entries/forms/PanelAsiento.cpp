@@ -186,7 +186,7 @@ void PanelAsiento::Abre(ComandoAsiento comando, const AsientoGrilla& a) {
     abierto_ = {};
     diferencias_ = {};
     if (comando == ComandoAsiento::Nuevo) {
-        TXTFecha->FijaFecha(FRMAsientos::DateDe(FechaPropuesta(Hoy(), f_.Bloqueos(), f_.Periodo())));
+        TXTFecha->FijaFecha(FechaPropuesta(Hoy(), f_.Bloqueos(), f_.Periodo()));
         TXTAsiento->clear();
         TXTCasa->clear();
         TXTNumero->clear();
@@ -202,7 +202,7 @@ void PanelAsiento::Abre(ComandoAsiento comando, const AsientoGrilla& a) {
             return;
         }
         LeeCabeceraAsiento(rs, abierto_);
-        TXTFecha->FijaFecha(FRMAsientos::DateDe(abierto_.FECHA));
+        TXTFecha->FijaFecha(abierto_.FECHA);
         TXTAsiento->setText(abierto_.ASIENTO.trimmed());
         SeleccionaCodigo(*CMBCodigo, abierto_.CODIGOC);
         TXTCasa->setText(abierto_.CASAC.trimmed());
@@ -224,7 +224,7 @@ void PanelAsiento::Abre(ComandoAsiento comando, const AsientoGrilla& a) {
 }
 
 bool PanelAsiento::SaleFecha() {
-    const Fecha f = FRMAsientos::FechaDe(TXTFecha);
+    const Fecha f = TXTFecha->Fecha();
     if (comando_ == ComandoAsiento::Copiar && f_.VerificaBloqueo(5)) return false;
     if (f <= 0 || !FechaAdmitida(f, Hoy(), f_.Bloqueos(), f_.Periodo())) {
         Sesion().Port().Mensaje(QStringLiteral("Fecha Fuera de Rango"), Icono::Exclamacion,
@@ -267,7 +267,7 @@ void PanelAsiento::Continuar() {
             campo->setFocus();
             return;
         }
-    const ClaveAsiento nueva{FRMAsientos::FechaDe(TXTFecha), TXTAsiento->text()};
+    const ClaveAsiento nueva{TXTFecha->Fecha(), TXTAsiento->text()};
     const QString refusal = ControlNumeracion(cn, familia, QString::fromLatin1(Definicion(*comando_).codigo),
                                               {origen_.fecha, origen_.asiento}, nueva);
     if (!refusal.isEmpty()) {
@@ -414,7 +414,7 @@ void PanelAsiento::ProcesarRenglon(ComandoRenglon comando) {
     }
     case ComandoRenglon::CambiarFechasAjuste: {
         const QString titulo = QStringLiteral("Cambiar Fechas de Ajuste");
-        const Fecha ajuste = FRMAsientos::FechaDe(TXTFAjusteGral);
+        const Fecha ajuste = TXTFAjusteGral->Fecha();
         if (ajuste <= 0) {
             Sesion().Port().Mensaje(QStringLiteral("Falta Ingresar la Fecha de Ajuste General."),
                                     Icono::Error, titulo);
@@ -445,8 +445,8 @@ void PanelAsiento::DobleClic(QWidget* control) {
     } else if (control == TXTCasa)
         TXTCasa->setText(QStringLiteral("0000"));
     else if (control == TXTAsiento)
-        TXTAsiento->setText(ProximoAsiento(Sesion().ConexionPrincipal(), FRMAsientos::FechaDe(TXTFecha),
-                                           f_.Familia().cabecera));
+        TXTAsiento->setText(
+            ProximoAsiento(Sesion().ConexionPrincipal(), TXTFecha->Fecha(), f_.Familia().cabecera));
     else if (control == TXTTexto)
         TXTTexto->setText(textoAnterior_);
     else if (control == TXTNumero)
@@ -458,7 +458,7 @@ void PanelAsiento::BuscaAsiento() {
     // From the typed date (the period's start when empty) to the period's end.
     if (const std::optional<AsientoElegido> e =
             ElegirAsiento(TXTFecha, TXTFecha, nullptr, f_.Familia().tipo)) {
-        TXTFecha->FijaFecha(FRMAsientos::DateDe(e->fecha));
+        TXTFecha->FijaFecha(e->fecha);
         TXTAsiento->setText(e->asiento);
     }
     TXTFecha->setFocus();
@@ -500,8 +500,8 @@ bool PanelAsiento::eventFilter(QObject* objeto, QEvent* evento) {
         !cabeceraGrabada_) {
         const bool fijo = f_.Bloqueos().size() >= 11 && f_.Bloqueos()[10] != u'N';
         if (fijo || TXTAsiento->text().trimmed().isEmpty())
-            TXTAsiento->setText(ProximoAsiento(Sesion().ConexionPrincipal(), FRMAsientos::FechaDe(TXTFecha),
-                                               f_.Familia().cabecera));
+            TXTAsiento->setText(
+                ProximoAsiento(Sesion().ConexionPrincipal(), TXTFecha->Fecha(), f_.Familia().cabecera));
         TXTAsiento->setReadOnly(fijo);
     }
     return QWidget::eventFilter(objeto, evento);

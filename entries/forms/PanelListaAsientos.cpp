@@ -28,8 +28,8 @@ PanelListaAsientos::PanelListaAsientos(FRMAsientos& formulario) : f_(formulario)
     TXTFechaDesde = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaDesde"));
     TXTFechaHasta = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaHasta"));
     const PeriodoAsientos periodo = f_.Periodo();
-    TXTFechaDesde->FijaFecha(FRMAsientos::DateDe(periodo.desde));
-    TXTFechaHasta->FijaFecha(FRMAsientos::DateDe(periodo.hasta));
+    TXTFechaDesde->FijaFecha(periodo.desde);
+    TXTFechaHasta->FijaFecha(periodo.hasta);
     Tabla = Nombrado(new Grilla(this), QStringLiteral("Tabla"));
     Tabla->DefineColumnas(ColumnasCabecera());
     Tabla->layout = QString::fromLatin1(VarianteDe(familia.tipo).layout);
@@ -65,7 +65,7 @@ PanelListaAsientos::PanelListaAsientos(FRMAsientos& formulario) : f_(formulario)
 }
 
 void PanelListaAsientos::HabilitaGrilla() {
-    const Fecha desde = FRMAsientos::FechaDe(TXTFechaDesde), hasta = FRMAsientos::FechaDe(TXTFechaHasta);
+    const Fecha desde = TXTFechaDesde->Fecha(), hasta = TXTFechaHasta->Fecha();
     if (hasta < desde) return;
     const Conexion* cn = Tabla->ConexionActual();
     const ConfiguracionBD& c = cn ? cn->Config() : Sesion().BD;
@@ -175,8 +175,8 @@ void PanelListaAsientos::RenumeraPeriodo() {
                         desde + QStringLiteral(" hasta el ") + hasta +
                         QStringLiteral(".\nEstá Seguro que desea Continuar?"),
                     QStringLiteral("Renumerar Período")) &&
-        !RenumeraAsientos(Sesion().ConexionPrincipal(), f_.Familia().cabecera,
-                          FRMAsientos::FechaDe(TXTFechaDesde), FRMAsientos::FechaDe(TXTFechaHasta)))
+        !RenumeraAsientos(Sesion().ConexionPrincipal(), f_.Familia().cabecera, TXTFechaDesde->Fecha(),
+                          TXTFechaHasta->Fecha()))
         Sesion().Port().Mensaje(
             QStringLiteral("La Renumeración NO pudo ser efectuada por errores en el Proceso."), Icono::Error,
             f_.windowTitle());

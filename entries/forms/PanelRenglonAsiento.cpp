@@ -238,11 +238,11 @@ void PanelRenglonAsiento::MostrarRng() {
     TXTNumeroRng->setText(r.NUMERO.trimmed());
     TXTLetra->setText(r.LETRA.trimmed());
     TXTCasaRng->setText(r.CASA.trimmed());
-    TXTFechaMov->FijaFecha(FRMAsientos::DateDe(r.FECHAMOV));
-    TXTFAjuste->FijaFecha(FRMAsientos::DateDe(r.FAJUSTE));
+    TXTFechaMov->FijaFecha(r.FECHAMOV);
+    TXTFAjuste->FijaFecha(r.FAJUSTE);
     TXTImporteAdicional->FijaImporte(r.IMPORTE);
     TXTSubdiario->setText(r.SUBDIARIO.trimmed());
-    TXTFecEmision->FijaFecha(FRMAsientos::DateDe(r.FECEMISION));
+    TXTFecEmision->FijaFecha(r.FECEMISION);
     impuestos_ = r;
 }
 
@@ -355,13 +355,13 @@ RegistroAsiento PanelRenglonAsiento::RenglonDelPanel() const {
     r.CASA = TXTCasaRng->text().trimmed().isEmpty() ? abierto.CASAC : CeroIzquierda(TXTCasaRng->text(), 4);
     r.NUMERO = TXTNumeroRng->text().trimmed().isEmpty() ? abierto.NUMEROC : TXTNumeroRng->text();
     if (f_.Familia().libros) {
-        const Fecha mov = FRMAsientos::FechaDe(TXTFechaMov), ajuste = FRMAsientos::FechaDe(TXTFAjuste);
+        const Fecha mov = TXTFechaMov->Fecha(), ajuste = TXTFAjuste->Fecha();
         r.LETRA = TXTLetra->text().toUpper();
         r.FECHAMOV = mov > 0 ? mov : abierto.FECHA;
         r.FAJUSTE = ajuste > 0 ? ajuste : abierto.FECHA;
         r.IMPORTE = TXTImporteAdicional->ValorImporte();
         r.SUBDIARIO = TXTSubdiario->isEnabled() ? TXTSubdiario->text().trimmed() : QString();
-        r.FECEMISION = r.SUBDIARIO.isEmpty() ? 0 : FRMAsientos::FechaDe(TXTFecEmision);
+        r.FECEMISION = r.SUBDIARIO.isEmpty() ? 0 : TXTFecEmision->Fecha();
     }
     // Tax amounts belong only to a line with a subledger account of an account that keeps one.
     if (r.SUBDIARIO.isEmpty() || cuenta_.subdiario.isEmpty()) {
@@ -395,7 +395,7 @@ void PanelRenglonAsiento::AceptaRenglon() {
             TXTSubdiario->setFocus();
             return;
         }
-        if (!TXTSubdiario->text().trimmed().isEmpty() && FRMAsientos::FechaDe(TXTFecEmision) <= 0) {
+        if (!TXTSubdiario->text().trimmed().isEmpty() && TXTFecEmision->Fecha() <= 0) {
             f_.Avisa(QStringLiteral("Falta la Fecha de Emisión"));
             TXTFecEmision->setFocus();
             return;

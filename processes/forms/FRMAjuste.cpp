@@ -32,10 +32,6 @@
 #include <optional>
 
 namespace {
-Fecha FechaDeCampo(const CampoFecha& c) {
-    const QDate d = c.ValorFecha();
-    return d.isValid() ? DateAFecha(d) : 0;
-}
 
 QChar LetraSalida(int indice) {
     return indice == 0 ? u'G' : indice == 1 ? u'L' : u'A';
@@ -233,8 +229,8 @@ void FRMAjuste::Aceptar() {
     if (!FechasCompletas({TXTFechaAnt, TXTFechaAct}, QStringLiteral("Control de Fecha"))) return;
     DatosAjuste d;
     d.opcion = OPTOpciones->Valor() + 1;
-    d.anterior = FechaDeCampo(*TXTFechaAnt);
-    d.actual = FechaDeCampo(*TXTFechaAct);
+    d.anterior = TXTFechaAnt->Fecha();
+    d.actual = TXTFechaAct->Fecha();
     d.indice = COMIndice->currentIndex() + 1;
     d.salida = LetraSalida(OPTSalida->Valor());
     d.cuentaDesde = TXTCuentaD->text();

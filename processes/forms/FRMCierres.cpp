@@ -2,6 +2,7 @@
 #include "accounts/Cotizaciones.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
@@ -30,10 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-Fecha FechaDeCampo(const CampoFecha& c) {
-    const QDate d = c.ValorFecha();
-    return d.isValid() ? DateAFecha(d) : 0;
-}
 
 // A rate as typed, with "." or "," before the decimals; 0 when it is not a number.
 double Tasa(const QLineEdit& campo) {
@@ -196,7 +193,7 @@ FRMCierres::FRMCierres(QWidget* parent)
     connect(CMDCancelar, &QPushButton::clicked, this, [this] { proceso_.Cancela(windowTitle()); });
     control_.leyenda = [this](const QString& texto) { LBLProceso->setText(texto); };
     control_.avance = [this](Fecha fecha, const QString& asiento, int, int) {
-        LBLFecha->setText(FechaADate(fecha).toString(QStringLiteral("dd/MM/yyyy")));
+        LBLFecha->setText(FechaDiaMesAnio(fecha));
         LBLAsiento->setText(asiento);
     };
     control_.registros = [this](qint64 n) { LBLRegistros->setText(QString::number(n)); };
@@ -290,9 +287,9 @@ void FRMCierres::Aceptar() {
     if (!FechasCompletas({TXTFechaD, TXTFechaH, TXTFecGen, TXTFechaAp}, titulo)) return;
     DatosCierres d;
     d.opcion = opcion;
-    d.desde = TXTFechaD->isEnabled() ? FechaDeCampo(*TXTFechaD) : 0;
-    d.hasta = FechaDeCampo(*TXTFechaH);
-    d.fechaGen = FechaDeCampo(*TXTFecGen);
+    d.desde = TXTFechaD->isEnabled() ? TXTFechaD->Fecha() : 0;
+    d.hasta = TXTFechaH->Fecha();
+    d.fechaGen = TXTFecGen->Fecha();
     d.nroDesde = TXTNroD->text();
     d.nroHasta = TXTNroH->text();
     d.asientoInicial = TXTAstoI->text();
@@ -302,7 +299,7 @@ void FRMCierres::Aceptar() {
     d.nroCierre = TXTCtaD->text();
     d.codigoCierre = TXTCCCont->text();
     d.codigoApertura = TXTNCCont->text();
-    d.fechaApertura = FechaDeCampo(*TXTFechaAp);
+    d.fechaApertura = TXTFechaAp->Fecha();
     d.modoAjuste = COMAjInf->currentData().toString().at(0);
     d.cotizacion1 = Tasa(*TXTCotiz1);
     d.cotizacion2 = Tasa(*TXTCotiz2);

@@ -29,12 +29,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-Fecha FechaDeCampo(const CampoFecha& c) {
-    const QDate d = c.ValorFecha();
-    return d.isValid() ? DateAFecha(d) : 0;
-}
-} // namespace
+namespace {} // namespace
 
 FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().ModoFormulario.trimmed()) {
     const bool libros = modo_ == u"CU";
@@ -191,8 +186,8 @@ OpcionesListado FRMListMov::Opciones() const {
     o.modo = modo_ == u"CU" ? modo_ : QStringLiteral("CP");
     o.extranjera = OPTMoneda->isEnabled() && OPTMoneda->Valor() == 1;
     o.valuacion = COMValuacion->currentData().toInt();
-    o.desde = FechaDeCampo(*TXTFechaD);
-    o.hasta = FechaDeCampo(*TXTFechaH);
+    o.desde = TXTFechaD->Fecha();
+    o.hasta = TXTFechaH->Fecha();
     if (TXTCtaD->isEnabled()) {
         o.cuentaDesde = TXTCtaD->text();
         o.cuentaHasta = TXTCtaH->text();

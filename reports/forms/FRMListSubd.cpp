@@ -26,10 +26,6 @@
 #include <algorithm>
 
 namespace {
-Fecha FechaDeCampo(const CampoFecha& c) {
-    const QDate d = c.ValorFecha();
-    return d.isValid() ? DateAFecha(d) : 0;
-}
 
 QString SinTexto(const FilaTabla&) {
     return {};
@@ -150,8 +146,8 @@ OpcionesSubdiarios FRMListSubd::Opciones() const {
     o.tipo = static_cast<TipoSubdiario>(OPTListado->Valor() + 1);
     o.modo = d_.modo;
     o.extranjera = OPTMoneda->Valor() == 1;
-    o.desde = FechaDeCampo(*TXTFechaD);
-    o.hasta = FechaDeCampo(*TXTFechaH);
+    o.desde = TXTFechaD->Fecha();
+    o.hasta = TXTFechaH->Fecha();
     o.codigoDesde = TXTOPD->text();
     o.codigoHasta = TXTOPH->text();
     if (CMDSelMul->isEnabled()) o.codigosElegidos = codigosElegidos_;

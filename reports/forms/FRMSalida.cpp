@@ -1,5 +1,6 @@
 #include "reports/forms/FRMSalida.h"
 #include "data/ContextoSesion.h"
+#include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Registro.h"
@@ -218,7 +219,7 @@ void FRMSalida::Aceptar() {
     t.ExportarTotales = CHKTotales->isEnabled() && CHKTotales->isChecked() ? 1 : 0;
     t.DesdeHoja = desde;
     t.HastaHoja = hasta;
-    t.FechaListado = TXTFechaListado->ValorFecha().toString(QStringLiteral("dd/MM/yyyy"));
+    t.FechaListado = FechaDiaMesAnio(TXTFechaListado->ValorFecha());
     t.Margen = TXTDesplazamiento->isEnabled() ? static_cast<int>(TXTDesplazamiento->Valor()) : 0;
     t.Archivo = archivo;
     t.FechaHoraUsuario = 0;

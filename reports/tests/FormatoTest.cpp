@@ -120,6 +120,14 @@ TEST(CeldasListado, FilasDelimitadas) {
     EXPECT_EQ(usadas, (std::vector<QString>{{}, {}, {}})); // emptied after use
 }
 
+// A date cell that names no real day is left blank, never moved to the next month.
+TEST(CeldasListado, FechaImposibleQuedaEnBlanco) {
+    const std::vector<CeldaTipada> c = Fila({"|31/02/2024", "|29/02/2024"});
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_FALSE(c[0].fecha.isValid());
+    EXPECT_EQ(c[1].fecha, QDate(2024, 2, 29));
+}
+
 TEST(OpcionesSalida, NombresYOpciones) {
     EXPECT_EQ(NombreArchivoSalida("/x/listado.old", "csv"), "/x/listado.csv");
     EXPECT_EQ(NombreArchivoSalida("/home/a.b/x", "txt"), "/home/a.b/x.txt");

@@ -32,10 +32,6 @@ QString FechaHora(Fecha f) {
     return f == 0 ? QString() : FechaADateTime(f).toString(QStringLiteral("dd/MM/yyyy hh:mm"));
 }
 
-QString Dia(Fecha f) {
-    return f == 0 ? QString() : FechaADate(f).toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 QLineEdit* Numero(QWidget* padre, const QString& nombre, int maximo) {
     auto* t = new QLineEdit(padre);
     t->setObjectName(nombre);
@@ -192,7 +188,7 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
     TXTExpiracion->setText(QString::number(c.diasExpiracion));
     TXTRepetibles->setText(QString::number(c.historia));
     TXTIntentos->setText(QString::number(c.intentos));
-    LBLFechaAdmin->setText(Dia(c.fechaClaveAdmin));
+    LBLFechaAdmin->setText(FechaDiaMesAnio(c.fechaClaveAdmin));
     CHKInhabilitar->setChecked(c.ingresoInhabilitado);
     Tabla->LeeConfiguracionGrilla();
     LlenaGrilla();
@@ -269,7 +265,7 @@ void FRMPassword::MuestraUsuario() {
     TXTNivel->setText(e ? QString::number(std::clamp(r.nivel.toInt(), 1, 9)) : QStringLiteral("9"));
     TXTClave->clear();
     TXTConfirmacion->clear();
-    LBLFechaClave->setText(Dia(r.fechaClave));
+    LBLFechaClave->setText(FechaDiaMesAnio(r.fechaClave));
     CHKDebeCambiar->setChecked(e ? r.debeCambiar : true);
     CHKNoPuedeCambiar->setChecked(r.noPuedeCambiar);
     CHKNuncaExpira->setChecked(r.nuncaExpira);

@@ -24,6 +24,14 @@ void CampoFecha::FijaFecha(const QDate& fecha) {
     FijaContenido(ContenidoDeFecha(fecha));
 }
 
+::Fecha CampoFecha::Fecha() const {
+    return DateAFecha(ValorFecha());
+}
+
+void CampoFecha::FijaFecha(::Fecha fecha) {
+    FijaFecha(fecha == 0 ? QDate() : FechaADate(fecha));
+}
+
 void CampoFecha::FijaRango(const QDate& minimo, const QDate& maximo) {
     minimo_ = minimo;
     maximo_ = maximo;

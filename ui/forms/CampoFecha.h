@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Fecha.h"
 #include "ui/forms/CampoLinea.h"
 #include <QDate>
 
@@ -19,6 +20,9 @@ public:
     bool Incompleta() const { return Contenido() != QString(8, u'_') && !ValorFecha().isValid(); }
     // An invalid date empties the field.
     void FijaFecha(const QDate& fecha);
+    // The date as stored, 0 while the field holds no date; 0 empties the field.
+    ::Fecha Fecha() const;
+    void FijaFecha(::Fecha fecha);
 
     QDate Minimo() const { return minimo_; }
     QDate Maximo() const { return maximo_; }
