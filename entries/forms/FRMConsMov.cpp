@@ -107,14 +107,7 @@ FRMConsMov::FRMConsMov(QWidget* parent)
     CMDAceptar = botones.aceptar;
     CMDCancelar = botones.cancelar;
 
-    auto* fechas = new QHBoxLayout;
-    fechas->addWidget(
-        Etiqueta(this, QStringLiteral("LBLFechaDesde"), QStringLiteral("&Desde"), TXTFechaDesde));
-    fechas->addWidget(TXTFechaDesde);
-    fechas->addWidget(
-        Etiqueta(this, QStringLiteral("LBLFechaHasta"), QStringLiteral("&Hasta"), TXTFechaHasta));
-    fechas->addWidget(TXTFechaHasta);
-    fechas->addStretch();
+    auto* fechas = FilaPeriodo(this, TXTFechaDesde, TXTFechaHasta);
     auto* caja = new QVBoxLayout(this);
     caja->addLayout(fechas);
     caja->addWidget(TablaCabezas, 1);

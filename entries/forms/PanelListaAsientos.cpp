@@ -35,14 +35,7 @@ PanelListaAsientos::PanelListaAsientos(FRMAsientos& formulario) : f_(formulario)
     Tabla->layout = QString::fromLatin1(VarianteDe(familia.tipo).layout);
     Tabla->Vista()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     CMDCerrar = Boton(this, QStringLiteral("CMDCerrar"), QStringLiteral("&Cerrar"));
-    auto* fechas = new QHBoxLayout;
-    fechas->addWidget(
-        Etiqueta(this, QStringLiteral("LBLFechaDesde"), QStringLiteral("&Desde"), TXTFechaDesde));
-    fechas->addWidget(TXTFechaDesde);
-    fechas->addWidget(
-        Etiqueta(this, QStringLiteral("LBLFechaHasta"), QStringLiteral("&Hasta"), TXTFechaHasta));
-    fechas->addWidget(TXTFechaHasta);
-    fechas->addStretch();
+    auto* fechas = FilaPeriodo(this, TXTFechaDesde, TXTFechaHasta);
     fechas->addWidget(CMDCerrar);
     auto* v = new QVBoxLayout(this);
     v->addLayout(fechas);

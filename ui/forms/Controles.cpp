@@ -21,6 +21,16 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, QW
     return etiqueta;
 }
 
+QHBoxLayout* FilaPeriodo(QWidget* padre, QWidget* desde, QWidget* hasta) {
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(Etiqueta(padre, QStringLiteral("LBLFechaDesde"), QStringLiteral("&Desde"), desde));
+    fila->addWidget(desde);
+    fila->addWidget(Etiqueta(padre, QStringLiteral("LBLFechaHasta"), QStringLiteral("&Hasta"), hasta));
+    fila->addWidget(hasta);
+    fila->addStretch();
+    return fila;
+}
+
 QLineEdit* CampoClave(QWidget* padre, const QString& nombre) {
     auto* campo = new QLineEdit(padre);
     campo->setObjectName(nombre);

@@ -25,6 +25,9 @@ QLineEdit* Linea(QWidget* padre, const QString& nombre, int largo);
 // A field of at most `largo` characters with the system's keys (CampoTexto).
 CampoTexto* Texto(QWidget* padre, const QString& nombre, int largo);
 QCheckBox* Casilla(QWidget* padre, const QString& nombre, const QString& texto);
+// "&Desde" (LBLFechaDesde) and "&Hasta" (LBLFechaHasta) before their fields, then a stretch:
+// the period row of the query windows.
+QHBoxLayout* FilaPeriodo(QWidget* padre, QWidget* desde, QWidget* hasta);
 // Any other control, named.
 template <class T> T* Nombrado(T* control, const QString& nombre) {
     control->setObjectName(nombre);
