@@ -5,6 +5,7 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/RegistrosCodigos.h"
 #include "data/tests/support/SinEscritura.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
@@ -208,6 +209,12 @@ TEST_P(ImportaAsientos_, CreaMaestrosYComprobante) {
     EXPECT_TRUE(HayMensaje(QStringLiteral("C. Costo B_% No Existe. ")));
     EXPECT_EQ(LeeTabla(QStringLiteral("CG011F"), cn()),
               (QString(25, u' ') + QStringLiteral("     N  NNNNNNNNN")).leftJustified(100));
+    // That row is the interchange's own, one position before the sets of the voucher-code form; it
+    // is kept as written because it still reads as a plain code in no voucher set.
+    RegistroComprobante alta;
+    LeeRegistroFijo(kFormatoComprobante, LeeTabla(QStringLiteral("CG011F"), cn()), alta);
+    EXPECT_EQ(alta.clase, QStringLiteral("N"));
+    EXPECT_FALSE(alta.sets.contains(u'S'));
     SinDiferencias();
 }
 
