@@ -1,4 +1,6 @@
 #include "data/Fecha.h"
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,17 +54,25 @@ int AnioCompleto(int anioCorto) {
 }
 
 std::optional<Fecha> LeeFechaDMA(const QString& texto) {
-    const QString t = texto.trimmed();
+    // Read in place: spreadsheet rows carry a date each.
+    const QStringView t = QStringView(texto).trimmed();
     // Either both separators in place or none at all.
     const bool barras = t.size() >= 6 && t[2] == u'/' && t[5] == u'/';
-    const QString digitos = barras ? QString(t).remove(2, 1).remove(4, 1) : t;
-    if (digitos.count(u'_') == digitos.size()) return Fecha(0);
+    QVarLengthArray<char16_t, 16> digitos;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (!barras || (i != 2 && i != 5)) digitos.append(t[i].unicode());
+    if (std::all_of(digitos.begin(), digitos.end(), [](char16_t c) { return c == u'_'; })) return Fecha(0);
     if (digitos.size() != 6 && digitos.size() != 8) return std::nullopt;
-    for (const QChar c : digitos)
+    for (const char16_t c : digitos)
         if (c < u'0' || c > u'9') return std::nullopt;
-    const int dia = digitos.left(2).toInt(), mes = digitos.mid(2, 2).toInt();
-    const int anio =
-        digitos.size() == 6 ? AnioCompleto(digitos.mid(4, 2).toInt()) : digitos.mid(4, 4).toInt();
+    const auto numero = [&](qsizetype desde, qsizetype n) {
+        int v = 0;
+        for (qsizetype k = desde; k < desde + n; ++k)
+            v = v * 10 + (digitos[k] - u'0');
+        return v;
+    };
+    const int dia = numero(0, 2), mes = numero(2, 2);
+    const int anio = digitos.size() == 6 ? AnioCompleto(numero(4, 2)) : numero(4, 4);
     // QDate checks the day against the month; year 0 does not exist in it either.
     const QDate d(anio, mes, dia);
     if (!d.isValid() || anio < 1) return std::nullopt;

@@ -89,13 +89,22 @@ Importe Importe::Por(long double factor, int decimales) const {
 QString Importe::Texto(int decimales) const {
     const int d = Acota(decimales);
     const Importe r = Redondeado(d);
-    const std::int64_t absoluto = r.valor_ < 0 ? -r.valor_ : r.valor_;
-    QString s = QString::number(absoluto / kEscala);
-    if (d > 0) {
-        const std::int64_t frac = (absoluto % kEscala) / Potencia10(kDecimales - d);
-        s += u'.' + QString::number(frac).rightJustified(d, u'0');
-    }
-    return r.valor_ < 0 ? u'-' + s : s;
+    // Built digit by digit from the right: spreadsheet rows write millions of amounts.
+    const std::uint64_t absoluto =
+        r.valor_ < 0 ? 0 - static_cast<std::uint64_t>(r.valor_) : static_cast<std::uint64_t>(r.valor_);
+    char16_t texto[32];
+    int desde = 32;
+    std::uint64_t fraccion = (absoluto % kEscala) / static_cast<std::uint64_t>(Potencia10(kDecimales - d));
+    for (int k = 0; k < d; ++k, fraccion /= 10)
+        texto[--desde] = static_cast<char16_t>(u'0' + fraccion % 10);
+    if (d > 0) texto[--desde] = u'.';
+    std::uint64_t enteros = absoluto / kEscala;
+    do {
+        texto[--desde] = static_cast<char16_t>(u'0' + enteros % 10);
+        enteros /= 10;
+    } while (enteros != 0);
+    if (r.valor_ < 0) texto[--desde] = u'-';
+    return QString(reinterpret_cast<const QChar*>(texto + desde), 32 - desde);
 }
 
 Importe RedondeoDecimales(const Importe& x, int decimales) {

@@ -53,9 +53,18 @@ int Recordset::CantidadCampos() const {
 QString Recordset::NombreCampo(int i) const {
     return campos_.fieldName(i);
 }
+
+namespace {
+// The current row's value in place: a copy per field read costs on long scans.
+const QVariant& En(bool eof, const std::vector<QVariant>& valores, int i) {
+    static const QVariant nulo;
+    return eof || i < 0 || i >= static_cast<int>(valores.size()) ? nulo
+                                                                 : valores[static_cast<std::size_t>(i)];
+}
+} // namespace
+
 QVariant Recordset::Valor(int i) const {
-    return eof_ || i < 0 || i >= static_cast<int>(valores_.size()) ? QVariant()
-                                                                   : valores_[static_cast<std::size_t>(i)];
+    return En(eof_, valores_, i);
 }
 
 int Recordset::Indice(const QString& campo) const {
@@ -87,7 +96,7 @@ QString Recordset::Texto(const QString& campo) const {
 }
 
 QString Recordset::Texto(int i) const {
-    const QVariant v = Valor(i);
+    const QVariant& v = En(eof_, valores_, i);
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -130,7 +139,11 @@ Importe Recordset::ImporteDe(const QString& campo) const {
 }
 
 Importe Recordset::ImporteDe(int i) const {
-    return ImporteDeValor(Valor(i), NombreCampo(i));
+    const QVariant& v = En(eof_, valores_, i);
+    // The name only for the message of a value that cannot be read.
+    if (v.isNull()) return {};
+    if (const std::optional<Importe> importe = ImporteExacto(v)) return *importe;
+    return ImporteDeValor(v, NombreCampo(i));
 }
 
 Importe Recordset::ImporteDeValor(const QVariant& v, const QString& campo) const {
@@ -149,14 +162,32 @@ Fecha Recordset::FechaDe(const QString& campo) const {
 }
 
 Fecha Recordset::FechaDe(int i) const {
-    return FechaDeValor(Valor(i));
+    return FechaDeValor(En(eof_, valores_, i));
 }
 
 Fecha FechaDeValor(const QVariant& v) {
     if (v.isNull()) return 0;
     if (v.typeId() == QMetaType::QDate) return DateAFecha(v.toDate());
     if (v.typeId() == QMetaType::QDateTime) return DateTimeAFecha(v.toDateTime());
-    // SQLite keeps dates as ISO text.
+    // SQLite keeps dates as ISO text; a plain day, with or without a midnight time, is read
+    // digit by digit: a scan reads one per line.
+    if (v.typeId() == QMetaType::QString) {
+        const QString& iso = *static_cast<const QString*>(v.constData());
+        const auto digitos = [&](qsizetype desde, qsizetype n) {
+            int valor = 0;
+            for (qsizetype k = desde; k < desde + n; ++k) {
+                const char16_t c = iso[k].unicode();
+                if (c < u'0' || c > u'9') return -1;
+                valor = valor * 10 + (c - u'0');
+            }
+            return valor;
+        };
+        if ((iso.size() == 10 || (iso.size() == 19 && QStringView(iso).sliced(10) == u" 00:00:00")) &&
+            iso[4] == u'-' && iso[7] == u'-') {
+            const int anio = digitos(0, 4), mes = digitos(5, 2), dia = digitos(8, 2);
+            if (anio >= 0 && mes >= 0 && dia >= 0) return DateAFecha(QDate(anio, mes, dia));
+        }
+    }
     const QString t = v.toString().trimmed();
     if (t.size() <= 10) return DateAFecha(QDate::fromString(t, Qt::ISODate));
     return DateTimeAFecha(QDateTime::fromString(t.left(19).replace(u' ', u'T'), Qt::ISODate));

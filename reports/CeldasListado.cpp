@@ -1,17 +1,22 @@
 #include "reports/CeldasListado.h"
 #include "data/Fecha.h"
 #include "data/ParametrosGenerales.h"
+#include <algorithm>
 
 namespace {
 
+// Without the copy that trimming makes: every cell of a million rows is asked.
+bool EnBlanco(const QString& celda) {
+    return std::all_of(celda.begin(), celda.end(), [](QChar c) { return c.isSpace(); });
+}
+
 CeldaTipada Lee(const QString& celda) {
     CeldaTipada c;
-    if (celda.trimmed().isEmpty()) return c;
+    if (EnBlanco(celda)) return c;
     const QChar marca = celda[0];
-    const QString resto = celda.mid(1);
     if (marca == u'#') {
         c.tipo = CeldaTipada::Tipo::Numero;
-        c.texto = resto.trimmed();
+        c.texto = QStringView(celda).sliced(1).trimmed().toString();
         bool ok = false;
         c.numero = c.texto.toDouble(&ok);
         if (!ok) {
@@ -20,12 +25,13 @@ CeldaTipada Lee(const QString& celda) {
         }
     } else if (marca == u'|') {
         c.tipo = CeldaTipada::Tipo::Fecha;
-        if (const Fecha f = LeeFechaDMA(resto).value_or(0); f != 0) c.fecha = FechaADate(f);
+        if (const Fecha f = LeeFechaDMA(celda.sliced(1)).value_or(0); f != 0) c.fecha = FechaADate(f);
     } else {
         c.tipo = CeldaTipada::Tipo::Texto;
-        c.texto = marca == u'$' ? resto : celda;
-        while (!c.texto.isEmpty() && c.texto.back() == u' ')
-            c.texto.chop(1);
+        QStringView texto = marca == u'$' ? QStringView(celda).sliced(1) : QStringView(celda);
+        while (!texto.isEmpty() && texto.back() == u' ')
+            texto.chop(1);
+        c.texto = texto.size() == celda.size() ? celda : texto.toString();
     }
     return c;
 }
@@ -55,8 +61,9 @@ QString Campo(const CeldaTipada& c, const QString& separador, const FormatoRegio
 std::vector<CeldaTipada> TomaCeldas(std::vector<QString>& celdas) {
     int ultima = 0;
     for (int i = 1; i < static_cast<int>(celdas.size()); ++i)
-        if (!celdas[i].trimmed().isEmpty()) ultima = i;
+        if (!EnBlanco(celdas[i])) ultima = i;
     std::vector<CeldaTipada> fila;
+    fila.reserve(static_cast<std::size_t>(ultima));
     for (int i = 1; i <= ultima; ++i)
         fila.push_back(Lee(celdas[i]));
     for (QString& c : celdas)

@@ -129,8 +129,7 @@ void RutinasImpresion::ImprimeLinea(TrabajoImpresion& t) {
         for (QString& c : t.CeldasListado)
             c.clear();
         if (EnRango(t)) {
-            const QString linea =
-                (salida_->UsaMargen() ? QString(qMax(0, t.Margen), u' ') : QString()) + t.Linea;
+            const QString linea = salida_->UsaMargen() ? QString(qMax(0, t.Margen), u' ') + t.Linea : t.Linea;
             while (!salida_->EscribeLinea(t, linea))
                 if (!Reintenta(t, QStringLiteral("Error en Salida"), salida_->UsaMargen())) return;
         }

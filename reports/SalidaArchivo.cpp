@@ -29,10 +29,11 @@ bool SalidaArchivo::Escribe(const QByteArray& bytes) {
 }
 
 bool SalidaArchivo::EscribeLinea(TrabajoImpresion& t, const QString& linea) {
-    QString l = linea;
-    while (!l.isEmpty() && l.back() == u' ')
-        l.chop(1);
-    return Escribe(LineaTexto(l));
+    // Trimmed without changing the caller's line, which would copy it first.
+    qsizetype largo = linea.size();
+    while (largo > 0 && linea[largo - 1] == u' ')
+        --largo;
+    return Escribe(LineaTexto(largo == linea.size() ? linea : linea.first(largo)));
 }
 
 bool SalidaArchivo::EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTipada>& fila) {
