@@ -1,27 +1,6 @@
 #include "reports/SalidaPlanilla.h"
 #include <QFile>
-#include <dlfcn.h>
 #include <xlsxwriter.h>
-#include <zlib.h>
-
-// The book's parts are packed by minizip at zlib's default level, which took a third of a long
-// listing's time, and the library has no option for it: its call is taken here and passed on
-// at the fastest level, for files about a third larger.
-extern "C" int zipOpenNewFileInZip4_64(void* zip, const char* nombre, const void* datos,
-                                       const void* extraLocal, unsigned extraLocalLargo,
-                                       const void* extraGlobal, unsigned extraGlobalLargo,
-                                       const char* comentario, int metodo, int nivel, int crudo,
-                                       int bitsVentana, int nivelMemoria, int estrategia, const char* clave,
-                                       unsigned long crc, unsigned long version, unsigned long banderas,
-                                       int zip64) {
-    using Abre =
-        int (*)(void*, const char*, const void*, const void*, unsigned, const void*, unsigned, const char*,
-                int, int, int, int, int, int, const char*, unsigned long, unsigned long, unsigned long, int);
-    static const auto abre = reinterpret_cast<Abre>(dlsym(RTLD_NEXT, "zipOpenNewFileInZip4_64"));
-    return abre(zip, nombre, datos, extraLocal, extraLocalLargo, extraGlobal, extraGlobalLargo, comentario,
-                metodo, metodo == Z_DEFLATED ? Z_BEST_SPEED : nivel, crudo, bitsVentana, nivelMemoria,
-                estrategia, clave, crc, version, banderas, zip64);
-}
 
 // Cells of consecutive rows with their texts in one buffer: a batch is made on one thread and
 // let go on the other in two allocations, not one per text.
