@@ -4,8 +4,8 @@
 #include "assets/AsientosAF.h"
 #include "data/ContextoSesion.h"
 #include "data/ParametrosGenerales.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
+#include "printing/EditaImporte.h"
+#include "printing/RutinasImpresion.h"
 
 namespace {
 

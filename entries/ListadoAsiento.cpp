@@ -4,9 +4,9 @@
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
 #include "entries/ABMAsiento.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/TrabajoImpresion.h"
+#include "printing/EditaImporte.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/TrabajoImpresion.h"
 
 namespace {
 

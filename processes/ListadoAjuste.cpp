@@ -7,9 +7,9 @@
 #include "data/Fecha.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "printing/EditaImporte.h"
+#include "printing/RutinasImpresion.h"
 #include "processes/ReglasAjuste.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
 #include <QDate>
 #include <set>
 

@@ -1,8 +1,8 @@
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
+#include "printing/EditaImporte.h"
+#include "printing/RutinasImpresion.h"
 #include "processes/Traslacion.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "reports/ListadoMovimientos.h"
 #include "data/Conexion.h"
-#include "reports/EditaImporte.h"
+#include "printing/EditaImporte.h"
 
 ListadoMovimientos::Valores& ListadoMovimientos::Valores::operator+=(const Valores& o) {
     P += o.P;

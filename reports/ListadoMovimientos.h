@@ -1,10 +1,10 @@
 #pragma once
 #include "data/Importe.h"
 #include "data/ParametrosGenerales.h"
+#include "printing/RutinasImpresion.h"
 #include "reports/GruposNivel.h"
 #include "reports/LecturaMovimientos.h"
 #include "reports/OpcionesListado.h"
-#include "reports/RutinasImpresion.h"
 #include <QHash>
 #include <QStringList>
 #include <functional>

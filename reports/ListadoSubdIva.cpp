@@ -1,4 +1,4 @@
-#include "reports/EditaImporte.h"
+#include "printing/EditaImporte.h"
 #include "reports/ListadoSubdiarios.h"
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "entries/Saldos.h"
-#include "reports/EditaImporte.h"
+#include "printing/EditaImporte.h"
 #include "reports/ListadoSubdiarios.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "data/Conexion.h"
 #include "data/Parametros.h"
 #include "data/RegistrosCodigos.h"
-#include "reports/EditaImporte.h"
+#include "printing/EditaImporte.h"
 
 namespace {
 constexpr int kAncho = 131;

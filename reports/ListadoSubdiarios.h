@@ -1,11 +1,11 @@
 #pragma once
 #include "data/Importe.h"
 #include "data/ParametrosGenerales.h"
+#include "printing/RutinasImpresion.h"
 #include "reports/GruposNivel.h"
 #include "reports/LecturaMovimientos.h"
 #include "reports/LecturaSubdiarios.h"
 #include "reports/OpcionesSubdiarios.h"
-#include "reports/RutinasImpresion.h"
 #include <QStringList>
 #include <functional>
 #include <vector>

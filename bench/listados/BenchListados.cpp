@@ -4,8 +4,8 @@
 // on time.
 #include "data/Importe.h"
 #include "data/Interaccion.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
+#include "printing/EditaImporte.h"
+#include "printing/RutinasImpresion.h"
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>

@@ -1,0 +1,52 @@
+#include "printing/SalidaArchivo.h"
+#include "printing/CodigosControl.h"
+
+bool SalidaArchivo::Abre(TrabajoImpresion& t) {
+    const QString tipo = t.TipoSalida;
+    celdas_ = tipo != u"A";
+    tabulado_ = tipo == u"T";
+    if (tipo == u"A") t.LineasHoja = 66;
+    return true;
+}
+
+bool SalidaArchivo::EmpiezaHoja(TrabajoImpresion& t) {
+    if (archivo_) return true;
+    archivo_ = std::make_unique<QSaveFile>(t.Archivo);
+    if (!archivo_->open(QIODevice::WriteOnly)) {
+        const QString error = archivo_->errorString();
+        const int numero = archivo_->error();
+        archivo_.reset();
+        return Falla(numero, error);
+    }
+    if (celdas_) return Escribe(QByteArrayLiteral("\xEF\xBB\xBF"));
+    return true;
+}
+
+bool SalidaArchivo::Escribe(const QByteArray& bytes) {
+    if (!archivo_) return true;
+    if (archivo_->write(bytes) != bytes.size()) return Falla(archivo_->error(), archivo_->errorString());
+    return true;
+}
+
+bool SalidaArchivo::EscribeLinea(TrabajoImpresion& t, const QString& linea) {
+    QString l = linea;
+    while (!l.isEmpty() && l.back() == u' ')
+        l.chop(1);
+    return Escribe(LineaTexto(l));
+}
+
+bool SalidaArchivo::EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTipada>& fila) {
+    return Escribe(FilaDelimitada(fila, tabulado_, formato_).toUtf8() + "\r\n");
+}
+
+bool SalidaArchivo::Cierra(TrabajoImpresion& t, bool conserva) {
+    if (!archivo_) return true;
+    std::unique_ptr<QSaveFile> archivo = std::move(archivo_);
+    if (!conserva) {
+        archivo->cancelWriting();
+        archivo->commit();
+        return true;
+    }
+    if (!archivo->commit()) return Falla(archivo->error(), archivo->errorString());
+    return true;
+}
