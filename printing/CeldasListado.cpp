@@ -1,31 +1,16 @@
 #include "printing/CeldasListado.h"
-#include "data/Fecha.h"
-#include "data/ParametrosGenerales.h"
 
 namespace {
 
-CeldaTipada Lee(const QString& celda) {
+CeldaTipada Numero(const QString& escrito) {
     CeldaTipada c;
-    if (celda.trimmed().isEmpty()) return c;
-    const QChar marca = celda[0];
-    const QString resto = celda.mid(1);
-    if (marca == u'#') {
-        c.tipo = CeldaTipada::Tipo::Numero;
-        c.texto = resto.trimmed();
-        bool ok = false;
-        c.numero = c.texto.toDouble(&ok);
-        if (!ok) {
-            c.numero = 0;
-            c.texto = QStringLiteral("0");
-        }
-    } else if (marca == u'|') {
-        c.tipo = CeldaTipada::Tipo::Fecha;
-        if (const Fecha f = LeeFechaDMA(resto).value_or(0); f != 0) c.fecha = FechaADate(f);
-    } else {
-        c.tipo = CeldaTipada::Tipo::Texto;
-        c.texto = marca == u'$' ? resto : celda;
-        while (!c.texto.isEmpty() && c.texto.back() == u' ')
-            c.texto.chop(1);
+    c.tipo = CeldaTipada::Tipo::Numero;
+    c.texto = escrito.trimmed();
+    bool ok = false;
+    c.numero = c.texto.toDouble(&ok);
+    if (!ok) {
+        c.numero = 0;
+        c.texto = QStringLiteral("0");
     }
     return c;
 }
@@ -52,15 +37,41 @@ QString Campo(const CeldaTipada& c, const QString& separador, const FormatoRegio
 
 } // namespace
 
-std::vector<CeldaTipada> TomaCeldas(std::vector<QString>& celdas) {
+CeldaTipada CeldaTexto(const QString& texto) {
+    CeldaTipada c;
+    c.tipo = CeldaTipada::Tipo::Texto;
+    c.texto = texto;
+    while (!c.texto.isEmpty() && c.texto.back() == u' ')
+        c.texto.chop(1);
+    return c;
+}
+
+CeldaTipada CeldaImporte(const Importe& valor, int decimales) {
+    return Numero(valor.Texto(decimales));
+}
+
+CeldaTipada CeldaNumero(double valor, int decimales) {
+    return Numero(QString::number(valor, 'f', decimales));
+}
+
+CeldaTipada CeldaFecha(const QDate& fecha) {
+    CeldaTipada c;
+    c.tipo = CeldaTipada::Tipo::Fecha;
+    c.fecha = fecha;
+    return c;
+}
+
+CeldaTipada CeldaFecha(Fecha fecha) {
+    return CeldaFecha(fecha != 0 ? FechaADate(fecha) : QDate());
+}
+
+std::vector<CeldaTipada> TomaCeldas(std::vector<CeldaTipada>& celdas) {
     int ultima = 0;
     for (int i = 1; i < static_cast<int>(celdas.size()); ++i)
-        if (!celdas[i].trimmed().isEmpty()) ultima = i;
+        if (celdas[i].tipo != CeldaTipada::Tipo::Vacia) ultima = i;
     std::vector<CeldaTipada> fila;
-    for (int i = 1; i <= ultima; ++i)
-        fila.push_back(Lee(celdas[i]));
-    for (QString& c : celdas)
-        c.clear();
+    if (ultima > 0) fila.assign(celdas.begin() + 1, celdas.begin() + ultima + 1);
+    celdas.clear();
     return fila;
 }
 
@@ -71,4 +82,8 @@ QString FilaDelimitada(const std::vector<CeldaTipada>& celdas, bool tabulado,
     for (const CeldaTipada& c : celdas)
         campos << Campo(c, separador, formato);
     return campos.join(separador);
+}
+
+QString Columna(const QString& texto, int ancho) {
+    return texto.leftJustified(ancho, u' ', true);
 }

@@ -126,8 +126,7 @@ void RutinasImpresion::ImprimeLinea(TrabajoImpresion& t) {
             while (!salida_->EscribeFila(t, fila))
                 if (!Reintenta(t, QStringLiteral("Error en Salida"), false)) return;
     } else {
-        for (QString& c : t.CeldasListado)
-            c.clear();
+        t.CeldasListado.clear();
         if (EnRango(t)) {
             const QString linea =
                 (salida_->UsaMargen() ? QString(qMax(0, t.Margen), u' ') : QString()) + t.Linea;

@@ -6,7 +6,7 @@ void TrabajoImpresion::FijaOpcion(int n, QChar valor) {
     Opciones[n - 1] = valor;
 }
 
-void TrabajoImpresion::Celda(int i, const QString& valor) {
+void TrabajoImpresion::Celda(int i, const CeldaTipada& valor) {
     if (i < 1) return;
     if (static_cast<int>(CeldasListado.size()) <= i) CeldasListado.resize(i + 1);
     CeldasListado[i] = valor;

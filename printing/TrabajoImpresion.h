@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/CeldasListado.h"
 #include <QString>
 #include <vector>
 
@@ -39,9 +40,8 @@ struct TrabajoImpresion {
     QString Comprobante;
     int PuertoFiscal = 0;
     int Recuadro = 0;
-    // Cells 1..N for the spreadsheet and delimited targets ("$" text, "#" number, "|" date);
-    // index 0 is unused.
-    std::vector<QString> CeldasListado;
+    // Cells 1..N of the next line for the spreadsheet and delimited targets; index 0 is unused.
+    std::vector<CeldaTipada> CeldasListado;
 
     // A page is open (NuevaHoja ran and FinHoja has not yet).
     bool HojaAbierta = false;
@@ -64,6 +64,6 @@ struct TrabajoImpresion {
     // Columns a listing has: 132 on a wide carriage, 80 otherwise.
     int Columnas() const { return CarroLargo() ? 132 : 80; }
     // Sets cell i (from 1), growing the array as needed.
-    void Celda(int i, const QString& valor);
+    void Celda(int i, const CeldaTipada& valor);
     bool Fin() const { return Cancelado || LimiteAlcanzado; }
 };

@@ -1,5 +1,6 @@
 #include "security/ListadoSeguridad.h"
 #include "data/Fecha.h"
+#include "printing/PaginaListado.h"
 #include "printing/RutinasImpresion.h"
 #include "printing/TrabajoImpresion.h"
 #include <QStringList>
@@ -20,18 +21,19 @@ int Profundidad(const std::vector<NodoPermiso>& arbol, int nodo) {
 class Hoja {
 public:
     Hoja(RutinasImpresion& motor, TrabajoImpresion& t, const QDateTime& momento)
-        : motor_(motor), t_(t), momento_(momento) {}
+        : motor_(motor), t_(t), momento_(momento), pagina_(motor, t, 1, [this] { Encabezado(); }) {}
 
-    // A line with its cells (label, value, ...) for the spreadsheet targets.
+    // A line with its cells (label, value, ...) for the spreadsheet targets, from that column on.
     void Linea(const QString& texto, const QStringList& celdas = {}, int primeraColumna = 1) {
-        if (RutinasImpresion::HojaLlena(t_, 1)) Encabezado();
-        for (int i = 0; i < celdas.size(); ++i)
-            t_.Celda(primeraColumna + i, u'$' + celdas[i]);
-        motor_.Imprime(t_, texto);
+        FilaCeldas fila(primeraColumna - 1);
+        for (const QString& c : celdas)
+            fila.push_back(CeldaTexto(c));
+        pagina_.Linea(texto, fila);
     }
+    // Each user begins a page.
     void Usuario(const QString& nombre) {
         usuario_ = nombre;
-        Encabezado();
+        if (!pagina_.NuevaPagina()) return;
         // The text heading says this already; a spreadsheet has no heading.
         if (!motor_.UsaCeldas()) return;
         Linea({}, {QStringLiteral("Fecha de Listado : "), FechaDiaMesAnio(momento_.date())});
@@ -41,18 +43,18 @@ public:
 
 private:
     void Encabezado() {
-        if (!motor_.SaltaHoja(t_)) return;
         const QString fecha = QStringLiteral("Fecha : ") + FechaDiaMesAnio(momento_.date());
         const QString hoja = QStringLiteral("Hoja Nro: ") + QString::number(t_.Hoja);
-        motor_.Imprime(t_, fecha + hoja.rightJustified(t_.Columnas() - int(fecha.size())));
-        motor_.Imprime(t_, {});
-        motor_.Imprime(t_, QStringLiteral("Esquema de Seguridad para el Usuario ") + usuario_);
-        motor_.Imprime(t_, QString(t_.Columnas(), u'='));
+        pagina_.Imprime(fecha + hoja.rightJustified(t_.Columnas() - int(fecha.size())));
+        pagina_.Imprime({});
+        pagina_.Imprime(QStringLiteral("Esquema de Seguridad para el Usuario ") + usuario_);
+        pagina_.Imprime(QString(t_.Columnas(), u'='));
     }
     RutinasImpresion& motor_;
     TrabajoImpresion& t_;
     QDateTime momento_;
     QString usuario_;
+    PaginaListado pagina_;
 };
 
 void Usuario(Hoja& h, const std::vector<NodoPermiso>& arbol, const UsuarioListado& u,

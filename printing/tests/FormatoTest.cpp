@@ -90,42 +90,49 @@ TEST(CodigosControl, GruposDeTresDigitos) {
     EXPECT_EQ(LineaTexto(QStringLiteral("año") + QChar(0) + "x"), QByteArray("a\xf1o x\r\n"));
 }
 
-std::vector<CeldaTipada> Fila(std::vector<QString> celdas) {
-    celdas.insert(celdas.begin(), QString());
+// The row the engine takes from the job's cells 1..N.
+std::vector<CeldaTipada> Fila(std::vector<CeldaTipada> celdas) {
+    celdas.insert(celdas.begin(), CeldaTipada{});
     return TomaCeldas(celdas);
 }
 
 TEST(CeldasListado, FilasDelimitadas) {
     FormatoRegional f;
     struct Caso {
-        std::vector<QString> celdas;
+        std::vector<CeldaTipada> celdas;
         bool tab;
         QString esperado;
     };
     const Caso casos[] = {
-        {{"$A;B", "$x"}, false, "\"A;B\";x"},
-        {{"$A;B", "$x"}, true, "A;B\tx"},
-        {{"$dijo \"no\"", "#-1234.5", "|05012026"}, false, "\"dijo \"\"no\"\"\";-1234,5;05/01/2026"},
-        {{"$línea\ncorta", "$ ", "|31/12/2007  "}, false, "\"línea\ncorta\";;31/12/2007"},
-        {{"$tab\tadentro", "#7"}, true, "\"tab\tadentro\"\t7"},
-        {{"$a  ", "", "$b", "", ""}, false, "a;;b"}, // none after the last non-blank field
-        {{"#abc"}, false, "0"},
+        {{CeldaTexto("A;B"), CeldaTexto("x")}, false, "\"A;B\";x"},
+        {{CeldaTexto("A;B"), CeldaTexto("x")}, true, "A;B\tx"},
+        {{CeldaTexto("dijo \"no\""), CeldaNumero(-1234.5, 1), CeldaFecha(QDate(2026, 1, 5))},
+         false,
+         "\"dijo \"\"no\"\"\";-1234,5;05/01/2026"},
+        {{CeldaTexto("línea\ncorta"), CeldaTexto(" "), CeldaFecha(DateAFecha(QDate(2007, 12, 31)))},
+         false,
+         "\"línea\ncorta\";;31/12/2007"},
+        {{CeldaTexto("tab\tadentro"), CeldaNumero(7, 0)}, true, "\"tab\tadentro\"\t7"},
+        // None after the last cell given; a blank text or date is still given.
+        {{CeldaTexto("a  "), {}, CeldaTexto("b"), {}, {}}, false, "a;;b"},
+        {{CeldaTexto("a"), {}, CeldaTexto(""), CeldaFecha(Fecha(0)), {}}, false, "a;;;"},
+        {{CeldaImporte(Importe::DeDiezmilesimos(-12345000), 2), CeldaImporte(Importe(), 0)},
+         false,
+         "-1234,50;0"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(FilaDelimitada(Fila(c.celdas), c.tab, f), c.esperado);
-    std::vector<QString> blancas{QString(), QStringLiteral("  "), QString()};
+    std::vector<CeldaTipada> blancas(3);
     EXPECT_TRUE(TomaCeldas(blancas).empty());
-    std::vector<QString> usadas{QString(), QStringLiteral("$a"), QStringLiteral("$b")};
-    TomaCeldas(usadas);
-    EXPECT_EQ(usadas, (std::vector<QString>{{}, {}, {}})); // emptied after use
+    std::vector<CeldaTipada> usadas{{}, CeldaTexto("a"), CeldaTexto("b")};
+    EXPECT_EQ(TomaCeldas(usadas).size(), 2u);
+    EXPECT_TRUE(usadas.empty()); // emptied after use
 }
 
-// A date cell that names no real day is left blank, never moved to the next month.
-TEST(CeldasListado, FechaImposibleQuedaEnBlanco) {
-    const std::vector<CeldaTipada> c = Fila({"|31/02/2024", "|29/02/2024"});
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_FALSE(c[0].fecha.isValid());
-    EXPECT_EQ(c[1].fecha, QDate(2024, 2, 29));
+TEST(CeldasListado, UnaSolaColumnaFija) {
+    EXPECT_EQ(Columna("abc", 2), "ab");
+    EXPECT_EQ(Columna("a", 3), "a  ");
+    EXPECT_EQ(Columna("", 2), "  ");
 }
 
 TEST(OpcionesSalida, NombresYOpciones) {

@@ -176,11 +176,10 @@ TEST_F(ProtocoloTest, FilaEnBlancoNoAvanza) {
     RutinasImpresion motor = Motor();
     ASSERT_TRUE(motor.AbreListado(t));
     motor.NuevaHoja(t);
-    t.Celda(1, "  ");
-    t.Celda(2, "");
+    t.Celda(2, CeldaTipada{});
     motor.ImprimeLinea(t);
     EXPECT_EQ(t.Renglon, 1);
-    t.Celda(2, "$x");
+    t.Celda(2, CeldaTexto("x"));
     motor.ImprimeLinea(t);
     EXPECT_EQ(t.Renglon, 2);
     motor.CierraListado(t);
