@@ -4,28 +4,21 @@
 #include "assets/AsientosAF.h"
 #include "data/ContextoSesion.h"
 #include "data/ParametrosGenerales.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
+#include "printing/EditaImporte.h"
+#include "printing/PaginaListado.h"
+#include "printing/RutinasImpresion.h"
 
 namespace {
 
 constexpr int kAncho = 132;
 constexpr int kReserva = 6;
 
-QString Fija(const QString& s, int largo) {
-    return s.leftJustified(largo, u' ', true);
-}
-
-QString CeldaNumero(const Importe& x, int decimales) {
-    return u'#' + x.Texto(decimales);
-}
-
 class Listado {
 public:
     Listado(RutinasImpresion& motor, TrabajoImpresion& t, const PedidoAsientoAF& p,
             const QString& fechaListado, Conexion& cn)
-        : motor_(motor), t_(t), p_(p), fechaListado_(fechaListado), cn_(cn),
-          local_(Sesion().Parametros.DecimalesImporte) {}
+        : t_(t), p_(p), fechaListado_(fechaListado), cn_(cn), local_(Sesion().Parametros.DecimalesImporte),
+          pagina_(motor, t, kReserva, [this] { Encabezado(); }) {}
 
     bool Imprime(const AsientoCerradoAF& a) {
         for (const RenglonAF& r : a.renglones)
@@ -33,16 +26,19 @@ public:
         if (!Linea(QString(67, u' ') +
                    QStringLiteral("================ =============== =============== ===============")))
             return false;
+        FilaCeldas total;
         if (t_.ExportarTotales == 1) {
-            t_.Celda(8, QStringLiteral("$TOTAL"));
-            t_.Celda(11, CeldaNumero(a.debeML, local_));
-            t_.Celda(12, CeldaNumero(a.haberML, local_));
-            t_.Celda(13, CeldaNumero(a.debeME, 2));
-            t_.Celda(14, CeldaNumero(a.haberME, 2));
+            total.resize(14);
+            total[7] = CeldaTexto(QStringLiteral("TOTAL"));
+            total[10] = CeldaImporte(a.debeML, local_);
+            total[11] = CeldaImporte(a.haberML, local_);
+            total[12] = CeldaImporte(a.debeME, 2);
+            total[13] = CeldaImporte(a.haberME, 2);
         }
         const QDate fecha = FechaADate(p_.fecha);
         return Linea(QString(67, u' ') + Monto(a.debeML, local_) + Monto(a.haberML, local_) +
-                     Monto(a.debeME, 2) + Monto(a.haberME, 2)) &&
+                         Monto(a.debeME, 2) + Monto(a.haberME, 2),
+                     total) &&
                Linea({}) &&
                Linea(QStringLiteral("FECHA: ") + fecha.toString(QStringLiteral("yyMMdd")) +
                      QStringLiteral("   NUMERO: ") + p_.asiento + QStringLiteral("   CODIGO: ") + p_.codigo +
@@ -59,83 +55,69 @@ private:
         const QString nombreCuenta = NombreCuenta(r.cuenta, cn_);
         const QString nombreCC = r.ccosto.trimmed().isEmpty() ? QString() : NombreCCosto(r.ccosto, cn_);
         const Importe cero;
-        const QString celdas[] = {u'$' + FechaDiaMesAnio(p_.fecha),
-                                  u'$' + p_.asiento,
-                                  u'$' + p_.texto,
-                                  u'$' + r.cuenta,
-                                  u'$' + nombreCuenta,
-                                  u'$' + r.ccosto,
-                                  u'$' + nombreCC,
-                                  u'$' + r.dh,
-                                  CeldaNumero(r.local, local_),
-                                  CeldaNumero(r.extranjero, 2),
-                                  CeldaNumero(debe ? r.local : cero, local_),
-                                  CeldaNumero(debe ? cero : r.local, local_),
-                                  CeldaNumero(debe ? r.extranjero : cero, 2),
-                                  CeldaNumero(debe ? cero : r.extranjero, 2),
-                                  u'$' + p_.codigo,
-                                  u'$' + p_.casa + p_.numero,
-                                  QStringLiteral("$")};
-        for (int i = 0; i < static_cast<int>(std::size(celdas)); ++i)
-            t_.Celda(i + 1, celdas[i]);
-        return Linea(Fija(r.cuenta, 12) + u' ' + Fija(nombreCuenta, 26) + u' ' + Fija(r.ccosto, 12) + u' ' +
-                     Fija(nombreCC, 14) + u' ' + Monto(debe ? r.local : cero, local_) +
-                     Monto(debe ? cero : r.local, local_) + Monto(debe ? r.extranjero : cero, 2) +
-                     Monto(debe ? cero : r.extranjero, 2));
+        const FilaCeldas celdas{CeldaTexto(FechaDiaMesAnio(p_.fecha)),
+                                CeldaTexto(p_.asiento),
+                                CeldaTexto(p_.texto),
+                                CeldaTexto(r.cuenta),
+                                CeldaTexto(nombreCuenta),
+                                CeldaTexto(r.ccosto),
+                                CeldaTexto(nombreCC),
+                                CeldaTexto(r.dh),
+                                CeldaImporte(r.local, local_),
+                                CeldaImporte(r.extranjero, 2),
+                                CeldaImporte(debe ? r.local : cero, local_),
+                                CeldaImporte(debe ? cero : r.local, local_),
+                                CeldaImporte(debe ? r.extranjero : cero, 2),
+                                CeldaImporte(debe ? cero : r.extranjero, 2),
+                                CeldaTexto(p_.codigo),
+                                CeldaTexto(p_.casa + p_.numero),
+                                CeldaTexto({})};
+        return Linea(Columna(r.cuenta, 12) + u' ' + Columna(nombreCuenta, 26) + u' ' + Columna(r.ccosto, 12) +
+                         u' ' + Columna(nombreCC, 14) + u' ' + Monto(debe ? r.local : cero, local_) +
+                         Monto(debe ? cero : r.local, local_) + Monto(debe ? r.extranjero : cero, 2) +
+                         Monto(debe ? cero : r.extranjero, 2),
+                     celdas);
     }
 
-    bool Linea(const QString& texto) {
-        if (t_.Fin()) return false;
-        if (RutinasImpresion::HojaLlena(t_, kReserva) && !Encabezado()) return false;
-        motor_.Imprime(t_, texto);
-        return !t_.Fin();
-    }
+    bool Linea(const QString& texto, const FilaCeldas& celdas = {}) { return pagina_.Linea(texto, celdas); }
 
-    bool Encabezado() {
-        // The cells of the detail line wait while the heading goes out.
-        std::vector<QString> detalle;
-        std::swap(detalle, t_.CeldasListado);
-        if (!motor_.SaltaHoja(t_)) return false;
-        motor_.Imprime(t_, Fija(Sesion().Parametros.NombreEmpresa, 40));
-        motor_.Imprime(t_, (QStringLiteral("Fecha : ") + Fija(fechaListado_, 10)).leftJustified(116) +
-                               QStringLiteral("Hoja Nro:") + QString::number(t_.Hoja).rightJustified(5));
+    void Encabezado() {
+        pagina_.Imprime(Columna(Sesion().Parametros.NombreEmpresa, 40));
+        pagina_.Imprime((QStringLiteral("Fecha : ") + Columna(fechaListado_, 10)).leftJustified(116) +
+                        QStringLiteral("Hoja Nro:") + QString::number(t_.Hoja).rightJustified(5));
         const QString titulo = QStringLiteral("Asiento Contable ") + DescripcionTipoAsientoAF(p_.tipo);
-        motor_.Imprime(t_, QString((kAncho - titulo.size()) / 2, u' ') + titulo);
+        pagina_.Imprime(QString((kAncho - titulo.size()) / 2, u' ') + titulo);
+        // The spreadsheet's column titles go once, with the first page's dashes.
+        FilaCeldas titulos;
         if (!primera_) {
             primera_ = true;
-            motor_.Imprime(t_, QStringLiteral("Desde-Hasta Bien      : ") + p_.bienDesde +
-                                   QStringLiteral(" - ") + p_.bienHasta);
+            pagina_.Imprime(QStringLiteral("Desde-Hasta Bien      : ") + p_.bienDesde +
+                            QStringLiteral(" - ") + p_.bienHasta);
             if (p_.tipo == u"A" || p_.tipo == u"B")
-                motor_.Imprime(t_, QStringLiteral("Desde-Hasta Fecha     : ") +
-                                       FechaDiaMesAnio(p_.fechaDesde) + QStringLiteral(" - ") +
-                                       FechaDiaMesAnio(p_.fechaHasta));
-            const char* const titulos[] = {
-                "Fecha",       "Numero",       "Texto",        "Cuenta",       "Descripcion", "Costos",
-                "Descripcion", "D/H",          "Importe M.L.", "Importe M.E.", "Debito M.L.", "Credito M.L.",
-                "Debito M.E.", "Credito M.E.", "Codigo",       "Numero",       "Concepto"};
-            for (int i = 0; i < static_cast<int>(std::size(titulos)); ++i)
-                t_.Celda(i + 1, QString::fromLatin1(titulos[i]));
+                pagina_.Imprime(QStringLiteral("Desde-Hasta Fecha     : ") + FechaDiaMesAnio(p_.fechaDesde) +
+                                QStringLiteral(" - ") + FechaDiaMesAnio(p_.fechaHasta));
+            for (const char* titulo :
+                 {"Fecha", "Numero", "Texto", "Cuenta", "Descripcion", "Costos", "Descripcion", "D/H",
+                  "Importe M.L.", "Importe M.E.", "Debito M.L.", "Credito M.L.", "Debito M.E.",
+                  "Credito M.E.", "Codigo", "Numero", "Concepto"})
+                titulos.push_back(CeldaTexto(QString::fromLatin1(titulo)));
         }
         const QString raya(kAncho - 1, u'-');
-        motor_.Imprime(t_, raya);
-        motor_.Imprime(t_,
-                       QString(68, u' ') +
-                           QStringLiteral("--------- Moneda Local -------- ------ Moneda Extanjera -------"));
-        motor_.Imprime(t_,
-                       QStringLiteral("Cuenta       Descripcion                Costos       Descripcion     "
-                                      "       Debitos        Creditos         Debitos        Creditos"));
-        motor_.Imprime(t_, raya);
-        std::swap(detalle, t_.CeldasListado);
-        return !t_.Fin();
+        pagina_.Imprime(raya, titulos);
+        pagina_.Imprime(QString(68, u' ') +
+                        QStringLiteral("--------- Moneda Local -------- ------ Moneda Extanjera -------"));
+        pagina_.Imprime(QStringLiteral("Cuenta       Descripcion                Costos       Descripcion     "
+                                       "       Debitos        Creditos         Debitos        Creditos"));
+        pagina_.Imprime(raya);
     }
 
-    RutinasImpresion& motor_;
     TrabajoImpresion& t_;
     const PedidoAsientoAF& p_;
     const QString fechaListado_;
     Conexion& cn_;
     const int local_;
     bool primera_ = false;
+    PaginaListado pagina_;
 };
 
 } // namespace

@@ -5,10 +5,10 @@
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
 #include "data/Interaccion.h"
+#include "printing/RutinasImpresion.h"
 #include "processes/CierreAjuste.h"
 #include "processes/ListadoAjuste.h"
 #include "processes/ProcedimientoAjuste.h"
-#include "reports/RutinasImpresion.h"
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 #include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
+#include "printing/RutinasImpresion.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ListadoSubdiarios.h"
 #include "reports/ReglasListado.h"
-#include "reports/RutinasImpresion.h"
 #include "security/Bloqueos.h"
 #include <QDate>
 #include <QFileInfo>

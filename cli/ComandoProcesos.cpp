@@ -7,8 +7,8 @@
 #include "data/Interaccion.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
+#include "printing/RutinasImpresion.h"
 #include "processes/ReglasCierres.h"
-#include "reports/RutinasImpresion.h"
 #include <QDate>
 
 const char ComandoDepuraUso[] =

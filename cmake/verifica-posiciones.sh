@@ -4,6 +4,7 @@
 # Fails, naming file and line, on a position read or write of FUNCION text outside the layouts'
 # machinery. Tests may still build records by position: they check the layouts from outside.
 cd "$(dirname "$0")/.." || exit 2
+source cmake/capas.sh
 
 # Where positions are allowed, and why.
 permitidos=(
@@ -21,7 +22,7 @@ funcion='(\b[a-z_]*funcion[A-Za-z_]*|\bcabecera|\b(LeeTabla|LeeTablaDao|LeeFunci
 corte='(\.|->)(mid|left|right|sliced|first|last|chopped|at|replace|insert|remove)\('
 patron="\\b(TomaCampo|PoneCampo|PoneNumero|LeeNumero)\\(|${funcion}(${corte}|\\[)|(MID|LEFT|RIGHT|SUBSTRING)\\\$?\\( *FUNCION"
 
-fuentes=$(find app data security accounts entries reports processes assets ui cli \
+fuentes=$(find "${capas[@]}" \
     \( -name tests -prune \) -o \( -name '*.h' -o -name '*.cpp' \) -print 2>/dev/null | sort)
 fuentes=$(grep -vxF -f <(printf '%s\n' "${permitidos[@]}") <<<"$fuentes")
 # Comments do not count.

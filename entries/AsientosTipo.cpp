@@ -7,8 +7,8 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/UnidadDeTrabajo.h"
+#include "data/ValoresNumericos.h"
 #include "entries/Numeracion.h"
-#include "ui/ValoresNumericos.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
 #include "entries/ABMAsiento.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/TrabajoImpresion.h"
+#include "printing/EditaImporte.h"
+#include "printing/PaginaListado.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/TrabajoImpresion.h"
 
 namespace {
 
@@ -18,51 +19,48 @@ QString Corto(Fecha f) {
     return FechaADate(f).toString(QStringLiteral("dd/MM/yy"));
 }
 
-QString Campo(const QString& texto, int largo) {
-    return texto.trimmed().left(largo).leftJustified(largo);
-}
-
 class Hoja {
 public:
     Hoja(RutinasImpresion& motor, TrabajoImpresion& t, const QString& empresa, const QDate& fecha,
          int decimales)
-        : motor_(motor), t_(t), empresa_(empresa), fecha_(fecha), decimales_(decimales) {}
-
-    bool Encabezado() {
-        if (!motor_.SaltaHoja(t_)) return false;
-        motor_.Imprime(t_, Campo(empresa_, 105) + QStringLiteral("Fecha: ") +
-                               fecha_.toString(QStringLiteral("dd/MM/yy")));
-        motor_.Imprime(t_, (QString(54, u' ') + QStringLiteral("LISTADO DEL ASIENTO")).leftJustified(105) +
-                               QStringLiteral("Pagina:") + QString::number(t_.Hoja));
-        motor_.Imprime(t_, QString(kAncho, u'-'));
-        motor_.Imprime(t_, QStringLiteral("NRO.CUENTA   DESCRIPCION                    C.DE COSTO   CC SUC. "
-                                          "N.COMPR. D/H            IMPORTE    IMPORTE M.EXTR. CONCEPTO  "));
-        motor_.Imprime(t_, QString(kAncho, u'-'));
-        motor_.Imprime(t_, {});
-        return true;
+        : t_(t), empresa_(empresa), fecha_(fecha), decimales_(decimales),
+          pagina_(motor, t, kReserva, [this] { Encabezado(); }) {
+        pagina_.pie = [this] {
+            if (transporte_) Suma(QStringLiteral("TRANSPORTE"));
+        };
     }
-    // A line of the entry; a page that runs out first gets the carry-forward.
+
+    // A line of the entry; a page that runs out first gets the carry-forward when `conTransporte`.
     bool Linea(const QString& texto, bool conTransporte) {
-        if (RutinasImpresion::HojaLlena(t_, kReserva)) {
-            if (conTransporte && t_.HojaAbierta) Suma(QStringLiteral("TRANSPORTE"));
-            if (!Encabezado()) return false;
-        }
-        motor_.Imprime(t_, texto);
-        return !t_.Cancelado;
+        transporte_ = conTransporte;
+        return pagina_.Linea(texto);
     }
     void Suma(const QString& rotulo) {
-        motor_.Imprime(t_, QString(78, u' ') + QStringLiteral("================== =================="));
-        motor_.Imprime(t_, rotulo.leftJustified(78) + EditaImporte(decimales_, local, 18, 0, true) + u' ' +
-                               EditaImporte(2, extranjero, 18, 0, true));
+        pagina_.Imprime(QString(78, u' ') + QStringLiteral("================== =================="));
+        pagina_.Imprime(rotulo.leftJustified(78) + EditaImporte(decimales_, local, 18, 0, true) + u' ' +
+                        EditaImporte(2, extranjero, 18, 0, true));
     }
+    void Imprime(const QString& texto) { pagina_.Imprime(texto); }
     Importe local, extranjero;
 
 private:
-    RutinasImpresion& motor_;
+    void Encabezado() {
+        pagina_.Imprime(Columna(empresa_.trimmed(), 105) + QStringLiteral("Fecha: ") +
+                        fecha_.toString(QStringLiteral("dd/MM/yy")));
+        pagina_.Imprime((QString(54, u' ') + QStringLiteral("LISTADO DEL ASIENTO")).leftJustified(105) +
+                        QStringLiteral("Pagina:") + QString::number(t_.Hoja));
+        pagina_.Imprime(QString(kAncho, u'-'));
+        pagina_.Imprime(QStringLiteral("NRO.CUENTA   DESCRIPCION                    C.DE COSTO   CC SUC. "
+                                       "N.COMPR. D/H            IMPORTE    IMPORTE M.EXTR. CONCEPTO  "));
+        pagina_.Imprime(QString(kAncho, u'-'));
+        pagina_.Imprime({});
+    }
     TrabajoImpresion& t_;
     QString empresa_;
     QDate fecha_;
     int decimales_;
+    bool transporte_ = false;
+    PaginaListado pagina_;
 };
 
 } // namespace
@@ -93,10 +91,12 @@ std::optional<AsientoListado> LeeAsientoListado(Conexion& cn, const FamiliaAsien
 
 QString LineaListadoAsiento(const RenglonListado& l, int decimales) {
     const RegistroAsiento& r = l.renglon;
-    return Campo(r.CUENTA, 12) + u' ' + Campo(l.nombreCuenta, 30) + u' ' + Campo(r.CCOSTO, 12) + u' ' +
-           Campo(r.CODIGO, 2) + u' ' + Campo(r.CASA, 4) + u' ' + Campo(r.NUMERO, 8) + QStringLiteral("  ") +
-           Campo(r.DH, 1) + QStringLiteral("  ") + EditaImporte(decimales, r.IMPLOCAL, 18, 0, true) + u' ' +
-           EditaImporte(2, r.IMPEXTR, 18, 0, true) + u' ' + Campo(r.CONCEPTO, 15);
+    return Columna(r.CUENTA.trimmed(), 12) + u' ' + Columna(l.nombreCuenta.trimmed(), 30) + u' ' +
+           Columna(r.CCOSTO.trimmed(), 12) + u' ' + Columna(r.CODIGO.trimmed(), 2) + u' ' +
+           Columna(r.CASA.trimmed(), 4) + u' ' + Columna(r.NUMERO.trimmed(), 8) + QStringLiteral("  ") +
+           Columna(r.DH.trimmed(), 1) + QStringLiteral("  ") +
+           EditaImporte(decimales, r.IMPLOCAL, 18, 0, true) + u' ' + EditaImporte(2, r.IMPEXTR, 18, 0, true) +
+           u' ' + Columna(r.CONCEPTO.trimmed(), 15);
 }
 
 bool ImprimeAsientos(RutinasImpresion& motor, TrabajoImpresion& t,
@@ -119,7 +119,7 @@ bool ImprimeAsientos(RutinasImpresion& motor, TrabajoImpresion& t,
         }
         if (!ok) break;
         h.Suma(QStringLiteral("TOTAL ASIENTO"));
-        motor.Imprime(t, {});
+        h.Imprime({});
     }
     motor.CierraListado(t);
     return ok && !t.Cancelado;

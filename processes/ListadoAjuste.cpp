@@ -7,9 +7,9 @@
 #include "data/Fecha.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "printing/EditaImporte.h"
+#include "printing/RutinasImpresion.h"
 #include "processes/ReglasAjuste.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
 #include <QDate>
 #include <set>
 
@@ -31,15 +31,12 @@ const QStringList kColumnas{QStringLiteral("NRO CUENTA"),
                             QStringLiteral("IMP.HISTORICO"),
                             QStringLiteral("IMP.AJUSTADO"),
                             QStringLiteral("DIFERENCIA")};
-
-QString Ajusta(const QString& texto, int largo) {
-    return texto.leftJustified(largo, u' ', true);
-}
 } // namespace
 
 ListadoAjuste::ListadoAjuste(RutinasImpresion& motor, TrabajoImpresion& t, const QString& empresa, int indice,
                              int decimales)
-    : motor_(motor), t_(t), empresa_(empresa.trimmed()), indice_(indice), decimales_(decimales) {}
+    : motor_(motor), t_(t), empresa_(empresa.trimmed()), indice_(indice), decimales_(decimales),
+      pagina_(motor, t, kReserva, [this] { Cabecera(); }) {}
 
 bool ListadoAjuste::Abre() {
     return motor_.AbreListado(t_);
@@ -54,74 +51,59 @@ QString ListadoAjuste::Monto(const Importe& v) const {
 }
 
 void ListadoAjuste::Cabecera() {
-    motor_.Imprime(t_, Ajusta(empresa_, 64) + QStringLiteral("Pag.Nro.:") + QString::number(t_.Hoja));
-    motor_.Imprime(t_, Ajusta(QStringLiteral("Fecha : ") + t_.FechaListado, 64) + QStringLiteral("Indice :") +
-                           QString::number(indice_));
-    motor_.Imprime(t_, QString((80 - kTitulo.size()) / 2 - 1, u' ') + kTitulo);
-    motor_.Imprime(t_, QString(kAncho, u'-'));
-    motor_.Imprime(
-        t_,
+    pagina_.Imprime(Columna(empresa_, 64) + QStringLiteral("Pag.Nro.:") + QString::number(t_.Hoja));
+    pagina_.Imprime(Columna(QStringLiteral("Fecha : ") + t_.FechaListado, 64) + QStringLiteral("Indice :") +
+                    QString::number(indice_));
+    pagina_.Imprime(QString((80 - kTitulo.size()) / 2 - 1, u' ') + kTitulo);
+    pagina_.Imprime(QString(kAncho, u'-'));
+    pagina_.Imprime(
         QStringLiteral("NRO CUENTA   NOMBRE DE LA CUENTA          CA   SDO AJUST.INIC.  SDO AJ.INIC.AJ."));
-    motor_.Imprime(
-        t_,
+    pagina_.Imprime(
         QStringLiteral("CC N.COMP FECHA  N.ASTO AAMM    IMP.HISTORICO     IMP.AJUSTADO       DIFERENCIA"));
     // The spreadsheet gets its column titles once, in the row the dashes take on paper.
+    FilaCeldas titulos;
     if (!titulos_)
-        for (int i = 0; i < kColumnas.size(); ++i)
-            t_.Celda(i + 1, u'$' + kColumnas[i]);
+        for (const QString& c : kColumnas)
+            titulos.push_back(CeldaTexto(c));
     titulos_ = true;
-    motor_.Imprime(t_, QString(kAncho, u'-'));
+    pagina_.Imprime(QString(kAncho, u'-'), titulos);
 }
 
-void ListadoAjuste::Imprime(const QString& linea) {
-    if (t_.Fin()) return;
-    if (RutinasImpresion::HojaLlena(t_, kReserva)) {
-        std::vector<QString> celdas;
-        celdas.swap(t_.CeldasListado);
-        if (t_.HojaAbierta ? !motor_.SaltaHoja(t_) : (motor_.NuevaHoja(t_), t_.Cancelado)) return;
-        Cabecera();
-        t_.CeldasListado.swap(celdas);
-    }
-    motor_.Imprime(t_, linea);
+void ListadoAjuste::Imprime(const QString& linea, const FilaCeldas& celdas) {
+    pagina_.Linea(linea, celdas);
 }
 
 void ListadoAjuste::Cuenta(const QString& numero, const QString& nombre, const QString& codigo,
                            const Importe& sant, const Importe& sre, bool conApertura) {
-    t_.Celda(1, u'$' + numero);
-    t_.Celda(2, u'$' + nombre);
-    t_.Celda(3, u'$' + codigo);
-    if (conApertura) {
-        t_.Celda(4, u'#' + sant.Texto(decimales_));
-        t_.Celda(5, u'#' + sre.Texto(decimales_));
-    }
+    FilaCeldas celdas{CeldaTexto(numero), CeldaTexto(nombre), CeldaTexto(codigo)};
+    if (conApertura) celdas << CeldaImporte(sant, decimales_) << CeldaImporte(sre, decimales_);
     const QString apertura = conApertura ? Monto(sant) + u' ' + Monto(sre) : QString(33, u' ');
-    Imprime(Ajusta(numero, 12) + u' ' + Ajusta(nombre, 28) + u' ' + Ajusta(codigo, 2) + QStringLiteral("  ") +
-            apertura);
+    Imprime(Columna(numero, 12) + u' ' + Columna(nombre, 28) + u' ' + Columna(codigo, 2) +
+                QStringLiteral("  ") + apertura,
+            celdas);
 }
 
 void ListadoAjuste::Movimiento(const MovimientoAjustado& m) {
     const QDate fecha = FechaADate(m.fecha);
-    const QString numero = Ajusta(m.numero, 8);
-    t_.Celda(6, u'$' + m.codigo);
-    t_.Celda(7, u'$' + numero);
-    t_.Celda(8, u'|' + FechaDiaMesAnio(fecha));
-    t_.Celda(9, u'$' + m.asiento);
-    t_.Celda(10, u'$' + m.periodo.mid(2));
-    t_.Celda(11, u'#' + m.historico.Texto(decimales_));
-    t_.Celda(12, u'#' + m.ajustado.Texto(decimales_));
-    t_.Celda(13, u'#' + (m.ajustado - m.historico).Texto(decimales_));
-    Imprime(Ajusta(m.codigo, 2) + u' ' + numero.right(6) + u' ' + fecha.toString(QStringLiteral("yyMMdd")) +
-            u' ' + Ajusta(m.asiento, 6) + u' ' + m.periodo.mid(2) + u' ' + Monto(m.historico) + u' ' +
-            Monto(m.ajustado) + u' ' + Monto(m.ajustado - m.historico));
+    const QString numero = Columna(m.numero, 8);
+    FilaCeldas celdas(5);
+    celdas << CeldaTexto(m.codigo) << CeldaTexto(numero) << CeldaFecha(fecha) << CeldaTexto(m.asiento)
+           << CeldaTexto(m.periodo.mid(2)) << CeldaImporte(m.historico, decimales_)
+           << CeldaImporte(m.ajustado, decimales_) << CeldaImporte(m.ajustado - m.historico, decimales_);
+    Imprime(Columna(m.codigo, 2) + u' ' + numero.right(6) + u' ' + fecha.toString(QStringLiteral("yyMMdd")) +
+                u' ' + Columna(m.asiento, 6) + u' ' + m.periodo.mid(2) + u' ' + Monto(m.historico) + u' ' +
+                Monto(m.ajustado) + u' ' + Monto(m.ajustado - m.historico),
+            celdas);
 }
 
 void ListadoAjuste::Montos(const QString& prefijo, const QString& rotulo, const Importe& historico,
                            const Importe& ajustado) {
-    t_.Celda(2, u'$' + rotulo);
-    t_.Celda(11, u'#' + historico.Texto(decimales_));
-    t_.Celda(12, u'#' + ajustado.Texto(decimales_));
-    t_.Celda(13, u'#' + (ajustado - historico).Texto(decimales_));
-    Imprime(prefijo + Monto(historico) + u' ' + Monto(ajustado) + u' ' + Monto(ajustado - historico));
+    FilaCeldas celdas(13);
+    celdas[1] = CeldaTexto(rotulo);
+    celdas[10] = CeldaImporte(historico, decimales_);
+    celdas[11] = CeldaImporte(ajustado, decimales_);
+    celdas[12] = CeldaImporte(ajustado - historico, decimales_);
+    Imprime(prefijo + Monto(historico) + u' ' + Monto(ajustado) + u' ' + Monto(ajustado - historico), celdas);
 }
 
 void ListadoAjuste::Totales(const Importe& historico, const Importe& ajustado) {
@@ -137,7 +119,7 @@ void ListadoAjuste::Separador() {
 }
 
 void ListadoAjuste::REI(const QString& cuenta, const Importe& total) {
-    Montos(QStringLiteral("     R.E.I.") + Ajusta(cuenta, 12) + QStringLiteral(":     "),
+    Montos(QStringLiteral("     R.E.I.") + Columna(cuenta, 12) + QStringLiteral(":     "),
            QStringLiteral("R.E.I. ") + cuenta, {}, total);
 }
 
@@ -193,22 +175,18 @@ std::vector<QString> MesesIndices(Conexion& cn, Fecha anterior, Fecha actual) {
 bool ListadoIndices(RutinasImpresion& motor, TrabajoImpresion& t, const std::vector<QString>& meses,
                     int indice, Conexion& cn) {
     if (!motor.AbreListado(t)) return false;
+    PaginaListado pagina(motor, t, kReserva, [&] {
+        pagina.Imprime(QString(54, u'-'));
+        pagina.Imprime(Columna(QStringLiteral(" Periodo"), 31) + QStringLiteral("Indice ") +
+                       QString::number(indice) + QStringLiteral("     Hoja:") + QString::number(t.Hoja));
+        pagina.Imprime(QString(54, u'-'));
+    });
     for (const QString& mes : meses) {
-        if (RutinasImpresion::HojaLlena(t, kReserva)) {
-            if (t.HojaAbierta ? !motor.SaltaHoja(t) : (motor.NuevaHoja(t), t.Cancelado)) break;
-            motor.Imprime(t, QString(54, u'-'));
-            motor.Imprime(t, QStringLiteral(" Periodo").leftJustified(31) + QStringLiteral("Indice ") +
-                                 QString::number(indice) + QStringLiteral("     Hoja:") +
-                                 QString::number(t.Hoja));
-            motor.Imprime(t, QString(54, u'-'));
-        }
         const double valor = LeeIndice(mes, indice, cn);
-        t.Celda(1, u'$' + mes);
-        t.Celda(2, u'#' + QString::number(valor, 'f', 4));
-        motor.Imprime(t, QString());
-        motor.Imprime(
-            t, (QStringLiteral("  ") + mes).leftJustified(19) +
-                   (valor > 0 ? QString::number(valor, 'f', 4).rightJustified(20) : QString(20, u'.')));
+        // The cells go with the blank line that opens each month.
+        if (!pagina.Linea({}, {CeldaTexto(mes), CeldaNumero(valor, 4)})) break;
+        pagina.Imprime(Columna(QStringLiteral("  ") + mes, 19) +
+                       (valor > 0 ? QString::number(valor, 'f', 4).rightJustified(20) : QString(20, u'.')));
     }
     const bool completo = !t.Cancelado;
     if (t.HojaAbierta) motor.FinHoja(t);

@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Fecha.h"
 #include "data/Importe.h"
+#include "printing/PaginaListado.h"
 #include <QString>
 #include <vector>
 
@@ -41,7 +42,7 @@ public:
     bool Detenido() const;
 
 private:
-    void Imprime(const QString& linea);
+    void Imprime(const QString& linea, const FilaCeldas& celdas = {});
     void Cabecera();
     QString Monto(const Importe& v) const;
     void Montos(const QString& prefijo, const QString& rotulo, const Importe& historico,
@@ -52,6 +53,7 @@ private:
     int indice_;
     int decimales_;
     bool titulos_ = false;
+    PaginaListado pagina_;
 };
 
 // Option 4: the months whose indices the adjustment of the period will read (the closings'

@@ -1,8 +1,9 @@
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
+#include "printing/EditaImporte.h"
+#include "printing/PaginaListado.h"
+#include "printing/RutinasImpresion.h"
 #include "processes/Traslacion.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
 
 namespace {
 
@@ -15,30 +16,24 @@ QString Monto(int decimales, const Importe& valor) {
 class Hoja {
 public:
     Hoja(RutinasImpresion& motor, TrabajoImpresion& t, const PedidoTraslacion& p)
-        : motor_(motor), t_(t), p_(p) {}
-    bool Linea(const QString& texto) {
-        if (RutinasImpresion::HojaLlena(t_, 6) && !Encabezado()) return false;
-        motor_.Imprime(t_, texto);
-        return !t_.Fin();
-    }
+        : t_(t), p_(p), pagina_(motor, t, 6, [this] { Encabezado(); }) {}
+    bool Linea(const QString& texto) { return pagina_.Linea(texto); }
 
 private:
-    bool Encabezado() {
-        if (!motor_.SaltaHoja(t_)) return false;
+    void Encabezado() {
         const QString titulo = TituloTraslacion(p_.hasta, p_.cotizacion1, p_.cotizacion2);
-        motor_.Imprime(t_, Sesion().Parametros.NombreEmpresa.leftJustified(74, u' ', true) +
-                               QStringLiteral("Pag.Nro.:") + QString::number(t_.Hoja));
-        motor_.Imprime(t_, QStringLiteral("Fecha : ") + p_.fechaListado);
-        motor_.Imprime(t_, QString((kAncho - titulo.size()) / 2, u' ') + titulo);
-        motor_.Imprime(t_, QString(kAncho, u'-'));
-        motor_.Imprime(t_, QStringLiteral("NRO DE CTA   NOMBRE DE LA CTA              M SDO.M.OR./CONT.  SDO "
-                                          "CONVERTIDO  DIFER.CAMBIO"));
-        motor_.Imprime(t_, QString(kAncho, u'-'));
-        return !t_.Fin();
+        pagina_.Imprime(Columna(Sesion().Parametros.NombreEmpresa, 74) + QStringLiteral("Pag.Nro.:") +
+                        QString::number(t_.Hoja));
+        pagina_.Imprime(QStringLiteral("Fecha : ") + p_.fechaListado);
+        pagina_.Imprime(QString((kAncho - titulo.size()) / 2, u' ') + titulo);
+        pagina_.Imprime(QString(kAncho, u'-'));
+        pagina_.Imprime(QStringLiteral("NRO DE CTA   NOMBRE DE LA CTA              M SDO.M.OR./CONT.  SDO "
+                                       "CONVERTIDO  DIFER.CAMBIO"));
+        pagina_.Imprime(QString(kAncho, u'-'));
     }
-    RutinasImpresion& motor_;
     TrabajoImpresion& t_;
     const PedidoTraslacion& p_;
+    PaginaListado pagina_;
 };
 
 } // namespace
@@ -58,8 +53,7 @@ bool ListadoTraslacion(RutinasImpresion& motor, TrabajoImpresion& t, const Pedid
         // Each amount in its own currency's decimals.
         const int propio = d.extranjera ? 2 : local, otro = d.extranjera ? local : 2;
         sigue =
-            hoja.Linea(d.cuenta.leftJustified(12, u' ', true) + u' ' +
-                       d.nombre.leftJustified(29, u' ', true) + u' ' + d.moneda.leftJustified(1, u' ', true) +
+            hoja.Linea(Columna(d.cuenta, 12) + u' ' + Columna(d.nombre, 29) + u' ' + Columna(d.moneda, 1) +
                        Monto(propio, d.saldo) + Monto(otro, d.convertido)) &&
             hoja.Linea(QString(45, u' ') + Monto(otro, d.otro).leftJustified(30) + Monto(otro, d.diferencia));
         if (!sigue) break;

@@ -1,6 +1,6 @@
 #include "processes/RegistroIntercambio.h"
 #include "data/Fecha.h"
-#include "security/Texto1252.h"
+#include "data/Texto1252.h"
 #include <QDate>
 #include <cmath>
 #include <span>

@@ -10,10 +10,10 @@
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/UnidadAsiento.h"
+#include "printing/RutinasImpresion.h"
 #include "processes/CierreEjercicio.h"
 #include "processes/FilaSieteCuentas.h"
 #include "processes/SaldosAgrupados.h"
-#include "reports/RutinasImpresion.h"
 #include <map>
 
 namespace {

@@ -42,7 +42,7 @@ bool ListadoMovimientos::Balance() {
     const int sangria = qMin(2 * (niveles_ - 1), 4);
     for (const CuentaListada& l : cuentas_) {
         if (!l.cuenta) {
-            Celdas({u'$' + l.numero.left(12), QStringLiteral("$CUENTA INEXISTENTE")});
+            Celdas({CeldaTexto(l.numero.left(12)), CeldaTexto(QStringLiteral("CUENTA INEXISTENTE"))});
             if (!Linea(l.numero.left(12) + QStringLiteral("  CUENTA INEXISTENTE"))) return false;
             continue;
         }
@@ -75,15 +75,15 @@ bool ListadoMovimientos::Balance() {
             grupos_.Olvida();
             titulo_ =
                 QStringLiteral(" Estado de Resultados ") + NombreValuacion(v, p_.MonedaExtranjera) + u' ';
-            if (t_.HuboHoja && !NuevaPagina()) return false;
+            if (t_.HuboHoja && !pagina_.NuevaPagina()) return false;
         }
         if (!grupos_.Cambia(c.numero)) return false;
         for (Valores& a : acumulado_)
             a += x;
         if (nivel_ != 1) continue;
         const bool deudor = x.B >= Importe();
-        Celdas({u'$' + c.numero, u'$' + c.nombre.trimmed(), CeldaMonto(x.A),
-                deudor ? CeldaMonto(x.B) : QString(), deudor ? QString() : CeldaMonto(-x.B)});
+        Celdas({CeldaTexto(c.numero), CeldaTexto(c.nombre.trimmed()), CeldaMonto(x.A),
+                deudor ? CeldaMonto(x.B) : CeldaTipada{}, deudor ? CeldaTipada{} : CeldaMonto(-x.B)});
         if (o_.formatoPresentacion) {
             if (!Linea((QString(sangria, u' ') + c.nombre.trimmed()).leftJustified(36, u' ', true) +
                        Monto(x.A, 20) + u' ' + Monto(x.B, 21)))

@@ -43,7 +43,7 @@ bool ListadoMovimientos::Diario() {
                    raya))
             return false;
         if (soloTotales) {
-            Celdas({u'$' + primero.texto, {}, {}, {}, {}, {}, CeldaMonto(debe), CeldaMonto(haber)});
+            Celdas({CeldaTexto(primero.texto), {}, {}, {}, {}, {}, CeldaMonto(debe), CeldaMonto(haber)});
             if (!Linea(primero.texto.leftJustified(59, u' ', true) + Monto(debe, 21) + u' ' +
                        Monto(haber, 21)))
                 return false;
@@ -57,9 +57,10 @@ bool ListadoMovimientos::Diario() {
                     debito ? ImporteRenglon(r, o_.extranjera) : -ImporteRenglon(r, o_.extranjera);
                 const QString concepto =
                     (r.ccosto.isEmpty() ? r.concepto : r.ccosto + u' ' + r.concepto).left(30).left(28);
-                Celdas({u'|' + FechaDiaMesAnio(r.fecha), u'$' + numero, u'$' + r.codigo, u'$' + r.numero,
-                        u'$' + r.cuenta, u'$' + nombre.trimmed(), debito ? CeldaMonto(monto) : QString(),
-                        debito ? QString() : CeldaMonto(monto), u'$' + concepto});
+                Celdas({CeldaFecha(r.fecha), CeldaTexto(numero), CeldaTexto(r.codigo), CeldaTexto(r.numero),
+                        CeldaTexto(r.cuenta), CeldaTexto(nombre.trimmed()),
+                        debito ? CeldaMonto(monto) : CeldaTipada{},
+                        debito ? CeldaTipada{} : CeldaMonto(monto), CeldaTexto(concepto)});
                 if (!Linea(r.codigo.leftJustified(2, u' ', true) + u' ' +
                            r.numero.leftJustified(8, u' ', true) + u' ' +
                            r.cuenta.leftJustified(12, u' ', true) + u' ' +
@@ -87,7 +88,14 @@ bool ListadoMovimientos::Diario() {
     if (!emite()) return false;
     if (!t_.HuboHoja) return true;
     if (t_.ExportarTotales == 1)
-        Celdas({QStringLiteral("$TOTAL"), {}, {}, {}, {}, {}, CeldaMonto(totalDebe), CeldaMonto(totalHaber)});
+        Celdas({CeldaTexto(QStringLiteral("TOTAL")),
+                {},
+                {},
+                {},
+                {},
+                {},
+                CeldaMonto(totalDebe),
+                CeldaMonto(totalHaber)});
     return Linea(
         (brasil ? QStringLiteral("TOTAL DEBITOS E CREDITOS:") : QStringLiteral("TOTAL DEBITOS Y CREDITOS:"))
             .leftJustified(59) +

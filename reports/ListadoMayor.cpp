@@ -45,7 +45,7 @@ bool ListadoMovimientos::Mayor() {
     std::vector<RenglonMovimiento> renglones; // the account's lines, read before its heading
     for (const CuentaListada& l : cuentas_) {
         if (!l.cuenta) {
-            Celdas({u'$' + l.numero.left(12), QStringLiteral("$CUENTA INEXISTENTE")});
+            Celdas({CeldaTexto(l.numero.left(12)), CeldaTexto(QStringLiteral("CUENTA INEXISTENTE"))});
             if (!Linea(l.numero.left(12) + QStringLiteral("  CUENTA INEXISTENTE"))) return false;
             continue;
         }
@@ -61,10 +61,10 @@ bool ListadoMovimientos::Mayor() {
         const Valores v = ValoresCuenta(c, sumas);
         if (v.P.EsCero() && v.D.EsCero() && v.C.EsCero()) continue;
         const bool extranjera = Extranjera(&c);
-        if (o_.cambioHoja && !primera && !NuevaPagina()) return false;
+        if (o_.cambioHoja && !primera && !pagina_.NuevaPagina()) return false;
         primera = false;
         if (nivel_ == 1) {
-            Celdas({u'$' + c.numero, u'$' + c.nombre.trimmed()});
+            Celdas({CeldaTexto(c.numero), CeldaTexto(c.nombre.trimmed())});
             if (!Linea(c.numero.leftJustified(12) + u' ' + c.nombre)) return false;
         }
         Importe saldo = v.P, inicioMes = v.P, debeMes, haberMes;
@@ -74,8 +74,8 @@ bool ListadoMovimientos::Mayor() {
                                      .arg(mes % 100, 2, 10, QChar(u'0'))
                                      .arg(mes / 100 % 100, 2, 10, QChar(u'0'));
             const Importe fin = inicioMes + debeMes - haberMes;
-            Celdas({QStringLiteral("$TOTAL MES"), u'$' + mmaa, CeldaMonto(inicioMes), CeldaMonto(debeMes),
-                    CeldaMonto(haberMes), CeldaMonto(fin)});
+            Celdas({CeldaTexto(QStringLiteral("TOTAL MES")), CeldaTexto(mmaa), CeldaMonto(inicioMes),
+                    CeldaMonto(debeMes), CeldaMonto(haberMes), CeldaMonto(fin)});
             const bool ok = Linea((QStringLiteral("TOTAL MES ") + mmaa).leftJustified(37) +
                                   importes(inicioMes, debeMes, haberMes, fin));
             inicioMes = fin;
@@ -96,10 +96,11 @@ bool ListadoMovimientos::Mayor() {
             const QDate fecha = FechaADate(r.fecha);
             // Only the form the target takes is built: a million lines edited twice cost seconds.
             if (enCeldas) {
-                const QString valor = debito ? CeldaMonto(monto) : CeldaMonto(-monto);
-                Celdas({u'|' + FechaDiaMesAnio(r.fecha), u'$' + r.asiento, u'$' + r.codigo, u'$' + r.numero,
-                        debito ? valor : QString(), debito ? QString() : valor,
-                        conSaldo ? CeldaMonto(saldo) : u'$' + r.concepto.left(28), u'$' + texto.trimmed()});
+                const CeldaTipada valor = debito ? CeldaMonto(monto) : CeldaMonto(-monto);
+                Celdas({CeldaFecha(r.fecha), CeldaTexto(r.asiento), CeldaTexto(r.codigo),
+                        CeldaTexto(r.numero), debito ? valor : CeldaTipada{}, debito ? CeldaTipada{} : valor,
+                        conSaldo ? CeldaMonto(saldo) : CeldaTexto(r.concepto.left(28)),
+                        CeldaTexto(texto.trimmed())});
                 if (!Linea({})) return false;
                 continue;
             }
@@ -124,8 +125,8 @@ bool ListadoMovimientos::Mayor() {
         if (nivel_ == 1 && !(v.D + v.C).EsCero() &&
             !Linea(QString(59, u' ') + QString(21, u'=') + u' ' + QString(21, u'=')))
             return false;
-        Celdas({QStringLiteral("$TOTAL"), u'$' + c.numero, u'$' + c.nombre.trimmed(), CeldaMonto(v.P),
-                CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.B)});
+        Celdas({CeldaTexto(QStringLiteral("TOTAL")), CeldaTexto(c.numero), CeldaTexto(c.nombre.trimmed()),
+                CeldaMonto(v.P), CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.B)});
         if (!Linea((QStringLiteral("TOT.") + c.numero.leftJustified(12) + u' ' + c.nombre.trimmed())
                        .leftJustified(37, u' ', true) +
                    importes(v.P, v.D, v.C, v.B)))
@@ -134,7 +135,7 @@ bool ListadoMovimientos::Mayor() {
     }
     if (!t_.HuboHoja) return true;
     if (t_.ExportarTotales == 1)
-        Celdas({QStringLiteral("$TOTALES"),
+        Celdas({CeldaTexto(QStringLiteral("TOTALES")),
                 {},
                 {},
                 CeldaMonto(total.P),

@@ -1,6 +1,6 @@
 #include "reports/ListadoMovimientos.h"
 #include "data/Conexion.h"
-#include "reports/EditaImporte.h"
+#include "printing/EditaImporte.h"
 
 ListadoMovimientos::Valores& ListadoMovimientos::Valores::operator+=(const Valores& o) {
     P += o.P;
@@ -14,7 +14,9 @@ ListadoMovimientos::Valores& ListadoMovimientos::Valores::operator+=(const Valor
 ListadoMovimientos::ListadoMovimientos(const OpcionesListado& opciones, const ParametrosGenerales& parametros,
                                        Conexion& cn, RutinasImpresion& motor, TrabajoImpresion& t)
     : o_(opciones), p_(parametros), cn_(cn), motor_(motor), t_(t), lado_(LadoDeModo(opciones.modo)),
-      rango_(opciones) {}
+      rango_(opciones), pagina_(motor, t, 6, [this] { Encabezado(); }) {
+    pagina_.interrumpe = [this] { return interrumpe && interrumpe(); };
+}
 
 bool ListadoMovimientos::Ejecuta() {
     Prepara();
@@ -38,9 +40,9 @@ bool ListadoMovimientos::Ejecuta() {
     case TipoListado::Reportes:
         break;
     }
-    if (interrumpido_) t_.Cancelado = true;
+    if (pagina_.Interrumpido()) t_.Cancelado = true;
     motor_.CierraListado(t_);
-    return terminado && !interrumpido_ && !t_.Cancelado;
+    return terminado && !pagina_.Interrumpido() && !t_.Cancelado;
 }
 
 void ListadoMovimientos::Prepara() {
@@ -54,7 +56,7 @@ void ListadoMovimientos::Prepara() {
     const int maximo = o_.tipo == TipoListado::Diario || o_.tipo == TipoListado::Mayor ? 2 : niveles_;
     nivel_ = o_.tipo == TipoListado::Gestion ? 1 : qBound(1, o_.nivel, maximo);
     acumulado_.assign(static_cast<std::size_t>(niveles_ + 1), Valores{});
-    reserva_ = o_.tipo == TipoListado::Diario && p_.DiarioReducido == u"S" ? 14 : 6;
+    pagina_.FijaReserva(o_.tipo == TipoListado::Diario && p_.DiarioReducido == u"S" ? 14 : 6);
     comprobantes_ = LeeSetComprobantes(o_.set, cn_);
     ArmaTitulo();
     if (o_.tipo == TipoListado::Diario) {
@@ -121,31 +123,12 @@ void ListadoMovimientos::ArmaTitulo() {
     }
 }
 
-bool ListadoMovimientos::NuevaPagina() {
-    if (!motor_.SaltaHoja(t_)) return false;
-    Encabezado();
-    return !t_.Fin();
-}
-
 bool ListadoMovimientos::Linea(const QString& texto) {
-    if (interrumpe && interrumpe()) {
-        interrumpido_ = true;
-        return false;
-    }
-    if (t_.Fin()) return false;
-    if (RutinasImpresion::HojaLlena(t_, reserva_) && !NuevaPagina()) return false;
-    for (int i = 0; i < celdas_.size(); ++i)
-        t_.Celda(i + 1, celdas_[i]);
-    celdas_.clear();
-    const bool resalta = celdasTotal_ && motor_.UsaCeldas();
-    celdasTotal_ = false;
-    if (resalta) motor_.CambiaLetra(t_, QStringLiteral("B"));
-    motor_.Imprime(t_, texto);
-    if (resalta) motor_.CambiaLetra(t_, QStringLiteral("U"));
-    return !t_.Fin();
+    const FilaCeldas celdas = std::exchange(celdas_, {});
+    return pagina_.Linea(texto, celdas, std::exchange(celdasTotal_, false));
 }
 
-void ListadoMovimientos::CeldasTotal(const QStringList& celdas) {
+void ListadoMovimientos::CeldasTotal(const FilaCeldas& celdas) {
     if (t_.ExportarTotales != 1) return;
     celdas_ = celdas;
     celdasTotal_ = true;
@@ -158,39 +141,39 @@ void ListadoMovimientos::Encabezado() {
     const int lineasTitulo = p_.TituloListado.trimmed().toInt();
     if (preimpreso && lineasTitulo >= 1) {
         for (int i = 0; i < lineasTitulo; ++i)
-            motor_.Imprime(t_, {});
+            pagina_.Imprime({});
         return;
     }
     const QString raya(AnchoRaya(), u'-');
     if (diario && p_.DiarioReducido == u"S") {
-        motor_.Imprime(t_, raya);
+        pagina_.Imprime(raya);
         return;
     }
-    motor_.Imprime(t_, p_.NombreEmpresa.leftJustified(AnchoRaya() - 16, u' ', true) +
-                           QStringLiteral("Pag.N.: ") +
-                           QStringLiteral("%1").arg(t_.Hoja, 6, 10, QChar(u'0')));
-    motor_.Imprime(t_, Centrado(QStringLiteral("Periodo: ") + FechaTexto(o_.desde) + QStringLiteral(" - ") +
-                                FechaTexto(o_.hasta)));
+    pagina_.Imprime(p_.NombreEmpresa.leftJustified(AnchoRaya() - 16, u' ', true) +
+                    QStringLiteral("Pag.N.: ") + QStringLiteral("%1").arg(t_.Hoja, 6, 10, QChar(u'0')));
+    pagina_.Imprime(Centrado(QStringLiteral("Periodo: ") + FechaTexto(o_.desde) + QStringLiteral(" - ") +
+                             FechaTexto(o_.hasta)));
     if (diario) {
-        motor_.Imprime(t_, p_.Direccion);
-        motor_.Imprime(t_, p_.Localidad + u' ' + p_.Provincia);
+        pagina_.Imprime(p_.Direccion);
+        pagina_.Imprime(p_.Localidad + u' ' + p_.Provincia);
     } else {
-        motor_.Imprime(t_, QStringLiteral("Fecha: ") +
-                               (o_.fechaListado.isEmpty() ? t_.FechaListado : o_.fechaListado));
+        pagina_.Imprime(QStringLiteral("Fecha: ") +
+                        (o_.fechaListado.isEmpty() ? t_.FechaListado : o_.fechaListado));
     }
-    motor_.Imprime(t_, Centrado(titulo_));
-    if (o_.set > 0) motor_.Imprime(t_, QStringLiteral("Set ") + QString::number(o_.set));
-    motor_.Imprime(t_, raya);
+    pagina_.Imprime(Centrado(titulo_));
+    if (o_.set > 0) pagina_.Imprime(QStringLiteral("Set ") + QString::number(o_.set));
+    pagina_.Imprime(raya);
     // Spreadsheet headings once, at the top: repeated per page they would fall among the data.
     // Pages before "Desde Hoja" are not written: the headings go on the first one that is.
+    FilaCeldas titulos;
     if (!columnasEnCeldas_ && t_.Hoja >= t_.DesdeHoja) {
-        for (int i = 0; i < celdasColumnas_.size(); ++i)
-            t_.Celda(i + 1, u'$' + celdasColumnas_[i]);
+        for (const QString& c : celdasColumnas_)
+            titulos << CeldaTexto(c);
         columnasEnCeldas_ = true;
     }
-    motor_.Imprime(t_, columnas_);
-    if (!columnas2_.isEmpty()) motor_.Imprime(t_, columnas2_);
-    motor_.Imprime(t_, raya);
+    pagina_.Imprime(columnas_, titulos);
+    if (!columnas2_.isEmpty()) pagina_.Imprime(columnas2_);
+    pagina_.Imprime(raya);
 }
 
 QString ListadoMovimientos::Centrado(const QString& texto) const {
@@ -205,8 +188,8 @@ QString ListadoMovimientos::Monto(const Importe& valor, int ancho, bool muestraC
     return EditaImporte(decimales_, valor, ancho, 0, muestraCero);
 }
 
-QString ListadoMovimientos::CeldaMonto(const Importe& valor) const {
-    return u'#' + RedondeoDecimales(valor, decimales_).Texto(decimales_);
+CeldaTipada ListadoMovimientos::CeldaMonto(const Importe& valor) const {
+    return CeldaImporte(RedondeoDecimales(valor, decimales_), decimales_);
 }
 
 bool ListadoMovimientos::Extranjera(const CuentaPlan* c) const {
@@ -246,7 +229,7 @@ ListadoMovimientos::Valores ListadoMovimientos::ValoresCuenta(const CuentaPlan& 
 }
 
 bool ListadoMovimientos::LineaGrupoAbre(int i, const QString& prefijo, const QString& titulo) {
-    Celdas({u'$' + prefijo, u'$' + titulo});
+    Celdas({CeldaTexto(prefijo), CeldaTexto(titulo)});
     if (o_.formatoPresentacion && o_.tipo == TipoListado::Balance)
         return Linea(QString(qMin(2 * (i - 1), 4), u' ') + titulo);
     return Linea(prefijo.leftJustified(3 * i + 10) + titulo.left(30));
@@ -260,7 +243,7 @@ bool ListadoMovimientos::LineaGrupoCierra(int i, const QString& prefijo, const Q
     // groups above them are subtotals.
     const bool subtotal = nivel_ == 1 || i < niveles_ - nivel_ + 1;
     if (o_.tipo == TipoListado::Balance) {
-        const QStringList celdas{u'$' + prefijo, u'$' + *titulo, CeldaMonto(v.A), CeldaMonto(v.B)};
+        const FilaCeldas celdas{CeldaTexto(prefijo), CeldaTexto(*titulo), CeldaMonto(v.A), CeldaMonto(v.B)};
         if (subtotal)
             CeldasTotal(celdas);
         else
@@ -280,12 +263,15 @@ bool ListadoMovimientos::LineaGrupoCierra(int i, const QString& prefijo, const Q
 bool ListadoMovimientos::LineaCuenta(const QString& numero, const QString& nombre, const Valores& v,
                                      bool total) {
     const QString rotulo = numero.leftJustified(12, u' ', true) + u' ' + nombre.leftJustified(30, u' ', true);
-    const QStringList celdas =
-        o_.tipo == TipoListado::Gestion
-            ? QStringList{u'$' + numero.trimmed(), u'$' + nombre.trimmed(), CeldaMonto(v.D), CeldaMonto(v.C),
-                          CeldaMonto(v.D - v.C)}
-            : QStringList{u'$' + numero.trimmed(), u'$' + nombre.trimmed(), CeldaMonto(v.P),
-                          CeldaMonto(v.D),         CeldaMonto(v.C),         CeldaMonto(v.B)};
+    const FilaCeldas celdas = o_.tipo == TipoListado::Gestion
+                                  ? FilaCeldas{CeldaTexto(numero.trimmed()), CeldaTexto(nombre.trimmed()),
+                                               CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.D - v.C)}
+                                  : FilaCeldas{CeldaTexto(numero.trimmed()),
+                                               CeldaTexto(nombre.trimmed()),
+                                               CeldaMonto(v.P),
+                                               CeldaMonto(v.D),
+                                               CeldaMonto(v.C),
+                                               CeldaMonto(v.B)};
     if (total)
         CeldasTotal(celdas);
     else
@@ -303,12 +289,19 @@ bool ListadoMovimientos::LineaTotales(const Valores& v) {
     if (o_.tipo == TipoListado::Gestion) {
         const QString total = QStringLiteral("TOTALES").leftJustified(45) + Monto(v.D, 21) + u' ' +
                               Monto(v.C, 21) + u' ' + Monto(v.D - v.C, 21);
-        CeldasTotal(
-            {QStringLiteral("$TOTALES"), {}, CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.D - v.C)});
+        CeldasTotal({CeldaTexto(QStringLiteral("TOTALES")),
+                     {},
+                     CeldaMonto(v.D),
+                     CeldaMonto(v.C),
+                     CeldaMonto(v.D - v.C)});
         return Linea(total);
     }
-    CeldasTotal(
-        {QStringLiteral("$TOTALES"), {}, CeldaMonto(v.P), CeldaMonto(v.D), CeldaMonto(v.C), CeldaMonto(v.B)});
+    CeldasTotal({CeldaTexto(QStringLiteral("TOTALES")),
+                 {},
+                 CeldaMonto(v.P),
+                 CeldaMonto(v.D),
+                 CeldaMonto(v.C),
+                 CeldaMonto(v.B)});
     const int anchoSaldo = o_.tipo == TipoListado::SumasSaldos && v.B >= Importe() ? 18 : 21;
     return Linea(QStringLiteral("TOTALES").leftJustified(43) + u' ' + Monto(v.P, 21) + u' ' + Monto(v.D, 21) +
                  u' ' + Monto(v.C, 21) + u' ' + Monto(v.B, anchoSaldo));

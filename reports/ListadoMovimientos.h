@@ -1,10 +1,11 @@
 #pragma once
 #include "data/Importe.h"
 #include "data/ParametrosGenerales.h"
+#include "printing/PaginaListado.h"
+#include "printing/RutinasImpresion.h"
 #include "reports/GruposNivel.h"
 #include "reports/LecturaMovimientos.h"
 #include "reports/OpcionesListado.h"
-#include "reports/RutinasImpresion.h"
 #include <QHash>
 #include <QStringList>
 #include <functional>
@@ -53,16 +54,15 @@ private:
     };
 
     // Output.
-    void Celdas(const QStringList& celdas) { celdas_ = celdas; }
+    void Celdas(const FilaCeldas& celdas) { celdas_ = celdas; }
     // A total's cells: sent only when totals are exported, and in bold, so that they are not
     // taken for accounts.
-    void CeldasTotal(const QStringList& celdas);
-    // A line, after a new page when the current one is full; false when the listing stops.
+    void CeldasTotal(const FilaCeldas& celdas);
+    // A line with the cells given before it; false when the listing stops.
     bool Linea(const QString& texto);
-    bool NuevaPagina();
     void Encabezado();
     QString Monto(const Importe& valor, int ancho, bool muestraCero = true) const;
-    QString CeldaMonto(const Importe& valor) const;
+    CeldaTipada CeldaMonto(const Importe& valor) const;
     QString Centrado(const QString& texto) const;
     int AnchoRaya() const { return o_.formatoPresentacion && o_.tipo == TipoListado::Balance ? 79 : 131; }
 
@@ -90,11 +90,10 @@ private:
     QString titulo_;
     QString columnas_, columnas2_;
     QStringList celdasColumnas_;
-    QStringList celdas_;
+    FilaCeldas celdas_;
     bool celdasTotal_ = false;
-    int reserva_ = 6;
-    bool interrumpido_ = false;
     bool columnasEnCeldas_ = false;
+    PaginaListado pagina_;
 
     PlanCuentas plan_;
     QSet<QString> comprobantes_;

@@ -32,7 +32,7 @@ bool ListadoMovimientos::Saldos() {
     Valores total;
     for (const CuentaListada& l : cuentas_) {
         if (!l.cuenta) {
-            Celdas({u'$' + l.numero.left(12), QStringLiteral("$CUENTA INEXISTENTE")});
+            Celdas({CeldaTexto(l.numero.left(12)), CeldaTexto(QStringLiteral("CUENTA INEXISTENTE"))});
             if (!Linea(l.numero.left(12) + QStringLiteral("  CUENTA INEXISTENTE"))) return false;
             continue;
         }

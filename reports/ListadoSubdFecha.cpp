@@ -45,7 +45,7 @@ bool ListadoSubdiarios::PorFecha() {
     Fecha fecha = 0;
     Importe debeFecha, haberFecha, debeSeccion, haberSeccion;
     const auto cierraFecha = [&] {
-        CeldasTotal({QStringLiteral("$TOTAL FECHA:"),
+        CeldasTotal({CeldaTexto(QStringLiteral("TOTAL FECHA:")),
                      {},
                      {},
                      {},
@@ -53,17 +53,17 @@ bool ListadoSubdiarios::PorFecha() {
                      {},
                      CeldaMonto(debeFecha),
                      CeldaMonto(haberFecha)});
-        const bool ok =
-            Linea(raya) &&
-            Linea(Campo(QStringLiteral("TOTAL FECHA :"), 54) + Monto(debeFecha) + u' ' + Monto(haberFecha)) &&
-            Linea(raya);
+        const bool ok = Linea(raya) &&
+                        Linea(Columna(QStringLiteral("TOTAL FECHA :"), 54) + Monto(debeFecha) + u' ' +
+                              Monto(haberFecha)) &&
+                        Linea(raya);
         debeFecha = haberFecha = Importe();
         return ok;
     };
     const auto cierraSeccion = [&] {
         if (!cierraFecha()) return false;
         if (debeSeccion.EsCero() && haberSeccion.EsCero()) return true;
-        CeldasTotal({QStringLiteral("$TOTAL CODIGO:"),
+        CeldasTotal({CeldaTexto(QStringLiteral("TOTAL CODIGO:")),
                      {},
                      {},
                      {},
@@ -71,7 +71,7 @@ bool ListadoSubdiarios::PorFecha() {
                      {},
                      CeldaMonto(debeSeccion),
                      CeldaMonto(haberSeccion)});
-        const bool ok = Linea(Campo(QStringLiteral("TOTAL CODIGO :"), 54) + Monto(debeSeccion) + u' ' +
+        const bool ok = Linea(Columna(QStringLiteral("TOTAL CODIGO :"), 54) + Monto(debeSeccion) + u' ' +
                               Monto(haberSeccion) + u' ' + QString(14, u' '));
         debeSeccion = haberSeccion = Importe();
         return ok;
@@ -100,27 +100,27 @@ bool ListadoSubdiarios::PorFecha() {
         const QString nombre = m.existe ? m.nombre : QStringLiteral("CUENTA INEXISTENTE");
         const QString montoDebe = debe ? Monto(v) : QString(14, u' ');
         const QString montoHaber = debe ? QString(14, u' ') : Monto(v);
-        QStringList celdas{CeldaDia(r.fecha),
-                           u'$' + r.codigo.trimmed(),
-                           u'$' + r.casa.trimmed(),
-                           u'$' + r.numero.trimmed(),
-                           u'$' + r.clave,
-                           u'$' + nombre.trimmed(),
-                           debe ? CeldaMonto(v) : QString(),
-                           debe ? QString() : CeldaMonto(v),
-                           u'$' + r.cuenta.trimmed(),
-                           u'$' + r.asiento.trimmed()};
-        QString texto = QStringLiteral("  ") + Campo(r.codigo, 2) + u' ' + Campo(r.casa, 4) + u' ' +
-                        Campo(r.numero, 8) + u' ' + Campo(r.clave, 12) + u' ' + Campo(nombre, 21) + u' ' +
-                        montoDebe + u' ' + montoHaber + u' ' + Campo(r.cuenta, 12) + u' ' +
-                        Campo(r.asiento, 6) + u' ';
+        FilaCeldas celdas{CeldaDia(r.fecha),
+                          CeldaTexto(r.codigo.trimmed()),
+                          CeldaTexto(r.casa.trimmed()),
+                          CeldaTexto(r.numero.trimmed()),
+                          CeldaTexto(r.clave),
+                          CeldaTexto(nombre.trimmed()),
+                          debe ? CeldaMonto(v) : CeldaTipada{},
+                          debe ? CeldaTipada{} : CeldaMonto(v),
+                          CeldaTexto(r.cuenta.trimmed()),
+                          CeldaTexto(r.asiento.trimmed())};
+        QString texto = QStringLiteral("  ") + Columna(r.codigo, 2) + u' ' + Columna(r.casa, 4) + u' ' +
+                        Columna(r.numero, 8) + u' ' + Columna(r.clave, 12) + u' ' + Columna(nombre, 21) +
+                        u' ' + montoDebe + u' ' + montoHaber + u' ' + Columna(r.cuenta, 12) + u' ' +
+                        Columna(r.asiento, 6) + u' ';
         if (subd) {
-            texto += Campo(r.concepto, 25);
+            texto += Columna(r.concepto, 25);
         } else {
-            celdas << u'$' + r.rng;
-            texto += r.rng.rightJustified(4, u' ', true) + u' ' + Campo(r.concepto, 26);
+            celdas << CeldaTexto(r.rng);
+            texto += r.rng.rightJustified(4, u' ', true) + u' ' + Columna(r.concepto, 26);
         }
-        celdas << u'$' + r.concepto.trimmed();
+        celdas << CeldaTexto(r.concepto.trimmed());
         Celdas(celdas);
         if (!Linea(texto)) return false;
     }

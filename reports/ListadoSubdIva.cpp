@@ -1,4 +1,4 @@
-#include "reports/EditaImporte.h"
+#include "printing/EditaImporte.h"
 #include "reports/ListadoSubdiarios.h"
 #include <array>
 
@@ -62,8 +62,8 @@ bool ListadoSubdiarios::Iva() {
         return QString(69, u' ') + impuesto(f[1 + kPercIB], 13) + u' ' + impuesto(f[1 + kPercIva], 13) +
                u' ' + impuesto(f[1 + kInternos], 13) + u' ' + impuesto(f[1 + kRetencion], 10);
     };
-    const auto celdasMontos = [&](QStringList& celdas, const Fila& f, bool conTotal) {
-        celdas << (conTotal ? CeldaMonto(f[0]) : QString());
+    const auto celdasMontos = [&](FilaCeldas& celdas, const Fila& f, bool conTotal) {
+        celdas << (conTotal ? CeldaMonto(f[0]) : CeldaTipada{});
         for (int i : {kNeto, kExento, kIva, kIvaNoIns})
             celdas << CeldaMonto(f[static_cast<std::size_t>(1 + i)]);
         if (!paraguay)
@@ -75,11 +75,11 @@ bool ListadoSubdiarios::Iva() {
     const QString raya(131, u'-');
     const auto total = [&](std::size_t fila, const QString& rotulo, const QString& celda) {
         Fila& f = acumulado[fila];
-        QStringList celdas{u'$' + celda, {}, {}, {}, {}, {}, {}, {}};
+        FilaCeldas celdas{CeldaTexto(celda), {}, {}, {}, {}, {}, {}, {}};
         celdasMontos(celdas, f, true);
         CeldasTotal(celdas);
         const QString segundaLinea = segunda(f);
-        bool ok = Linea(Campo(rotulo, 69) + impuesto(f[0], 13) + u' ' + impuesto(f[1 + kNeto], 13) + u' ' +
+        bool ok = Linea(Columna(rotulo, 69) + impuesto(f[0], 13) + u' ' + impuesto(f[1 + kNeto], 13) + u' ' +
                         impuesto(f[1 + kExento], 13) + u' ' + impuesto(f[1 + kIva], 10) + u' ' +
                         impuesto(f[1 + kIvaNoIns], 9));
         if (ok && !segundaLinea.trimmed().isEmpty()) ok = Linea(segundaLinea);
@@ -142,16 +142,21 @@ bool ListadoSubdiarios::Iva() {
         f[0] = conTotal ? monto : Importe();
         const FilaMaestro& m = maestro_.Busca(r.clave);
         const QString nombre = m.existe ? m.nombre : QStringLiteral("CUENTA INEXISTENTE");
-        QStringList celdas{CeldaDia(r.emision),       u'$' + nombre.trimmed(),   u'$' + m.cuit.trimmed(),
-                           u'$' + m.codimp.trimmed(), u'$' + r.codigo.trimmed(), u'$' + r.letra.trimmed(),
-                           u'$' + r.casa.trimmed(),   u'$' + r.numero.trimmed()};
+        FilaCeldas celdas{CeldaDia(r.emision),
+                          CeldaTexto(nombre.trimmed()),
+                          CeldaTexto(m.cuit.trimmed()),
+                          CeldaTexto(m.codimp.trimmed()),
+                          CeldaTexto(r.codigo.trimmed()),
+                          CeldaTexto(r.letra.trimmed()),
+                          CeldaTexto(r.casa.trimmed()),
+                          CeldaTexto(r.numero.trimmed())};
         celdasMontos(celdas, f, conTotal);
         Celdas(celdas);
         const QString textoTotal =
             conTotal ? EditaImporte(decimales_, monto, 13, 0, true) : QString(13, u' ');
-        if (!Linea(Dia(r.emision) + u' ' + Campo(nombre, 23) + u' ' + Campo(m.cuit, 15) + u' ' +
-                   Campo(m.codimp, 2) + u' ' + Campo(r.codigo, 2) + u' ' + Campo(r.letra, 1) + u' ' +
-                   Campo(r.casa, 4) + u'-' + Campo(r.numero, 8) + u' ' + textoTotal + u' ' +
+        if (!Linea(Dia(r.emision) + u' ' + Columna(nombre, 23) + u' ' + Columna(m.cuit, 15) + u' ' +
+                   Columna(m.codimp, 2) + u' ' + Columna(r.codigo, 2) + u' ' + Columna(r.letra, 1) + u' ' +
+                   Columna(r.casa, 4) + u'-' + Columna(r.numero, 8) + u' ' + textoTotal + u' ' +
                    impuesto(f[1 + kNeto], 13) + u' ' + impuesto(f[1 + kExento], 13) + u' ' +
                    impuesto(f[1 + kIva], 10) + u' ' + impuesto(f[1 + kIvaNoIns], 9)))
             return false;

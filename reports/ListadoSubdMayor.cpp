@@ -1,7 +1,7 @@
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "entries/Saldos.h"
-#include "reports/EditaImporte.h"
+#include "printing/EditaImporte.h"
 #include "reports/ListadoSubdiarios.h"
 
 namespace {
@@ -139,29 +139,31 @@ bool ListadoSubdiarios::PorCodigo() {
             if (!LineaSaldos(codigo, nombre, v, subd ? 25 : 27)) return false;
             continue;
         }
-        Celdas({u'$' + codigo, u'$' + nombre.trimmed()});
-        if (!Linea(Campo(codigo, 12) + u' ' + (subd ? Campo(nombre, 25) : nombre.trimmed()))) return false;
+        Celdas({CeldaTexto(codigo), CeldaTexto(nombre.trimmed())});
+        if (!Linea(Columna(codigo, 12) + u' ' + (subd ? Columna(nombre, 25) : nombre.trimmed())))
+            return false;
         for (const Movimiento& m : movimientos) {
             const RenglonSubdiario& r = m.r;
             const bool debe = r.dh == u"D";
-            Celdas({u'$' + codigo, u'$' + r.cuenta.trimmed(), CeldaDia(r.fecha), u'$' + r.codigo.trimmed(),
-                    u'$' + r.casa.trimmed(), u'$' + r.numero.trimmed(),
-                    debe ? CeldaMonto(m.monto) : QString(), debe ? QString() : CeldaMonto(m.monto),
-                    u'$' + r.asiento.trimmed(), u'$' + r.rng, u'$' + r.concepto.trimmed()});
-            if (!Linea(QString(16, u' ') + Campo(r.cuenta, 12) + u' ' + Dia(r.fecha) + u' ' +
-                       Campo(r.codigo, 2) + u' ' + Campo(r.casa, 4) + u' ' + Campo(r.numero, 8) + u' ' +
+            Celdas({CeldaTexto(codigo), CeldaTexto(r.cuenta.trimmed()), CeldaDia(r.fecha),
+                    CeldaTexto(r.codigo.trimmed()), CeldaTexto(r.casa.trimmed()),
+                    CeldaTexto(r.numero.trimmed()), debe ? CeldaMonto(m.monto) : CeldaTipada{},
+                    debe ? CeldaTipada{} : CeldaMonto(m.monto), CeldaTexto(r.asiento.trimmed()),
+                    CeldaTexto(r.rng), CeldaTexto(r.concepto.trimmed())});
+            if (!Linea(QString(16, u' ') + Columna(r.cuenta, 12) + u' ' + Dia(r.fecha) + u' ' +
+                       Columna(r.codigo, 2) + u' ' + Columna(r.casa, 4) + u' ' + Columna(r.numero, 8) + u' ' +
                        (debe ? Monto(m.monto) : QString(14, u' ')) + u' ' +
                        (debe ? QString(14, u' ') : Monto(m.monto)) +
-                       (subd ? QStringLiteral(" ") : QStringLiteral("  ")) + Campo(r.asiento, 6) + u' ' +
-                       r.rng.rightJustified(4, u' ', true) + u' ' + Campo(r.concepto, 35)))
+                       (subd ? QStringLiteral(" ") : QStringLiteral("  ")) + Columna(r.asiento, 6) + u' ' +
+                       r.rng.rightJustified(4, u' ', true) + u' ' + Columna(r.concepto, 35)))
                 return false;
         }
         if (!Linea({})) return false;
         const QString rotulo = QStringLiteral("TOTAL ") + codigo + u' ' + nombre.trimmed();
         if (subd) {
             const Importe neto = RedondeoDecimales(v.D - v.C, decimales_);
-            CeldasTotal({QStringLiteral("$TOTAL"),
-                         u'$' + codigo,
+            CeldasTotal({CeldaTexto(QStringLiteral("TOTAL")),
+                         CeldaTexto(codigo),
                          {},
                          {},
                          {},
@@ -169,10 +171,11 @@ bool ListadoSubdiarios::PorCodigo() {
                          CeldaMonto(v.D),
                          CeldaMonto(v.C),
                          CeldaMonto(neto)});
-            if (!Linea(Campo(rotulo, 53) + Monto(v.D) + u' ' + Monto(v.C) + u' ' + Monto(neto))) return false;
+            if (!Linea(Columna(rotulo, 53) + Monto(v.D) + u' ' + Monto(v.C) + u' ' + Monto(neto)))
+                return false;
         } else {
-            CeldasTotal({QStringLiteral("$TOTAL"),
-                         u'$' + codigo,
+            CeldasTotal({CeldaTexto(QStringLiteral("TOTAL")),
+                         CeldaTexto(codigo),
                          {},
                          {},
                          {},
@@ -180,7 +183,7 @@ bool ListadoSubdiarios::PorCodigo() {
                          CeldaMonto(v.D),
                          CeldaMonto(v.C),
                          CeldaMonto(v.B)});
-            if (!Linea(Campo(rotulo, 38) + Monto(v.P) + u' ' + Monto(v.D) + u' ' + Monto(v.C) + u' ' +
+            if (!Linea(Columna(rotulo, 38) + Monto(v.P) + u' ' + Monto(v.D) + u' ' + Monto(v.C) + u' ' +
                        Monto(v.B)))
                 return false;
         }
@@ -191,11 +194,11 @@ bool ListadoSubdiarios::PorCodigo() {
 
 bool ListadoSubdiarios::LineaSaldos(const QString& codigo, const QString& nombre, const Saldos& v,
                                     int anchoNombre) {
-    return LineaSaldos(Campo(codigo, 12) + u' ' + Campo(nombre, anchoNombre) + u' ',
-                       {u'$' + codigo.trimmed(), u'$' + nombre.trimmed()}, v);
+    return LineaSaldos(Columna(codigo, 12) + u' ' + Columna(nombre, anchoNombre) + u' ',
+                       {CeldaTexto(codigo.trimmed()), CeldaTexto(nombre.trimmed())}, v);
 }
 
-bool ListadoSubdiarios::LineaSaldos(QString texto, QStringList celdas, const Saldos& v, bool total) {
+bool ListadoSubdiarios::LineaSaldos(QString texto, FilaCeldas celdas, const Saldos& v, bool total) {
     const auto pone = [&] { total ? CeldasTotal(celdas) : Celdas(celdas); };
     if (d_.Subdiarios()) {
         const Importe neto = RedondeoDecimales(v.D - v.C, decimales_);
@@ -206,7 +209,7 @@ bool ListadoSubdiarios::LineaSaldos(QString texto, QStringList celdas, const Sal
     celdas << CeldaMonto(v.P) << CeldaMonto(v.D) << CeldaMonto(v.C) << CeldaMonto(v.B);
     texto += Monto(v.P) + u' ' + Monto(v.D) + u' ' + Monto(v.C) + u' ' + Monto(v.B);
     if (o_.extranjera && o_.tipo == TipoSubdiario::SumasSaldos) {
-        celdas << u'#' + v.H.Texto(p_.DecimalesImporte) << u'#' + v.Dif.Texto(p_.DecimalesImporte);
+        celdas << CeldaImporte(v.H, p_.DecimalesImporte) << CeldaImporte(v.Dif, p_.DecimalesImporte);
         texto += u' ' + EditaImporte(p_.DecimalesImporte, v.H, 14, 0, true) + u' ' +
                  EditaImporte(p_.DecimalesImporte, v.Dif, 14, 0, true);
     }
@@ -221,12 +224,12 @@ bool ListadoSubdiarios::TotalSeccionSaldos(const Saldos& s) {
         if (s.D.EsCero() && s.C.EsCero() && neto.EsCero()) return true;
         const bool mayor = o_.tipo == TipoSubdiario::Mayor;
         // The ledger's amounts begin at column 54, the trial balance's at 42.
-        QStringList celdas{QStringLiteral("$TOTAL CODIGO:")};
+        FilaCeldas celdas{CeldaTexto(QStringLiteral("TOTAL CODIGO:"))};
         for (int i = 1; i < (mayor ? 6 : 2); ++i)
-            celdas << QString();
+            celdas << CeldaTipada{};
         CeldasTotal(celdas << CeldaMonto(s.D) << CeldaMonto(s.C) << CeldaMonto(neto));
         if (!mayor && !Linea({})) return false;
-        return Linea(Campo(QStringLiteral("TOTAL CODIGO :"), mayor ? 53 : 41) + Monto(s.D) + u' ' +
+        return Linea(Columna(QStringLiteral("TOTAL CODIGO :"), mayor ? 53 : 41) + Monto(s.D) + u' ' +
                      Monto(s.C) + u' ' + Monto(neto, 14, false));
     }
     if (s.EsCero() && s.Dif.EsCero()) return true;
@@ -234,7 +237,7 @@ bool ListadoSubdiarios::TotalSeccionSaldos(const Saldos& s) {
     // The section's balances stand under the codes' own.
     const Saldos& v = s;
     if (o_.tipo == TipoSubdiario::Mayor)
-        CeldasTotal({QStringLiteral("$TOTAL CODIGO:"),
+        CeldasTotal({CeldaTexto(QStringLiteral("TOTAL CODIGO:")),
                      {},
                      {},
                      {},
@@ -243,14 +246,15 @@ bool ListadoSubdiarios::TotalSeccionSaldos(const Saldos& s) {
                      CeldaMonto(v.D),
                      CeldaMonto(v.C),
                      CeldaMonto(v.B)});
-    return o_.tipo == TipoSubdiario::Mayor ? Linea(Campo(QStringLiteral("TOTAL CODIGO :"), 38) + Monto(v.P) +
-                                                   u' ' + Monto(v.D) + u' ' + Monto(v.C) + u' ' + Monto(v.B))
-                                           : LineaSaldos(Campo(QStringLiteral("TOTAL CODIGO :"), 41),
-                                                         {QStringLiteral("$TOTAL CODIGO:"), {}}, v, true);
+    return o_.tipo == TipoSubdiario::Mayor
+               ? Linea(Columna(QStringLiteral("TOTAL CODIGO :"), 38) + Monto(v.P) + u' ' + Monto(v.D) + u' ' +
+                       Monto(v.C) + u' ' + Monto(v.B))
+               : LineaSaldos(Columna(QStringLiteral("TOTAL CODIGO :"), 41),
+                             {CeldaTexto(QStringLiteral("TOTAL CODIGO:")), {}}, v, true);
 }
 
 bool ListadoSubdiarios::LineaGrupoAbre(int i, const QString& prefijo, const QString& titulo) {
-    Celdas({u'$' + prefijo, u'$' + titulo});
+    Celdas({CeldaTexto(prefijo), CeldaTexto(titulo)});
     return Linea(prefijo.leftJustified(3 * i + 10) + titulo.left(30));
 }
 
@@ -258,6 +262,7 @@ bool ListadoSubdiarios::LineaGrupoCierra(int i, const QString& prefijo, const QS
     const Saldos v = acumulado_[static_cast<std::size_t>(i)];
     acumulado_[static_cast<std::size_t>(i)] = Saldos{};
     if (!titulo) return true;
-    return LineaSaldos(Campo(prefijo, 13) + Campo(*titulo, 27) + u' ', {u'$' + prefijo, u'$' + *titulo}, v) &&
+    return LineaSaldos(Columna(prefijo, 13) + Columna(*titulo, 27) + u' ',
+                       {CeldaTexto(prefijo), CeldaTexto(*titulo)}, v) &&
            Linea({});
 }

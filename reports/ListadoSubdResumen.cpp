@@ -77,10 +77,16 @@ bool ListadoSubdiarios::Resumen() {
     const auto cierraClave = [&] {
         if (!conClave) return true;
         conClave = false;
-        CeldasTotal(
-            {QStringLiteral("$TOTAL"), {}, {}, {}, {}, {}, CeldaMonto(debeClave), CeldaMonto(haberClave)});
+        CeldasTotal({CeldaTexto(QStringLiteral("TOTAL")),
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     CeldaMonto(debeClave),
+                     CeldaMonto(haberClave)});
         const bool ok =
-            Linea(Campo(QStringLiteral("TOTAL"), 73) + Monto(RedondeoDecimales(debeClave, decimales_)) +
+            Linea(Columna(QStringLiteral("TOTAL"), 73) + Monto(RedondeoDecimales(debeClave, decimales_)) +
                   u' ' + Monto(RedondeoDecimales(haberClave, decimales_))) &&
             Linea({});
         debeClave = haberClave = Importe();
@@ -92,7 +98,7 @@ bool ListadoSubdiarios::Resumen() {
             if (!cierraClave()) return false;
             // The summary begins on a page of its own.
             columnas_ = resumen;
-            if (!NuevaPagina()) return false;
+            if (!pagina_.NuevaPagina()) return false;
         }
         return CierraResumen(filas);
     };
@@ -139,20 +145,21 @@ bool ListadoSubdiarios::Resumen() {
             const QString descripcion =
                 porCodigo ? descripciones.value(k)
                           : (plan_.Busca(k) ? NombreCuenta(k) : QStringLiteral("CUENTA INEXISTENTE"));
-            Celdas({QStringLiteral("$CODIGO:"), u'$' + k, u'$' + descripcion.trimmed()});
+            Celdas({CeldaTexto(QStringLiteral("CODIGO:")), CeldaTexto(k), CeldaTexto(descripcion.trimmed())});
             if (!Linea(QStringLiteral("CODIGO: ") + k + u' ' + descripcion.trimmed())) return false;
         }
         (debe ? debeClave : haberClave) += a;
-        const QString primera = plov ? Campo(k, 5) + u' ' + r.asiento : (porCodigo ? r.cuenta : r.codigo);
+        const QString primera = plov ? Columna(k, 5) + u' ' + r.asiento : (porCodigo ? r.cuenta : r.codigo);
         const FilaMaestro& m = maestro_.Busca(r.clave);
         const QString nombre = m.existe ? m.nombre : QStringLiteral("CUENTA INEXISTENTE");
-        Celdas({u'$' + primera.trimmed(), u'$' + r.casa.trimmed(), u'$' + r.numero.trimmed(),
-                CeldaDia(r.fecha), u'$' + r.clave, u'$' + nombre.trimmed(), debe ? CeldaMonto(a) : QString(),
-                debe ? QString() : CeldaMonto(a), u'$' + r.concepto.trimmed()});
-        if (!Linea(Campo(primera, 13) + Campo(r.casa, 4) + u' ' + Campo(r.numero, 8) + u' ' + Dia(r.fecha) +
-                   u' ' + Campo(r.clave, 12) + u' ' + Campo(nombre, 25) + u' ' +
+        Celdas({CeldaTexto(primera.trimmed()), CeldaTexto(r.casa.trimmed()), CeldaTexto(r.numero.trimmed()),
+                CeldaDia(r.fecha), CeldaTexto(r.clave), CeldaTexto(nombre.trimmed()),
+                debe ? CeldaMonto(a) : CeldaTipada{}, debe ? CeldaTipada{} : CeldaMonto(a),
+                CeldaTexto(r.concepto.trimmed())});
+        if (!Linea(Columna(primera, 13) + Columna(r.casa, 4) + u' ' + Columna(r.numero, 8) + u' ' +
+                   Dia(r.fecha) + u' ' + Columna(r.clave, 12) + u' ' + Columna(nombre, 25) + u' ' +
                    (debe ? Monto(a) : QString(14, u' ')) + u' ' + (debe ? QString(14, u' ') : Monto(a)) +
-                   u' ' + Campo(r.concepto, 28)))
+                   u' ' + Columna(r.concepto, 28)))
             return false;
     }
     return cierraSeccion();
@@ -169,11 +176,11 @@ bool ListadoSubdiarios::CierraResumen(std::vector<FilaResumen>& filas) {
         const Importe d = RedondeoDecimales(f.D, decimales_);
         const Importe h = RedondeoDecimales(f.C, decimales_);
         const Importe n = RedondeoDecimales(f.N, decimales_);
-        QStringList celdas{u'$' + f.clave, CeldaMonto(d), CeldaMonto(h), CeldaMonto(n)};
-        QString texto = Campo(f.clave, 13) + Monto(d, 16) + Monto(h, 16) + Monto(n, 16);
+        FilaCeldas celdas{CeldaTexto(f.clave), CeldaMonto(d), CeldaMonto(h), CeldaMonto(n)};
+        QString texto = Columna(f.clave, 13) + Monto(d, 16) + Monto(h, 16) + Monto(n, 16);
         if (porCuenta) {
             const QString nombre = NombreCuenta(f.clave).trimmed();
-            celdas << u'$' + nombre;
+            celdas << CeldaTexto(nombre);
             texto += u' ' + nombre;
         }
         Celdas(celdas);
@@ -184,7 +191,8 @@ bool ListadoSubdiarios::CierraResumen(std::vector<FilaResumen>& filas) {
         f.D = f.C = f.N = Importe();
     }
     if (debe.EsCero() && haber.EsCero()) return true;
-    CeldasTotal({QStringLiteral("$TOTALES"), CeldaMonto(debe), CeldaMonto(haber), CeldaMonto(neto)});
+    CeldasTotal(
+        {CeldaTexto(QStringLiteral("TOTALES")), CeldaMonto(debe), CeldaMonto(haber), CeldaMonto(neto)});
     return Linea({}) &&
            Linea(QStringLiteral("TOTALES      ") + Monto(debe, 16) + Monto(haber, 16) + Monto(neto, 16));
 }

@@ -2,7 +2,7 @@
 #include "data/Conexion.h"
 #include "data/Parametros.h"
 #include "data/RegistrosCodigos.h"
-#include "reports/EditaImporte.h"
+#include "printing/EditaImporte.h"
 
 namespace {
 constexpr int kAncho = 131;
@@ -31,7 +31,9 @@ ListadoSubdiarios::ListadoSubdiarios(const OpcionesSubdiarios& opciones,
       codigos_(opciones.codigoDesde, HastaZ(opciones.codigoHasta, 12),
                opciones.tipo == TipoSubdiario::Mayor ? opciones.codigosElegidos : QStringList(),
                !d_.Subdiarios()),
-      maestro_(cn, d_) {}
+      maestro_(cn, d_), pagina_(motor, t, 6, [this] { Encabezado(); }) {
+    pagina_.interrumpe = [this] { return interrumpe && interrumpe(); };
+}
 
 bool ListadoSubdiarios::Ejecuta() {
     decimales_ = o_.extranjera ? 2 : p_.DecimalesImporte;
@@ -57,9 +59,9 @@ bool ListadoSubdiarios::Ejecuta() {
         terminado = d_.Subdiarios() && Iva();
         break;
     }
-    if (interrumpido_) t_.Cancelado = true;
+    if (Interrumpido()) t_.Cancelado = true;
     motor_.CierraListado(t_);
-    return terminado && !interrumpido_ && !t_.Cancelado;
+    return terminado && !Interrumpido() && !t_.Cancelado;
 }
 
 Importe ListadoSubdiarios::ImporteRenglon(const RenglonSubdiario& r) const {
@@ -83,55 +85,40 @@ QString ListadoSubdiarios::TituloSeccion(const QString& prefijo) {
 bool ListadoSubdiarios::EmpiezaSeccion(const QString& prefijo) {
     tituloSeccion_ = o_.tipo >= TipoSubdiario::IvaVentas ? QString() : TituloSeccion(prefijo);
     // Every section begins on a page of its own.
-    return !t_.HuboHoja || NuevaPagina();
+    return !t_.HuboHoja || pagina_.NuevaPagina();
 }
 
-void ListadoSubdiarios::CeldasTotal(const QStringList& celdas) {
+void ListadoSubdiarios::CeldasTotal(const FilaCeldas& celdas) {
     if (t_.ExportarTotales == 1) celdas_ = celdas;
 }
 
-bool ListadoSubdiarios::NuevaPagina() {
-    if (!motor_.SaltaHoja(t_)) return false;
-    Encabezado();
-    return !t_.Fin();
-}
-
 bool ListadoSubdiarios::Linea(const QString& texto) {
-    if (interrumpe && interrumpe()) {
-        interrumpido_ = true;
-        return false;
-    }
-    if (t_.Fin()) return false;
-    if (RutinasImpresion::HojaLlena(t_, 6) && !NuevaPagina()) return false;
-    for (int i = 0; i < celdas_.size(); ++i)
-        if (!celdas_[i].isEmpty()) t_.Celda(i + 1, celdas_[i]);
-    celdas_.clear();
-    motor_.Imprime(t_, texto);
-    return !t_.Fin();
+    return pagina_.Linea(texto, std::exchange(celdas_, {}));
 }
 
 void ListadoSubdiarios::Encabezado() {
     const QString raya(kAncho, u'-');
-    motor_.Imprime(t_, Campo(p_.NombreEmpresa, 115) + QStringLiteral("Pag.N.: ") +
-                           QStringLiteral("%1").arg(t_.Hoja, 6, 10, QChar(u' ')));
+    pagina_.Imprime(Columna(p_.NombreEmpresa, 115) + QStringLiteral("Pag.N.: ") +
+                    QStringLiteral("%1").arg(t_.Hoja, 6, 10, QChar(u' ')));
     const QString fecha = o_.fechaListado.isEmpty() ? t_.FechaListado : o_.fechaListado;
-    motor_.Imprime(t_, Campo(QStringLiteral("Fecha : ") + fecha, 53) + QStringLiteral("Periodo: ") +
-                           FechaTexto(o_.desde) + QStringLiteral(" - ") + FechaTexto(o_.hasta));
-    motor_.Imprime(t_, o_.extranjera ? QStringLiteral("En ") + p_.MonedaExtranjera : QString());
-    motor_.Imprime(t_, Centrado(tituloSeccion_));
-    motor_.Imprime(t_, Centrado(SinAcentos(Titulo())));
-    motor_.Imprime(t_, raya);
+    pagina_.Imprime(Columna(QStringLiteral("Fecha : ") + fecha, 53) + QStringLiteral("Periodo: ") +
+                    FechaTexto(o_.desde) + QStringLiteral(" - ") + FechaTexto(o_.hasta));
+    pagina_.Imprime(o_.extranjera ? QStringLiteral("En ") + p_.MonedaExtranjera : QString());
+    pagina_.Imprime(Centrado(tituloSeccion_));
+    pagina_.Imprime(Centrado(SinAcentos(Titulo())));
+    pagina_.Imprime(raya);
     // Spreadsheet headings once, at the top: repeated per page they would fall among the data.
     // Pages before "Desde Hoja" are not written: the headings go on the first one that is.
+    FilaCeldas titulos;
     if (!columnasEnCeldas_ && t_.Hoja >= t_.DesdeHoja) {
-        for (int i = 0; i < celdasColumnas_.size(); ++i)
-            t_.Celda(i + 1, u'$' + celdasColumnas_[i]);
+        for (const QString& c : celdasColumnas_)
+            titulos << CeldaTexto(c);
         columnasEnCeldas_ = true;
     }
-    motor_.Imprime(t_, columnas_);
-    if (!columnas2_.isEmpty()) motor_.Imprime(t_, columnas2_);
-    motor_.Imprime(t_, raya);
-    motor_.Imprime(t_, {});
+    pagina_.Imprime(columnas_, titulos);
+    if (!columnas2_.isEmpty()) pagina_.Imprime(columnas2_);
+    pagina_.Imprime(raya);
+    pagina_.Imprime({});
 }
 
 QString ListadoSubdiarios::Centrado(const QString& texto) const {
@@ -144,14 +131,14 @@ QString ListadoSubdiarios::Monto(const Importe& valor, int ancho, bool muestraCe
     return EditaImporte(decimales_, valor, ancho, 0, muestraCero);
 }
 
-QString ListadoSubdiarios::CeldaMonto(const Importe& valor) const {
-    return u'#' + RedondeoDecimales(valor, decimales_).Texto(decimales_);
+CeldaTipada ListadoSubdiarios::CeldaMonto(const Importe& valor) const {
+    return CeldaImporte(RedondeoDecimales(valor, decimales_), decimales_);
 }
 
 QString ListadoSubdiarios::Dia(Fecha f) {
     return f > 0 ? FechaADate(f).toString(QStringLiteral("ddMMyy")) : QString(6, u' ');
 }
 
-QString ListadoSubdiarios::CeldaDia(Fecha f) {
-    return f > 0 ? u'|' + FechaDiaMesAnio(f) : QString();
+CeldaTipada ListadoSubdiarios::CeldaDia(Fecha f) {
+    return f > 0 ? CeldaFecha(f) : CeldaTipada{};
 }

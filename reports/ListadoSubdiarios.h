@@ -1,11 +1,12 @@
 #pragma once
 #include "data/Importe.h"
 #include "data/ParametrosGenerales.h"
+#include "printing/PaginaListado.h"
+#include "printing/RutinasImpresion.h"
 #include "reports/GruposNivel.h"
 #include "reports/LecturaMovimientos.h"
 #include "reports/LecturaSubdiarios.h"
 #include "reports/OpcionesSubdiarios.h"
-#include "reports/RutinasImpresion.h"
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     bool Ejecuta();
     // The listing's title: the chosen item's caption without "&".
     QString Titulo() const { return NombreListadoSubdiario(o_.tipo, d_); }
-    bool Interrumpido() const { return interrumpido_; }
+    bool Interrumpido() const { return interrumpido_ || pagina_.Interrumpido(); }
 
     // Values of a code in kinds 2 and 3: previous balance, debits, credits, current balance,
     // historical local balance and exchange difference (foreign currency).
@@ -46,18 +47,16 @@ private:
     QString Seccion(const QString& codigo) const { return codigo.left(largoSeccion_); }
     QString TituloSeccion(const QString& prefijo);
     bool EmpiezaSeccion(const QString& prefijo);
-    void Celdas(const QStringList& celdas) { celdas_ = celdas; }
+    void Celdas(const FilaCeldas& celdas) { celdas_ = celdas; }
     // The cells of a total line, only when the job exports totals.
-    void CeldasTotal(const QStringList& celdas);
+    void CeldasTotal(const FilaCeldas& celdas);
     bool Linea(const QString& texto);
-    bool NuevaPagina();
     void Encabezado();
     QString Centrado(const QString& texto) const;
     QString Monto(const Importe& valor, int ancho = 14, bool muestraCero = true) const;
-    QString CeldaMonto(const Importe& valor) const;
-    static QString Dia(Fecha f);      // DDMMYY
-    static QString CeldaDia(Fecha f); // a date cell, "|dd/mm/yyyy"
-    static QString Campo(const QString& texto, int ancho) { return texto.leftJustified(ancho, u' ', true); }
+    CeldaTipada CeldaMonto(const Importe& valor) const;
+    static QString Dia(Fecha f);          // DDMMYY
+    static CeldaTipada CeldaDia(Fecha f); // a date cell; none for no date
     // The line's amount in the listing's currency, unsigned.
     Importe ImporteRenglon(const RenglonSubdiario& r) const;
     bool Admite(const RenglonSubdiario& r) const;
@@ -66,7 +65,7 @@ private:
     Saldos SaldoAnterior(const QString& codigo);
     bool LineaSaldos(const QString& codigo, const QString& nombre, const Saldos& v, int anchoNombre);
     // A trial-balance line after its label (with the blank that ends it) and first cells.
-    bool LineaSaldos(QString texto, QStringList celdas, const Saldos& v, bool total = false);
+    bool LineaSaldos(QString texto, FilaCeldas celdas, const Saldos& v, bool total = false);
     bool TotalSeccionSaldos(const Saldos& s);
     bool LineaGrupoAbre(int i, const QString& prefijo, const QString& titulo);
     bool LineaGrupoCierra(int i, const QString& prefijo, const QString* titulo);
@@ -83,10 +82,11 @@ private:
     QString tituloSeccion_;
     QString columnas_, columnas2_;
     QStringList celdasColumnas_;
-    QStringList celdas_;
+    FilaCeldas celdas_;
     bool columnasEnCeldas_ = false;
     bool interrumpido_ = false;
     MaestroCodigos maestro_;
+    PaginaListado pagina_;
     PlanCuentas plan_;
     // Kind 3 of cost centres and business areas.
     GruposNivel grupos_{{}, 1, {}};

@@ -1,8 +1,8 @@
 #include "security/ArchivoUsuarios.h"
 #include "data/ArchivoCompleto.h"
 #include "data/ContextoSesion.h"
+#include "data/Texto1252.h"
 #include "security/NombreCifrado.h"
-#include "security/Texto1252.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

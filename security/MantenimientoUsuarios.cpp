@@ -5,11 +5,11 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/Texto1252.h"
 #include "data/UnidadDeTrabajo.h"
 #include "security/Bloqueos.h"
 #include "security/Claves.h"
 #include "security/GruposOperaciones.h"
-#include "security/Texto1252.h"
 #include "security/Usuarios.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "security/NombreCifrado.h"
-#include "security/Texto1252.h"
+#include "data/Texto1252.h"
 
 namespace {
 constexpr int kLargo = 8;

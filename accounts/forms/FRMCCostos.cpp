@@ -6,10 +6,10 @@
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/ElegirCodigos.h"
 #include "ui/forms/FRMConsulta.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "accounts/forms/FRMCompCostos.h"
 #include "data/ContextoSesion.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/ElegirCodigos.h"
 #include "ui/forms/GrupoOpciones.h"
 #include <QCheckBox>
 #include <QFormLayout>

@@ -9,9 +9,9 @@
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/ElegirCodigos.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QComboBox>
 #include <QGridLayout>

@@ -13,7 +13,7 @@
 #include "app/forms/FormulariosTablas.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
-#include "reports/forms/FRMImpresoras.h"
+#include "printing/forms/FRMImpresoras.h"
 #include "reports/forms/FRMListMov.h"
 #include "reports/forms/FRMListSubd.h"
 #include "security/forms/FRMPassword.h"

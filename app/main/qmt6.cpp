@@ -2,6 +2,7 @@
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
+#include "entries/forms/ConsultasCodigos.h"
 #include "security/forms/FRMContrasenia.h"
 #include "ui/forms/InteraccionGui.h"
 #include "ui/forms/RutinasGenerales.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     Sesion().interaccion = &port;
     // The form layer asks the ADMIN password through the users' own dialog.
     Enlaces().pideContrasenia = [](const QString& usuario) { return PideContrasenia(usuario); };
+    InstalaConsultasCodigos();
 
     Inicio inicio = ArrancaSistema();
     if (!inicio.ventana) return inicio.estado;

@@ -2,8 +2,8 @@
 #include "assets/NumeroBien.h"
 #include "assets/forms/FRMConsultaBienes.h"
 #include "data/ContextoSesion.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoLinea.h"
+#include "ui/forms/ElegirCodigos.h"
 #include <QLineEdit>
 
 QString ElegirBien(QWidget* control) {

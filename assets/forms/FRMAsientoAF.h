@@ -1,5 +1,5 @@
 #pragma once
-#include "reports/TrabajoImpresion.h"
+#include "printing/TrabajoImpresion.h"
 #include "ui/forms/Formulario.h"
 #include "ui/forms/ProcesoEnCurso.h"
 

@@ -3,10 +3,10 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/ElegirCodigos.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>

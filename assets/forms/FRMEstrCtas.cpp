@@ -1,9 +1,9 @@
 #include "assets/forms/FRMEstrCtas.h"
 #include "assets/EstructurasAF.h"
 #include "data/ContextoSesion.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/ElegirCodigos.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -12,9 +12,9 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "entries/tests/PruebaAsientos.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/tests/ListadoMuestra.h"
 #include "processes/RegistroIntercambio.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/tests/ListadoMuestra.h"
 #include <QFile>
 #include <QTemporaryDir>
 

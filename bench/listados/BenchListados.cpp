@@ -4,8 +4,9 @@
 // on time.
 #include "data/Importe.h"
 #include "data/Interaccion.h"
-#include "reports/EditaImporte.h"
-#include "reports/RutinasImpresion.h"
+#include "printing/EditaImporte.h"
+#include "printing/PaginaListado.h"
+#include "printing/RutinasImpresion.h"
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
@@ -38,15 +39,14 @@ void Motor(const QString& tipo, const QString& archivo) {
     t.TipoSalida = tipo;
     t.Archivo = archivo;
     motor.AbreListado(t);
+    PaginaListado pagina(motor, t, 6, {});
     const QDate inicio(2026, 1, 1);
     for (int i = 0; i < kLineas; ++i) {
-        if (RutinasImpresion::HojaLlena(t, 6)) motor.SaltaHoja(t);
         const Importe importe = Importe::DeDiezmilesimos(static_cast<std::int64_t>(i) * 98765 - 4000000000LL);
-        const QString fecha = inicio.addDays(i % 365).toString(QStringLiteral("dd/MM/yyyy"));
-        t.Celda(1, u'|' + fecha);
-        t.Celda(2, u'$' + Texto(i));
-        t.Celda(3, u'#' + importe.Texto(2));
-        motor.Imprime(t, fecha + u' ' + Texto(i) + EditaImporte(2, importe, 16, 0, true));
+        const QDate dia = inicio.addDays(i % 365);
+        pagina.Linea(dia.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + Texto(i) +
+                         EditaImporte(2, importe, 16, 0, true),
+                     {CeldaFecha(dia), CeldaTexto(Texto(i)), CeldaImporte(importe, 2)});
     }
     motor.CierraListado(t);
 }

@@ -18,8 +18,8 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "printing/RutinasImpresion.h"
 #include "reports/ListadoMovimientos.h"
-#include "reports/RutinasImpresion.h"
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>

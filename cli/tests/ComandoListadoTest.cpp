@@ -7,7 +7,7 @@
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
 #include "data/tests/support/EntornoPrueba.h"
-#include "reports/tests/LeePlanilla.h"
+#include "printing/tests/LeePlanilla.h"
 #include "security/Usuarios.h"
 #include <QDate>
 #include <QFile>

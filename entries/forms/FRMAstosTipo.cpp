@@ -2,7 +2,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
-#include "entries/forms/ElegirCodigos.h"
+#include "entries/forms/ConsultasCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "data/Fecha.h"
 #include "data/Interaccion.h"
 #include "entries/ListadoAsiento.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/forms/AnfitrionGui.h"
-#include "reports/forms/FRMSalida.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/forms/AnfitrionGui.h"
+#include "printing/forms/FRMSalida.h"
 #include <QPrinterInfo>
 #include <QWidget>
 

@@ -10,7 +10,7 @@
 #include "entries/Numeracion.h"
 #include "entries/OperacionesAsiento.h"
 #include "entries/forms/ColumnasAsientos.h"
-#include "entries/forms/ElegirCodigos.h"
+#include "entries/forms/ConsultasCodigos.h"
 #include "entries/forms/FRMAsientos.h"
 #include "entries/forms/ImpresionAsientos.h"
 #include "entries/forms/MenuComandos.h"

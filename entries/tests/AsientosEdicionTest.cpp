@@ -9,9 +9,9 @@
 #include "entries/ListadoAsiento.h"
 #include "entries/UnidadAsiento.h"
 #include "entries/tests/PruebaAsientos.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/TrabajoImpresion.h"
-#include "reports/tests/ListadoMuestra.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/TrabajoImpresion.h"
+#include "printing/tests/ListadoMuestra.h"
 #include <QFile>
 #include <QTemporaryDir>
 

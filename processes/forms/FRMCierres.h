@@ -1,7 +1,7 @@
 #pragma once
+#include "printing/TrabajoImpresion.h"
 #include "processes/LadoCierres.h"
 #include "processes/ReglasCierres.h"
-#include "reports/TrabajoImpresion.h"
 #include "ui/forms/Formulario.h"
 #include "ui/forms/ProcesoEnCurso.h"
 

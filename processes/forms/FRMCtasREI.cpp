@@ -1,8 +1,8 @@
 #include "processes/forms/FRMCtasREI.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "processes/ReglasAjuste.h"
+#include "ui/forms/ElegirCodigos.h"
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "processes/forms/FRMCtasTras.h"
 #include "accounts/RutinasCuentas.h"
 #include "data/ContextoSesion.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "processes/Traslacion.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/ElegirCodigos.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "accounts/RegistroCuenta.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/tests/ListadoMuestra.h"
 #include "processes/CierreAjuste.h"
 #include "processes/ListadoAjuste.h"
 #include "processes/tests/PruebaAjuste.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/tests/ListadoMuestra.h"
 #include <QFile>
 #include <QTemporaryDir>
 

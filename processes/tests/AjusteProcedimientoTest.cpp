@@ -1,9 +1,9 @@
+#include "printing/RutinasImpresion.h"
+#include "printing/tests/LeePlanilla.h"
+#include "printing/tests/ListadoMuestra.h"
 #include "processes/ListadoAjuste.h"
 #include "processes/ProcedimientoAjuste.h"
 #include "processes/tests/PruebaAjuste.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/tests/LeePlanilla.h"
-#include "reports/tests/ListadoMuestra.h"
 #include <QFile>
 #include <QTemporaryDir>
 

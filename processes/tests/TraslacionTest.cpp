@@ -5,9 +5,9 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "printing/tests/ListadoMuestra.h"
 #include "processes/ReglasCierres.h"
 #include "processes/tests/PruebaCierres.h"
-#include "reports/tests/ListadoMuestra.h"
 #include <QTemporaryDir>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "reports/forms/CorridaListado.h"
 #include "data/Interaccion.h"
-#include "reports/forms/FRMSalida.h"
+#include "printing/forms/FRMSalida.h"
 #include <QPrinterInfo>
 
 bool EligeSalida(TrabajoImpresion& plantilla, QWidget* padre) {

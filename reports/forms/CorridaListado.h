@@ -1,8 +1,8 @@
 #pragma once
 #include "data/ContextoSesion.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/TrabajoImpresion.h"
-#include "reports/forms/AnfitrionGui.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/TrabajoImpresion.h"
+#include "printing/forms/AnfitrionGui.h"
 #include "ui/forms/ProcesoEnCurso.h"
 #include <QCoreApplication>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
-#include "entries/forms/ElegirCodigos.h"
+#include "entries/forms/ConsultasCodigos.h"
 #include "reports/LecturaMovimientos.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ReglasListado.h"

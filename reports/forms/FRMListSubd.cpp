@@ -5,12 +5,12 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/RegistrosCodigos.h"
-#include "entries/forms/ElegirCodigos.h"
 #include "reports/ListadoSubdiarios.h"
 #include "reports/forms/CorridaListado.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/ElegirCodigos.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
+#include "printing/TrabajoImpresion.h"
 #include "reports/OpcionesSubdiarios.h"
-#include "reports/TrabajoImpresion.h"
 #include "ui/forms/Formulario.h"
 #include "ui/forms/ProcesoEnCurso.h"
 

@@ -2,9 +2,9 @@
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/TrabajoImpresion.h"
 #include "reports/OpcionesListado.h"
-#include "reports/RutinasImpresion.h"
-#include "reports/TrabajoImpresion.h"
 #include <QByteArray>
 #include <QDate>
 #include <QFile>

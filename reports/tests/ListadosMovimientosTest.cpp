@@ -3,10 +3,10 @@
 #include "data/Ejecucion.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
+#include "printing/tests/LeePlanilla.h"
+#include "printing/tests/ListadoMuestra.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/tests/EmpresaListados.h"
-#include "reports/tests/LeePlanilla.h"
-#include "reports/tests/ListadoMuestra.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>

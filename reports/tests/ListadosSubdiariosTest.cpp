@@ -3,10 +3,10 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
+#include "printing/tests/LeePlanilla.h"
+#include "printing/tests/LeeZip.h"
+#include "printing/tests/ListadoMuestra.h"
 #include "reports/tests/EmpresaSubdiarios.h"
-#include "reports/tests/LeePlanilla.h"
-#include "reports/tests/LeeZip.h"
-#include "reports/tests/ListadoMuestra.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>

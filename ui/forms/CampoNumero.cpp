@@ -1,6 +1,6 @@
 #include "ui/forms/CampoNumero.h"
 #include "data/ContextoSesion.h"
-#include "ui/ValoresNumericos.h"
+#include "data/ValoresNumericos.h"
 #include <QRegularExpressionValidator>
 #include <QTimer>
 

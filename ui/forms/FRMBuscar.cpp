@@ -1,7 +1,7 @@
 #include "ui/forms/FRMBuscar.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
-#include "ui/ValoresNumericos.h"
+#include "data/ValoresNumericos.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/Grilla.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/TeclasComunes.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -12,8 +13,12 @@ class QWidget;
 // keys and the calendar of date fields. Forms based on Formulario get them wired; any other
 // form may call them.
 
+// The code queries behind the look-ups of ui/forms/ElegirCodigos.h.
+enum class ConsultaCodigos { Cuentas, CuentasPresupuesto, CCostos, Subdiarios };
+
 // What the form layer needs from above it, installed by the program at start: the password
-// dialog lives with the users' forms and translation with its own module.
+// dialog lives with the users' forms, translation with its own module and the code queries with
+// the entries' forms (InstalaConsultasCodigos, entries/forms/ConsultasCodigos.h).
 struct EnlacesFormulario {
     // FRMContrasenia for a user; true once the password was accepted.
     std::function<bool(const QString& usuario)> pideContrasenia;
@@ -21,6 +26,8 @@ struct EnlacesFormulario {
     std::function<void(QWidget& formulario)> traduce;
     // Ctrl+I, when a translation language is set: stores the form's current texts.
     std::function<void(QWidget& formulario)> grabaTextos;
+    // The modal query of that kind over `padre`: the codes chosen, in the order they were chosen.
+    std::function<QStringList(ConsultaCodigos consulta, QWidget* padre)> consultaCodigos;
 };
 EnlacesFormulario& Enlaces();
 

@@ -8,11 +8,11 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
-#include "entries/forms/FRMConsultaCodigos.h"
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
+#include "ui/tests/support/ConsultasFingidas.h"
 #include "ui/tests/support/PruebaFormulario.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
@@ -155,37 +155,36 @@ TEST_P(FormCCostos, ModificaConEnterYLimpiaLaCuentaSinControl) {
 }
 
 // The code and account fields open their queries; a pick fills the field it came from.
+// The field stays disabled while its query is open, and the cost-centre query is told the form's kind.
 TEST_P(FormCCostos, CamposAbrenSusConsultas) {
-    Codigo("CCOSTOS", "010101", "Gerencia");
-    Codigo("CCOSTO2", "010102", "Norte");
-    ASSERT_TRUE(EjecutaSQL(
-        QStringLiteral("INSERT INTO CUENTAS (NROCUENTA, NOMCUENTA) VALUES ('110101', 'CAJA')"), cn()));
-    ASSERT_TRUE(EjecutaSQL(
-        QStringLiteral("INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA) VALUES ('P1', 'PRESUP')"), cn()));
     const struct {
         const char* modo;
         CampoTexto* FRMCCostos::*campo;
-        const char* caption;
+        ConsultaCodigos consulta;
         const char* codigo;
     } casos[] = {
-        {"CC", &FRMCCostos::TXTCCosto, "Consulta de Centros de Costo", "010101"},
-        {"AN", &FRMCCostos::TXTCCosto, "Consulta de Areas de Negocio", "010102"},
-        {"CC", &FRMCCostos::TXTCtaCont, "Consulta de Cuentas", "110101"},
-        {"CC", &FRMCCostos::TXTCtaPres, "Consulta de Cuentas de Presupuesto", "P1"},
+        {"CC", &FRMCCostos::TXTCCosto, ConsultaCodigos::CCostos, "010101"},
+        {"AN", &FRMCCostos::TXTCCosto, ConsultaCodigos::CCostos, "010102"},
+        {"CC", &FRMCCostos::TXTCtaCont, ConsultaCodigos::Cuentas, "110101"},
+        {"CC", &FRMCCostos::TXTCtaPres, ConsultaCodigos::CuentasPresupuesto, "P1"},
     };
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.caption);
+        SCOPED_TRACE(k.codigo);
         FRMCCostos& c = Abre(k.modo);
         CampoTexto* campo = c.*k.campo;
         campo->setEnabled(true);
         campo->setReadOnly(false);
         campo->clear();
-        AlAbrir<FRMConsultaCodigos>([&](FRMConsultaCodigos& w) {
-            EXPECT_EQ(w.windowTitle(), QString::fromLatin1(k.caption));
-            QTest::keyClick(w.Tabla->Vista(), Qt::Key_Return);
-        });
+        ConsultasFingidas consultas;
+        consultas.respuesta = {QString::fromLatin1(k.codigo)};
+        consultas.durante = [&] { EXPECT_FALSE(campo->isEnabled()); };
         Q_EMIT campo->customContextMenuRequested({});
+        ASSERT_EQ(consultas.pedidos.size(), 1u);
+        EXPECT_EQ(consultas.pedidos[0].consulta, k.consulta);
+        if (k.consulta == ConsultaCodigos::CCostos)
+            EXPECT_EQ(consultas.pedidos[0].modo, QString::fromLatin1(k.modo));
         EXPECT_EQ(campo->text(), QString::fromLatin1(k.codigo));
+        EXPECT_TRUE(campo->isEnabled());
     }
 }
 

@@ -1,10 +1,10 @@
 #include "accounts/forms/FRMCompCostos.h"
 #include "accounts/tests/forms/PruebaFormularioTablas.h"
 #include "data/Ejecucion.h"
-#include "entries/forms/FRMConsultaCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/GrupoOpciones.h"
+#include "ui/tests/support/ConsultasFingidas.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
 #include <QRadioButton>
@@ -179,25 +179,21 @@ TEST_P(FRMCompCostosTest, SinLongitudDeAgrupamientoLoDiceYNoGraba) {
 }
 
 TEST_P(FRMCompCostosTest, LasCuentasDelAgrupamientoAbrenSusConsultas) {
-    ASSERT_TRUE(EjecutaSQL(
-        QStringLiteral("INSERT INTO CUENTAS (NROCUENTA, NOMCUENTA) VALUES ('110101', 'CAJA')"), cn()));
-    ASSERT_TRUE(EjecutaSQL(
-        QStringLiteral("INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA) VALUES ('P1', 'PRESUP')"), cn()));
     Abre();
     f->TABTablas->setCurrentIndex(3);
     Pulsa(f->CHKCierra[3]);
     const struct {
         CampoTexto* campo;
-        const char* caption;
+        ConsultaCodigos consulta;
         const char* codigo;
-    } casos[] = {{f->TXTCuenta[3], "Consulta de Cuentas", "110101"},
-                 {f->TXTCuentaP[3], "Consulta de Cuentas de Presupuesto", "P1"}};
+    } casos[] = {{f->TXTCuenta[3], ConsultaCodigos::Cuentas, "110101"},
+                 {f->TXTCuentaP[3], ConsultaCodigos::CuentasPresupuesto, "P1"}};
     for (const auto& c : casos) {
-        AlAbrir<FRMConsultaCodigos>([&](FRMConsultaCodigos& q) {
-            EXPECT_EQ(q.windowTitle(), QString::fromLatin1(c.caption));
-            QTest::keyClick(q.Tabla->Vista(), Qt::Key_Return);
-        });
+        ConsultasFingidas consultas;
+        consultas.respuesta = {QString::fromLatin1(c.codigo)};
         Q_EMIT c.campo->customContextMenuRequested({});
+        ASSERT_EQ(consultas.pedidos.size(), 1u);
+        EXPECT_EQ(consultas.pedidos[0].consulta, c.consulta);
         EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.codigo));
     }
 }

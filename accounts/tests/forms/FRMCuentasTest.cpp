@@ -10,11 +10,11 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
-#include "entries/forms/FRMConsultaCodigos.h"
 #include "security/Bloqueos.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
+#include "ui/tests/support/ConsultasFingidas.h"
 #include "ui/tests/support/PruebaFormulario.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
@@ -293,35 +293,30 @@ TEST_P(FormCuentas, PlanDeLaEmpresaModelo) {
 }
 
 TEST_P(FormCuentas, LosCamposDeCodigoAbrenSusConsultas) {
-    Cuenta("1101", "Caja");
-    ASSERT_TRUE(EjecutaSQL(
-        QStringLiteral("INSERT INTO CUENTAP (NROCUENTA, NOMCUENTA) VALUES ('P1', 'PRESUPUESTO')"), cn()));
-    ASSERT_TRUE(
-        EjecutaSQL(QStringLiteral("INSERT INTO CCOSTOS (CCOSTO, NOMBRE) VALUES ('CC1', 'CENTRO')"), cn()));
-    ASSERT_TRUE(
-        EjecutaSQL(QStringLiteral("INSERT INTO CCOSTO2 (CCOSTO, NOMBRE) VALUES ('AN1', 'AREA')"), cn()));
     FRMCuentas& c = Abre();
     const struct {
         CampoTexto* campo;
-        const char* caption;
+        ConsultaCodigos consulta;
+        const char* modo; // of the cost-centre queries: cost centres or business areas
         const char* codigo;
     } casos[] = {
-        {c.TXTCuenta, "Consulta de Cuentas", "1101"},
-        {c.TXTCtaPresup, "Consulta de Cuentas de Presupuesto", "P1"},
-        {c.TXTCtaAjuste, "Consulta de Cuentas", "1101"},
-        {c.TXTCCosto, "Consulta de Centros de Costo", "CC1"},
-        {c.TXTANegocio, "Consulta de Areas de Negocio", "AN1"},
+        {c.TXTCuenta, ConsultaCodigos::Cuentas, "", "1101"},
+        {c.TXTCtaPresup, ConsultaCodigos::CuentasPresupuesto, "", "P1"},
+        {c.TXTCtaAjuste, ConsultaCodigos::Cuentas, "", "1101"},
+        {c.TXTCCosto, ConsultaCodigos::CCostos, "CC", "CC1"},
+        {c.TXTANegocio, ConsultaCodigos::CCostos, "AN", "AN1"},
     };
     for (const auto& k : casos) {
-        SCOPED_TRACE(k.caption);
+        SCOPED_TRACE(k.codigo);
         k.campo->setEnabled(true);
         k.campo->setReadOnly(false);
         k.campo->clear();
-        AlAbrir<FRMConsultaCodigos>([&](FRMConsultaCodigos& w) {
-            EXPECT_EQ(w.windowTitle(), QString::fromLatin1(k.caption));
-            QTest::keyClick(w.Tabla->Vista(), Qt::Key_Return);
-        });
+        ConsultasFingidas consultas;
+        consultas.respuesta = {QString::fromLatin1(k.codigo)};
         Q_EMIT k.campo->customContextMenuRequested({});
+        ASSERT_EQ(consultas.pedidos.size(), 1u);
+        EXPECT_EQ(consultas.pedidos[0].consulta, k.consulta);
+        if (*k.modo) EXPECT_EQ(consultas.pedidos[0].modo, QString::fromLatin1(k.modo));
         EXPECT_EQ(k.campo->text(), QString::fromLatin1(k.codigo));
     }
 }

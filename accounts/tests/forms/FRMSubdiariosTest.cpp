@@ -7,10 +7,10 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
-#include "entries/forms/FRMConsultaCodigos.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/InteraccionGui.h"
+#include "ui/tests/support/ConsultasFingidas.h"
 #include "ui/tests/support/PruebaFormulario.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QAbstractButton>
@@ -239,11 +239,11 @@ TEST_P(FormSubdiarios, NumeroAbreLaConsultaDeSubdiarios) {
     s.TXTNumero->setEnabled(true);
     s.TXTNumero->setReadOnly(false);
     s.TXTNumero->clear();
-    AlAbrir<FRMConsultaCodigos>([&](FRMConsultaCodigos& w) {
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Consulta de Subdiarios"));
-        QTest::keyClick(w.Tabla->Vista(), Qt::Key_Return);
-    });
+    ConsultasFingidas consultas;
+    consultas.respuesta = {QStringLiteral("V001")};
     Q_EMIT s.TXTNumero->customContextMenuRequested({});
+    ASSERT_EQ(consultas.pedidos.size(), 1u);
+    EXPECT_EQ(consultas.pedidos[0].consulta, ConsultaCodigos::Subdiarios);
     EXPECT_EQ(s.TXTNumero->text(), QStringLiteral("V001"));
 }
 

@@ -1,5 +1,5 @@
 #include "data/ContextoSesion.h"
-#include "entries/forms/ElegirCodigos.h"
+#include "entries/forms/ConsultasCodigos.h"
 #include "entries/forms/FRMConsMov.h"
 #include "entries/forms/FRMConsultaCCostos.h"
 #include "entries/forms/FRMConsultaCtas.h"

@@ -1,8 +1,8 @@
 // The PDF and the word-processor document of the listings hold every character of their text
 // listing, page by page: read back with the PDF text reader a person would use, and from the
 // document's own paragraphs and styles.
+#include "printing/tests/LeeZip.h"
 #include "reports/tests/EmpresaSubdiarios.h"
-#include "reports/tests/LeeZip.h"
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "reports/forms/FRMListSubd.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/FRMConsultaCCostos.h"
-#include "reports/forms/FRMSalida.h"
+#include "printing/forms/FRMSalida.h"
 #include "reports/tests/EmpresaSubdiarios.h"
 #include "reports/tests/forms/PruebaFormListado.h"
 #include "ui/forms/CampoFecha.h"

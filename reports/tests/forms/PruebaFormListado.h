@@ -1,6 +1,6 @@
 #pragma once
 #include "entries/forms/FRMConsultaCodigos.h"
-#include "reports/forms/FRMSalida.h"
+#include "printing/forms/FRMSalida.h"
 #include "ui/forms/Grilla.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/tests/support/RespuestaModal.h"

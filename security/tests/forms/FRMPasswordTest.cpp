@@ -4,7 +4,7 @@
 #include "data/Esquema.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
-#include "reports/forms/FRMSalida.h"
+#include "printing/forms/FRMSalida.h"
 #include "security/Bloqueos.h"
 #include "security/tests/SoporteUsuarios.h"
 #include "ui/GrillaConfiguracion.h"

@@ -1,0 +1,89 @@
+#include "printing/CeldasListado.h"
+
+namespace {
+
+CeldaTipada Numero(const QString& escrito) {
+    CeldaTipada c;
+    c.tipo = CeldaTipada::Tipo::Numero;
+    c.texto = escrito.trimmed();
+    bool ok = false;
+    c.numero = c.texto.toDouble(&ok);
+    if (!ok) {
+        c.numero = 0;
+        c.texto = QStringLiteral("0");
+    }
+    return c;
+}
+
+QString Campo(const CeldaTipada& c, const QString& separador, const FormatoRegional& formato) {
+    QString texto;
+    switch (c.tipo) {
+    case CeldaTipada::Tipo::Numero:
+        texto = c.texto;
+        texto.replace(u'.', formato.separadorDecimal);
+        break;
+    case CeldaTipada::Tipo::Fecha:
+        texto = c.fecha.isValid() ? c.fecha.toString(formato.formatoFecha) : QString();
+        break;
+    default:
+        texto = c.texto;
+    }
+    if (texto.contains(separador) || texto.contains(u'"') || texto.contains(u'\r') || texto.contains(u'\n')) {
+        texto.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        texto = u'"' + texto + u'"';
+    }
+    return texto;
+}
+
+} // namespace
+
+CeldaTipada CeldaTexto(const QString& texto) {
+    CeldaTipada c;
+    c.tipo = CeldaTipada::Tipo::Texto;
+    c.texto = texto;
+    while (!c.texto.isEmpty() && c.texto.back() == u' ')
+        c.texto.chop(1);
+    return c;
+}
+
+CeldaTipada CeldaImporte(const Importe& valor, int decimales) {
+    return Numero(valor.Texto(decimales));
+}
+
+CeldaTipada CeldaNumero(double valor, int decimales) {
+    return Numero(QString::number(valor, 'f', decimales));
+}
+
+CeldaTipada CeldaFecha(const QDate& fecha) {
+    CeldaTipada c;
+    c.tipo = CeldaTipada::Tipo::Fecha;
+    c.fecha = fecha;
+    return c;
+}
+
+CeldaTipada CeldaFecha(Fecha fecha) {
+    return CeldaFecha(fecha != 0 ? FechaADate(fecha) : QDate());
+}
+
+std::vector<CeldaTipada> TomaCeldas(std::vector<CeldaTipada>& celdas) {
+    int ultima = 0;
+    for (int i = 1; i < static_cast<int>(celdas.size()); ++i)
+        if (celdas[i].tipo != CeldaTipada::Tipo::Vacia) ultima = i;
+    std::vector<CeldaTipada> fila;
+    if (ultima > 0) fila.assign(celdas.begin() + 1, celdas.begin() + ultima + 1);
+    celdas.clear();
+    return fila;
+}
+
+QString FilaDelimitada(const std::vector<CeldaTipada>& celdas, bool tabulado,
+                       const FormatoRegional& formato) {
+    const QString separador = tabulado ? QStringLiteral("\t") : formato.separadorLista;
+    QStringList campos;
+    for (const CeldaTipada& c : celdas)
+        campos << Campo(c, separador, formato);
+    return campos.join(separador);
+}
+
+QString Columna(const QString& texto, int ancho) {
+    return texto.leftJustified(ancho, u' ', true);
+}

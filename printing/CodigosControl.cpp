@@ -1,0 +1,26 @@
+#include "printing/CodigosControl.h"
+#include "data/Texto1252.h"
+
+QByteArray CodigosControl(const QString& digitos) {
+    QByteArray bytes;
+    const QString d = digitos.trimmed();
+    for (qsizetype i = 0; i + 3 <= d.size(); i += 3) {
+        bool ok = false;
+        const int valor = d.mid(i, 3).toInt(&ok);
+        if (ok && valor >= 1 && valor <= 255) bytes.append(static_cast<char>(valor));
+    }
+    return bytes;
+}
+
+QString DigitosControl(const QByteArray& bytes) {
+    QString d;
+    for (const char c : bytes)
+        d += QString::number(static_cast<unsigned char>(c)).rightJustified(3, u'0');
+    return d;
+}
+
+QByteArray LineaTexto(const QString& linea) {
+    QByteArray l = ATexto1252(linea);
+    l.replace('\0', ' ');
+    return l.append("\r\n");
+}

@@ -1,0 +1,53 @@
+#include "printing/SalidaArchivo.h"
+#include "printing/CodigosControl.h"
+
+bool SalidaArchivo::Abre(TrabajoImpresion& t) {
+    const QString tipo = t.TipoSalida;
+    celdas_ = tipo != u"A";
+    tabulado_ = tipo == u"T";
+    if (tipo == u"A") t.LineasHoja = 66;
+    return true;
+}
+
+bool SalidaArchivo::EmpiezaHoja(TrabajoImpresion& t) {
+    if (archivo_) return true;
+    archivo_ = std::make_unique<QSaveFile>(t.Archivo);
+    if (!archivo_->open(QIODevice::WriteOnly)) {
+        const QString error = archivo_->errorString();
+        const int numero = archivo_->error();
+        archivo_.reset();
+        return Falla(numero, error);
+    }
+    if (celdas_) return Escribe(QByteArrayLiteral("\xEF\xBB\xBF"));
+    return true;
+}
+
+bool SalidaArchivo::Escribe(const QByteArray& bytes) {
+    if (!archivo_) return true;
+    if (archivo_->write(bytes) != bytes.size()) return Falla(archivo_->error(), archivo_->errorString());
+    return true;
+}
+
+bool SalidaArchivo::EscribeLinea(TrabajoImpresion& t, const QString& linea) {
+    // Trimmed without changing the caller's line, which would copy it first.
+    qsizetype largo = linea.size();
+    while (largo > 0 && linea[largo - 1] == u' ')
+        --largo;
+    return Escribe(LineaTexto(largo == linea.size() ? linea : linea.first(largo)));
+}
+
+bool SalidaArchivo::EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTipada>& fila) {
+    return Escribe(FilaDelimitada(fila, tabulado_, formato_).toUtf8() + "\r\n");
+}
+
+bool SalidaArchivo::Cierra(TrabajoImpresion& t, bool conserva) {
+    if (!archivo_) return true;
+    std::unique_ptr<QSaveFile> archivo = std::move(archivo_);
+    if (!conserva) {
+        archivo->cancelWriting();
+        archivo->commit();
+        return true;
+    }
+    if (!archivo->commit()) return Falla(archivo->error(), archivo->errorString());
+    return true;
+}
