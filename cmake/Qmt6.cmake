@@ -14,6 +14,25 @@ qmt6_casos_de_prueba([==[$<TARGET_FILE:${programa}>]==] ${programa}. 300 ${ARGN}
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${incluye}")
 endfunction()
 
+# The headers a kind of target includes nearly everywhere, parsed once per target (cmake/pch).
+# QMT6_CABECERAS_PRECOMPILADAS=OFF builds without them, to find a file that forgot an include.
+option(QMT6_CABECERAS_PRECOMPILADAS "Precompile the Qt and GoogleTest headers of each target" ON)
+function(qmt6_precompiladas destino clase)
+    if(QMT6_CABECERAS_PRECOMPILADAS)
+        target_precompile_headers(${destino} PRIVATE
+                                  "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/${clase}.h>")
+    endif()
+endfunction()
+
+# A test program compiles its files in batches (one translation unit per batch), so GoogleTest's
+# and Qt's templates are built once per batch instead of once per file.
+option(QMT6_PRUEBAS_POR_LOTES "Compile each test program's files in batches" ON)
+function(qmt6_por_lotes programa)
+    if(QMT6_PRUEBAS_POR_LOTES)
+        set_target_properties(${programa} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+endfunction()
+
 # One static library for a subsystem's logic (Qt Core and Sql only), one for its forms,
 # and one test program for each of them.
 #   qmt6_subsystem(<dir> [DEPENDS libs...] [FORMS_DEPENDS libs...] [LIBS extra...])
@@ -30,6 +49,7 @@ function(qmt6_subsystem dir)
     file(GLOB logic CONFIGURE_DEPENDS ${base}/*.cpp ${base}/*.h)
     if(logic)
         add_library(qmt6_${dir} STATIC ${logic})
+        qmt6_precompiladas(qmt6_${dir} logica)
         set(vis PUBLIC)
     else()
         add_library(qmt6_${dir} INTERFACE)
@@ -41,6 +61,7 @@ function(qmt6_subsystem dir)
     file(GLOB forms CONFIGURE_DEPENDS ${base}/forms/*.cpp ${base}/forms/*.h ${base}/forms/*.qrc)
     if(forms)
         add_library(qmt6_${dir}_forms STATIC ${forms})
+        qmt6_precompiladas(qmt6_${dir}_forms formularios)
         target_link_libraries(qmt6_${dir}_forms PUBLIC qmt6_${dir} Qt6::Widgets Qt6::PrintSupport
                                                       ${A_FORMS_DEPENDS})
         if(NOT dir STREQUAL "ui")
@@ -55,6 +76,8 @@ function(qmt6_subsystem dir)
     file(GLOB tests CONFIGURE_DEPENDS ${base}/tests/*.cpp)
     if(tests)
         add_executable(${dir}_tests ${tests})
+        qmt6_precompiladas(${dir}_tests pruebas)
+        qmt6_por_lotes(${dir}_tests)
         target_link_libraries(${dir}_tests PRIVATE qmt6_${dir} qmt6_pruebas_main)
         qmt6_pruebas(${dir}_tests)
     endif()
@@ -62,6 +85,8 @@ function(qmt6_subsystem dir)
     file(GLOB form_tests CONFIGURE_DEPENDS ${base}/tests/forms/*.cpp)
     if(form_tests)
         add_executable(${dir}_forms_tests ${form_tests})
+        qmt6_precompiladas(${dir}_forms_tests pruebas-formularios)
+        qmt6_por_lotes(${dir}_forms_tests)
         target_link_libraries(${dir}_forms_tests PRIVATE qmt6_${dir}_forms qmt6_pruebas_gui Qt6::Test)
         qmt6_pruebas(${dir}_forms_tests QT_QPA_PLATFORM=offscreen)
     endif()

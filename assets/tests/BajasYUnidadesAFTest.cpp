@@ -9,12 +9,9 @@
 #include "data/Esquema.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-
 TEST(UnidadesAF, PendientesYCapacidadDelCampo) {
     const FilaUnidades cinco{QStringLiteral("00100200000100"), {}, 100, 95, 0};
     const FilaUnidades fraccion{QStringLiteral("00100200000100"), {}, 100, 94.6, 0}; // 5 left after rounding

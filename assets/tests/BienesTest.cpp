@@ -11,16 +11,10 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include <QSqlRecord>
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-Importe I(const char* t) {
-    return *Importe::DeTexto(QLatin1String(t));
-}
-
 TEST(FormateaNumeroBien, NivelesDe3_3_6_2) {
     const struct {
         const char* tecleado;
@@ -84,16 +78,16 @@ TEST(SugerenciasBien, BloqueosYMetodos) {
 TEST(SugerenciasBien, PrimeraVisitaImpositivoCopiaElLibroContable) {
     RegistroBien r = NuevoRegistroBien();
     r.FECHAINCORPC = F(2007, 3, 15);
-    r.COSTOORIGMLC = I("1000");
-    r.COSTOREVTECMLC = I("1200");
+    r.COSTOORIGMLC = Monto("1000");
+    r.COSTOREVTECMLC = Monto("1200");
     r.MONEDAC = QStringLiteral("P");
     r.METODOAMC = QStringLiteral("L");
     r.UNIDVIDAUTILC = 60;
-    r.COSTOORIGMEC = I("250"); // no tax twin
+    r.COSTOORIGMEC = Monto("250"); // no tax twin
     CopiaContableAImpositivo(r);
     EXPECT_EQ(r.FECHAINCORPI, F(2007, 3, 15));
-    EXPECT_EQ(r.COSTOORIGMLI, I("1000"));
-    EXPECT_EQ(r.COSTOREVTECI, I("1200"));
+    EXPECT_EQ(r.COSTOORIGMLI, Monto("1000"));
+    EXPECT_EQ(r.COSTOREVTECI, Monto("1200"));
     EXPECT_EQ(r.MONEDAI, QStringLiteral("P"));
     EXPECT_EQ(r.METODOAMI, QStringLiteral("L"));
     EXPECT_EQ(r.UNIDVIDAUTILI, 60);
@@ -129,8 +123,8 @@ protected:
         r.RESPONSABLE = QStringLiteral("001001");
         r.FECHAINCORPC = F(2007, 3, 15);
         r.MONEDAC = QStringLiteral("P");
-        r.COSTOORIGMLC = I("1000.25");
-        r.COSTOORIGMEC = I("250.06");
+        r.COSTOORIGMLC = Monto("1000.25");
+        r.COSTOORIGMEC = Monto("250.06");
         r.TIPOVIDAUTILC = QStringLiteral("A");
         r.UNIDVIDAUTILC = 60;
         r.UNIDTRANSCC = 12;
@@ -160,7 +154,7 @@ TEST_P(Bienes, AltaLecturaYFechasNulas) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->DESCRIPCION, QStringLiteral("Rodado Toyota").leftJustified(50));
     EXPECT_EQ(r->CENTROCOSTOS, QString(6, u' ')); // NULL reads as blanks at the width
-    EXPECT_EQ(r->COSTOORIGMLC, I("1000.25"));
+    EXPECT_EQ(r->COSTOORIGMLC, Monto("1000.25"));
     EXPECT_EQ(r->FECHAINCORPC, F(2007, 3, 15));
     EXPECT_EQ(r->FECHABAJAC, 0);
     EXPECT_EQ(r->UNIDVIDAUTILC, 60);
@@ -183,15 +177,15 @@ TEST_P(Bienes, ModificarConservaLasColumnasCalculadas) {
                            cn()));
     RegistroBien r = Ejemplo(n); // the form knows nothing of them
     r.DESCRIPCION = QStringLiteral("Rodado modificado");
-    r.AMORTACUMMLC = I("200");
+    r.AMORTACUMMLC = Monto("200");
     ASSERT_TRUE(GrabaBien(r, false, cn()));
     const RegistroBien g = *LeeBien(n, cn());
     EXPECT_EQ(g.DESCRIPCION.trimmed(), QStringLiteral("Rodado modificado"));
-    EXPECT_EQ(g.AMORTACUMMLC, I("200"));
+    EXPECT_EQ(g.AMORTACUMMLC, Monto("200"));
     EXPECT_DOUBLE_EQ(g.INDICEAJUSTEC, 1.2345);
-    EXPECT_EQ(g.VALORCIERREC, I("1500.5"));
-    EXPECT_EQ(g.NETORESULMLC, I("900"));
-    EXPECT_EQ(g.AMACCIERREI, I("77"));
+    EXPECT_EQ(g.VALORCIERREC, Monto("1500.5"));
+    EXPECT_EQ(g.NETORESULMLC, Monto("900"));
+    EXPECT_EQ(g.AMACCIERREI, Monto("77"));
 }
 
 TEST_P(Bienes, UnApostrofoEnElNumeroLlegaComoLiteral) {
@@ -269,23 +263,23 @@ TEST_P(Bienes, ColumnasOpcionalesSoloConAjuste) {
     EXPECT_GE(rs.Registro().indexOf(QStringLiteral("AMORPERSAMLI")), 0);
     Sesion().Parametros.AmortizacionConAjuste = QStringLiteral("S");
     RegistroBien otro = Ejemplo(QStringLiteral("00100200000305"));
-    otro.AMORPERSAMLC = I("12.5");
+    otro.AMORPERSAMLC = Monto("12.5");
     otro.Operacion = QStringLiteral("I");
     Recordset escrito;
     ASSERT_TRUE(ProcesaBien(escrito, otro, cn()));
-    EXPECT_EQ(LeeBien(QStringLiteral("00100200000305"), cn())->AMORPERSAMLC, I("12.5"));
+    EXPECT_EQ(LeeBien(QStringLiteral("00100200000305"), cn())->AMORPERSAMLC, Monto("12.5"));
     // The form never writes them: a change keeps the stored value.
     otro.AMORPERSAMLC = Importe();
     ASSERT_TRUE(GrabaBien(otro, false, cn()));
-    EXPECT_EQ(LeeBien(QStringLiteral("00100200000305"), cn())->AMORPERSAMLC, I("12.5"));
+    EXPECT_EQ(LeeBien(QStringLiteral("00100200000305"), cn())->AMORPERSAMLC, Monto("12.5"));
 }
 
 TEST_P(Bienes, CostoMESugeridoConLaCotizacionContable) {
-    const Importe ml = I("1000");
+    const Importe ml = Monto("1000");
     EXPECT_FALSE(CostoMESugerido(ml, F(2007, 3, 15), cn())); // no rate yet
     ASSERT_TRUE(GrabaClave(QStringLiteral("CGUS120070301"), QStringLiteral("4").rightJustified(10), cn()));
-    EXPECT_EQ(CostoMESugerido(ml, F(2007, 3, 15), cn()), I("250"));
-    EXPECT_EQ(CostoMESugerido(I("1000"), F(2007, 3, 15), cn())->Texto(2), QStringLiteral("250.00"));
+    EXPECT_EQ(CostoMESugerido(ml, F(2007, 3, 15), cn()), Monto("250"));
+    EXPECT_EQ(CostoMESugerido(Monto("1000"), F(2007, 3, 15), cn())->Texto(2), QStringLiteral("250.00"));
     ASSERT_TRUE(GrabaClave(QStringLiteral("CGUS120070310"), QStringLiteral("0").rightJustified(10), cn()));
     EXPECT_FALSE(CostoMESugerido(ml, F(2007, 3, 15), cn())); // rate 0: nothing
 }
@@ -295,8 +289,8 @@ TEST_P(Bienes, MonedasDivisorYVigencia) {
     ASSERT_TRUE(GrabaMonedaAF(QStringLiteral("A"), austral, cn()));
     EXPECT_EQ(LeeTabla(QStringLiteral("AF061A"), cn()).left(46),
               QStringLiteral("Austral   10000               1506198531121991"));
-    EXPECT_EQ(ValorActualizadoSugerido(I("50000"), QStringLiteral("A"), cn()), I("5"));
-    EXPECT_FALSE(ValorActualizadoSugerido(I("50000"), QStringLiteral("Z"), cn()));
+    EXPECT_EQ(ValorActualizadoSugerido(Monto("50000"), QStringLiteral("A"), cn()), Monto("5"));
+    EXPECT_FALSE(ValorActualizadoSugerido(Monto("50000"), QStringLiteral("Z"), cn()));
     EXPECT_TRUE(ControlaFechaIR(F(1990, 1, 1), QStringLiteral("A"), cn()));
     EXPECT_FALSE(ControlaFechaIR(F(1992, 1, 1), QStringLiteral("A"), cn()));
     EXPECT_FALSE(ControlaFechaIR(F(1985, 6, 14), QStringLiteral("A"), cn()));
@@ -306,16 +300,16 @@ TEST_P(Bienes, MonedasDivisorYVigencia) {
     EXPECT_TRUE(ControlaFechaIR(F(2099, 1, 1), QStringLiteral("P"), cn()));
     EXPECT_FALSE(ControlaFechaIR(F(1991, 1, 1), QStringLiteral("P"), cn()));
     QString error;
-    EXPECT_FALSE(ValorActualizadoSugerido(I("50000"), QStringLiteral("P"), cn(), &error));
+    EXPECT_FALSE(ValorActualizadoSugerido(Monto("50000"), QStringLiteral("P"), cn(), &error));
     EXPECT_EQ(error, QStringLiteral("La moneda P tiene divisor 0."));
     // Rounded once: 12.34495 is 12.34, not 12.3450 and then 12.35.
     Sesion().Parametros.DecimalesImporte = 2;
     Sesion().Parametros.FactorDecimales = 100;
     ASSERT_TRUE(GrabaMonedaAF(QStringLiteral("M"), {QStringLiteral("Mil"), 1000, 0, 0}, cn()));
-    EXPECT_EQ(ValorActualizadoSugerido(I("12344.95"), QStringLiteral("M"), cn()), I("12.34"));
+    EXPECT_EQ(ValorActualizadoSugerido(Monto("12344.95"), QStringLiteral("M"), cn()), Monto("12.34"));
     // A blank divisor is 1, as the currencies form saves it.
     ASSERT_TRUE(GrabaClave(QStringLiteral("AF061B"), QStringLiteral("Blanco"), cn()));
-    EXPECT_EQ(ValorActualizadoSugerido(I("12344.95"), QStringLiteral("B"), cn()), I("12344.95"));
+    EXPECT_EQ(ValorActualizadoSugerido(Monto("12344.95"), QStringLiteral("B"), cn()), Monto("12344.95"));
 }
 
 TEST_P(Bienes, CombosDeTablasAF) {
@@ -363,7 +357,7 @@ TEST_P(Bienes, SeguroDelBien) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->inicio, F(2008, 1, 1));
     EXPECT_EQ(s->contratacion, 0);
-    EXPECT_EQ(s->aseguradoML, I("5000.5"));
+    EXPECT_EQ(s->aseguradoML, Monto("5000.5"));
     EXPECT_FALSE(LeoSeguro(QStringLiteral("00000123"), QStringLiteral("002"), cn()));
     EXPECT_FALSE(LeoSeguro(QStringLiteral("00000123"), QStringLiteral(" "), cn()));
 }

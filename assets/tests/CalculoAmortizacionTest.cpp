@@ -9,15 +9,9 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-Importe I(const char* t) {
-    return *Importe::DeTexto(QLatin1String(t));
-}
-
 class CalculoAmortizacion : public PruebaConBase {
 protected:
     void SetUp() override {
@@ -46,12 +40,12 @@ protected:
         b.DESCRIPCION = QStringLiteral("Bien ").append(numero).leftJustified(50);
         b.FECHAINCORPC = F(2000, 1, 15);
         b.FECHACOMAMC = F(2000, 1, 1);
-        b.COSTOORIGMLC = I(costo);
+        b.COSTOORIGMLC = Monto(costo);
         b.TIPOVIDAUTILC = QStringLiteral("A");
         b.UNIDVIDAUTILC = 60;
         b.UNIDTRANSCC = 12;
         b.METODOAMC = QStringLiteral("L");
-        b.AMACANMLC = I("1000");
+        b.AMACANMLC = Monto("1000");
         b.FECHABAJAC = baja;
         b.FECHAINCORPI = b.FECHAINCORPC;
         b.FECHACOMAMI = b.FECHACOMAMC;
@@ -82,17 +76,17 @@ TEST_P(CalculoAmortizacion, GrabaElRangoYLasFechasDelProcedimiento) {
         EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado."));
         EXPECT_EQ(port.registros.back().titulo, kTituloCalculo);
         const RegistroBien a = Lee(QStringLiteral("00100100000100"));
-        EXPECT_EQ(a.VALORACTACTC, I("6000"));
-        EXPECT_EQ(a.AMORTACUMMLC, I("2400"));
-        EXPECT_EQ(a.AMORTPERMLC, I("1200"));
-        EXPECT_EQ(a.AJUSTEAMACC, I("200"));
-        EXPECT_EQ(a.NETORESULMLC, I("3600"));
-        EXPECT_EQ(a.VALORCIERREC, I("6000"));
-        EXPECT_EQ(a.AMACCIERREC, I("1200"));
+        EXPECT_EQ(a.VALORACTACTC, Monto("6000"));
+        EXPECT_EQ(a.AMORTACUMMLC, Monto("2400"));
+        EXPECT_EQ(a.AMORTPERMLC, Monto("1200"));
+        EXPECT_EQ(a.AJUSTEAMACC, Monto("200"));
+        EXPECT_EQ(a.NETORESULMLC, Monto("3600"));
+        EXPECT_EQ(a.VALORCIERREC, Monto("6000"));
+        EXPECT_EQ(a.AMACCIERREC, Monto("1200"));
         EXPECT_DOUBLE_EQ(a.INDICEAJUSTEC, 2);
         EXPECT_DOUBLE_EQ(a.UNIDAMORTC, 12);
         EXPECT_EQ(a.VALORACTACTI, Importe()); // the other track is left alone
-        EXPECT_EQ(Lee(QStringLiteral("00100100000200")).VALORACTACTC, I("3000"));
+        EXPECT_EQ(Lee(QStringLiteral("00100100000200")).VALORACTACTC, Monto("3000"));
         EXPECT_EQ(Lee(QStringLiteral("00100100000300")).VALORACTACTC, Importe());
         EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTC, Importe());
     }
@@ -116,10 +110,10 @@ TEST_P(CalculoAmortizacion, GrabaElRangoYLasFechasDelProcedimiento) {
     EXPECT_EQ(TomaCampo(g, 11, 4), QStringLiteral("1205"));
     EXPECT_EQ(TomaCampo(g, 18, 4), QStringLiteral("12 I"));
     const RegistroBien a = Lee(QStringLiteral("00100100000100"));
-    EXPECT_EQ(a.VALORACTACTC, I("6000"));
-    EXPECT_EQ(a.VALORACTACTI, I("6000")); // column 2: 100 over 50
+    EXPECT_EQ(a.VALORACTACTC, Monto("6000"));
+    EXPECT_EQ(a.VALORACTACTI, Monto("6000")); // column 2: 100 over 50
     EXPECT_DOUBLE_EQ(a.UNIDAMORTI, 5);
-    EXPECT_EQ(a.AMORTPERMLI, I("500"));
+    EXPECT_EQ(a.AMORTPERMLI, Monto("500"));
 }
 
 TEST_P(CalculoAmortizacion, SinIndiceDelMesActualNoArranca) {
@@ -154,7 +148,7 @@ TEST_P(CalculoAmortizacion, SinIndiceDelMesActualNoArranca) {
     Indice(QStringLiteral("2007T2"), 300);
     o.actual = F(2007, 5, 31);
     ASSERT_TRUE(CalculaBienes(o, cn(), avance));
-    EXPECT_EQ(Lee(QStringLiteral("00100100000100")).VALORACTACTC, I("9000"));
+    EXPECT_EQ(Lee(QStringLiteral("00100100000100")).VALORACTACTC, Monto("9000"));
 }
 
 TEST_P(CalculoAmortizacion, UnErrorOUnaCancelacionNoDejanNada) {
@@ -184,7 +178,7 @@ TEST_P(CalculoAmortizacion, UnErrorOUnaCancelacionNoDejanNada) {
     EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Interrumpido o Cancelado."));
     EXPECT_EQ(Lee(QStringLiteral("00100100000100")).VALORACTACTC, Importe());
     ASSERT_TRUE(CalculaBienes(o, cn(), avance, [] { return false; }));
-    EXPECT_EQ(Lee(QStringLiteral("00100100000200")).VALORACTACTC, I("6000"));
+    EXPECT_EQ(Lee(QStringLiteral("00100100000200")).VALORACTACTC, Monto("6000"));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(CalculoAmortizacion);

@@ -1,13 +1,8 @@
 #include "assets/CalculoBien.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-Importe I(const char* t) {
-    return *Importe::DeTexto(QLatin1String(t));
-}
 QString Indices(double i1, double i2 = 0) {
     return QString::number(i1).rightJustified(20) + QString::number(i2).rightJustified(20);
 }
@@ -46,7 +41,7 @@ protected:
         RegistroBien b = NuevoRegistroBien({}, QStringLiteral("00100100000100"));
         b.FECHAINCORPC = F(2000, 1, 15);
         b.FECHACOMAMC = F(2000, 1, 1);
-        b.COSTOORIGMLC = I(costo);
+        b.COSTOORIGMLC = Monto(costo);
         b.TIPOVIDAUTILC = QStringLiteral("A");
         b.UNIDVIDAUTILC = vida;
         b.UNIDTRANSCC = trans;
@@ -92,31 +87,31 @@ TEST_F(CalculoBienTest, MetodosConValoresCalculadosAMano) {
     for (const auto& c : casos) {
         r.unidades = c.unidades;
         RegistroBien b = Bien(c.costo, c.vida, c.trans, c.metodo);
-        b.AMACANMLC = I(c.acumAnterior);
+        b.AMACANMLC = Monto(c.acumAnterior);
         const CalculoBien k = Calcula(b);
         const std::string caso = std::string(c.metodo) + " " + std::to_string(c.vida) + " " + c.acumAnterior;
         EXPECT_EQ(k.estado, EstadoBien::Normal) << caso;
         EXPECT_DOUBLE_EQ(k.k, 2) << caso;
         EXPECT_DOUBLE_EQ(k.n, c.n) << caso;
-        EXPECT_EQ(k.VAct, I(c.vact)) << caso;
-        EXPECT_EQ(k.AcML, I(c.acum)) << caso;
-        EXPECT_EQ(k.PerML, I(c.periodo)) << caso;
-        EXPECT_EQ(k.Aj, I(c.ajuste)) << caso;
-        EXPECT_EQ(k.VCie, I(c.vact)) << caso;
-        EXPECT_EQ(k.ACie, I(c.acumCierre)) << caso;
-        EXPECT_EQ(k.NetML, I(c.neto)) << caso;
+        EXPECT_EQ(k.VAct, Monto(c.vact)) << caso;
+        EXPECT_EQ(k.AcML, Monto(c.acum)) << caso;
+        EXPECT_EQ(k.PerML, Monto(c.periodo)) << caso;
+        EXPECT_EQ(k.Aj, Monto(c.ajuste)) << caso;
+        EXPECT_EQ(k.VCie, Monto(c.vact)) << caso;
+        EXPECT_EQ(k.ACie, Monto(c.acumCierre)) << caso;
+        EXPECT_EQ(k.NetML, Monto(c.neto)) << caso;
     }
 }
 
 TEST_F(CalculoBienTest, MonedaExtranjeraYSinAjuste) {
     RegistroBien b = Bien("3000", 60, 12);
-    b.COSTOORIGMEC = I("100");
-    b.AMACANMEC = I("20");
+    b.COSTOORIGMEC = Monto("100");
+    b.AMACANMEC = Monto("20");
     const CalculoBien k = Calcula(b);
-    EXPECT_EQ(k.AcME, I("40")); // 100 · 0.4, not re-expressed
-    EXPECT_EQ(k.PerME, I("20"));
-    EXPECT_EQ(k.NetME, I("60"));
-    EXPECT_EQ(k.PerSA, I("600")); // 3000 · 0.2, on the unadjusted base
+    EXPECT_EQ(k.AcME, Monto("40")); // 100 · 0.4, not re-expressed
+    EXPECT_EQ(k.PerME, Monto("20"));
+    EXPECT_EQ(k.NetME, Monto("60"));
+    EXPECT_EQ(k.PerSA, Monto("600")); // 3000 · 0.2, on the unadjusted base
 }
 
 TEST_F(CalculoBienTest, UnidadesDeProduccionYDivisorDeMoneda) {
@@ -126,15 +121,15 @@ TEST_F(CalculoBienTest, UnidadesDeProduccionYDivisorDeMoneda) {
     b.MONEDAC = QStringLiteral("D");
     const CalculoBien k = Calcula(b);
     EXPECT_DOUBLE_EQ(k.n, 250);
-    EXPECT_EQ(k.VAct, I("6000")); // 6000 · 2 / 2
-    EXPECT_EQ(k.AcML, I("2100"));
-    EXPECT_EQ(k.PerML, I("1500"));
-    EXPECT_EQ(k.ACie, I("600"));
-    EXPECT_EQ(k.PerSA, I("750")); // 6000 · 250 / 1000, in the current currency as well
+    EXPECT_EQ(k.VAct, Monto("6000")); // 6000 · 2 / 2
+    EXPECT_EQ(k.AcML, Monto("2100"));
+    EXPECT_EQ(k.PerML, Monto("1500"));
+    EXPECT_EQ(k.ACie, Monto("600"));
+    EXPECT_EQ(k.PerSA, Monto("750")); // 6000 · 250 / 1000, in the current currency as well
 
     // A blank divisor is 1, as the currencies form saves it; 0 or a text is refused.
     t.Agrega(QStringLiteral("AF061D"), QStringLiteral("Dolar").leftJustified(10));
-    EXPECT_EQ(Calcula(b).VAct, I("12000"));
+    EXPECT_EQ(Calcula(b).VAct, Monto("12000"));
     for (const char* divisor : {"0", "x"}) {
         t.Agrega(QStringLiteral("AF061D"),
                  QStringLiteral("Dolar").leftJustified(10) + QLatin1String(divisor));
@@ -151,13 +146,13 @@ TEST_F(CalculoBienTest, BajaMensualUsaElIndiceDelMesAnterior) {
     b.FECHABAJAC = F(2007, 5, 20);
     const CalculoBien k = Calcula(b);
     EXPECT_EQ(k.estado, EstadoBien::Normal);
-    EXPECT_DOUBLE_EQ(k.n, 4);     // January to April
-    EXPECT_DOUBLE_EQ(k.k, 1.5);   // April 150 over January 2000 100
-    EXPECT_EQ(k.VAct, I("1500")); //
-    EXPECT_EQ(k.AcML, I("400"));  // 1500 · 16/60
-    EXPECT_EQ(k.PerML, I("100")); // 1500 · 4/60
-    EXPECT_EQ(k.VCie, I("2000")); // the closing keeps the current month's index
-    EXPECT_EQ(k.ACie, I("400"));  // 2000 · 12/60
+    EXPECT_DOUBLE_EQ(k.n, 4);         // January to April
+    EXPECT_DOUBLE_EQ(k.k, 1.5);       // April 150 over January 2000 100
+    EXPECT_EQ(k.VAct, Monto("1500")); //
+    EXPECT_EQ(k.AcML, Monto("400"));  // 1500 · 16/60
+    EXPECT_EQ(k.PerML, Monto("100")); // 1500 · 4/60
+    EXPECT_EQ(k.VCie, Monto("2000")); // the closing keeps the current month's index
+    EXPECT_EQ(k.ACie, Monto("400"));  // 2000 · 12/60
 
     t.Agrega(QStringLiteral("AF101200704"), Indices(0, 150)); // April has only another column
     const ResultadoBien res = CalculaBien(b, r, t);
@@ -171,21 +166,21 @@ TEST_F(CalculoBienTest, BajaAnualRevierteAlEjercicioAnterior) {
     r.criterio = QStringLiteral("A");
     RegistroBien b = Bien("1000", 60, 12);
     b.FECHABAJAC = F(2007, 5, 20);
-    b.VALORACACEAC = I("5000");
-    b.AMACANMLC = I("1000");
-    b.AMACANMEC = I("30");
+    b.VALORACACEAC = Monto("5000");
+    b.AMACANMLC = Monto("1000");
+    b.AMACANMEC = Monto("30");
     b.INDICEAJUSTEC = 1.234;
     const CalculoBien k = Calcula(b);
     EXPECT_EQ(k.estado, EstadoBien::Revertido);
     EXPECT_DOUBLE_EQ(k.n, 0);
     EXPECT_DOUBLE_EQ(k.k, 1.234);
-    EXPECT_EQ(k.VAct, I("5000"));
-    EXPECT_EQ(k.AcML, I("1000"));
-    EXPECT_EQ(k.AcME, I("30"));
+    EXPECT_EQ(k.VAct, Monto("5000"));
+    EXPECT_EQ(k.AcML, Monto("1000"));
+    EXPECT_EQ(k.AcME, Monto("30"));
     EXPECT_EQ(k.PerML, Importe());
     EXPECT_EQ(k.Aj, Importe());
-    EXPECT_EQ(k.NetML, I("4000"));
-    EXPECT_EQ(k.VCie, I("2000"));
+    EXPECT_EQ(k.NetML, Monto("4000"));
+    EXPECT_EQ(k.VCie, Monto("2000"));
 }
 
 TEST_F(CalculoBienTest, BajaAnteriorAlPeriodoNoSeToca) {
@@ -202,23 +197,23 @@ TEST_F(CalculoBienTest, ComienzoDentroDelPeriodoConCriterioMensual) {
     const CalculoBien k = Calcula(b);
     EXPECT_DOUBLE_EQ(k.n, 3); // October to December
     EXPECT_DOUBLE_EQ(k.k, 1);
-    EXPECT_EQ(k.AcML, I("300"));
-    EXPECT_EQ(k.PerML, I("300"));
+    EXPECT_EQ(k.AcML, Monto("300"));
+    EXPECT_EQ(k.PerML, Monto("300"));
     EXPECT_EQ(k.Aj, Importe());
 }
 
 TEST_F(CalculoBienTest, SinComenzarConservaLoAcumulado) {
     RegistroBien b = Bien("3000", 60, 0);
     b.FECHACOMAMC = F(2008, 2, 1);
-    b.AMORTACUMMLC = I("777");
+    b.AMORTACUMMLC = Monto("777");
     b.UNIDAMORTC = 5;
     const CalculoBien k = Calcula(b);
     EXPECT_DOUBLE_EQ(k.n, 5);
     EXPECT_DOUBLE_EQ(k.k, 2);
-    EXPECT_EQ(k.AcML, I("777"));
+    EXPECT_EQ(k.AcML, Monto("777"));
     EXPECT_EQ(k.PerML, Importe());
     EXPECT_EQ(k.Aj, Importe());
-    EXPECT_EQ(k.NetML, I("5223"));
+    EXPECT_EQ(k.NetML, Monto("5223"));
 }
 
 TEST_F(CalculoBienTest, ParaguayTomaElComienzoComoBase) {
@@ -227,14 +222,14 @@ TEST_F(CalculoBienTest, ParaguayTomaElComienzoComoBase) {
     RegistroBien b = Bien("3000", 60, 12);
     b.FECHACOMAMC = F(2007, 4, 1);
     EXPECT_DOUBLE_EQ(Calcula(b).k, 1);
-    EXPECT_EQ(Calcula(b).VAct, I("3000"));
+    EXPECT_EQ(Calcula(b).VAct, Monto("3000"));
     // Not started by the current end: coefficient 1 and no depreciation.
     t.Agrega(QStringLiteral("AF101200800"), Indices(250));
     b.FECHACOMAMC = F(2008, 2, 1);
     const CalculoBien k = Calcula(b);
     EXPECT_DOUBLE_EQ(k.k, 1);
-    EXPECT_EQ(k.VAct, I("3000"));
-    EXPECT_EQ(k.VCie, I("3000"));
+    EXPECT_EQ(k.VAct, Monto("3000"));
+    EXPECT_EQ(k.VCie, Monto("3000"));
     EXPECT_EQ(k.PerML, Importe());
 }
 
@@ -258,59 +253,59 @@ TEST_F(CalculoBienTest, IndiceBaseDelTrimestreODelAnio) {
     t.Agrega(QStringLiteral("AF101200703"), Indices(300));
     r.decimalesIndice = 2;
     EXPECT_DOUBLE_EQ(Calcula(b).k, 0.67);
-    EXPECT_EQ(Calcula(b).VAct, I("670"));
+    EXPECT_EQ(Calcula(b).VAct, Monto("670"));
 }
 
 TEST_F(CalculoBienTest, AgotadoSeReexpresaSinAmortizar) {
     RegistroBien b = Bien("3000", 60, 60);
-    b.COSTOORIGMEC = I("100");
-    b.AMACANMLC = I("5500");
-    b.NETORESULMLC = I("123");
+    b.COSTOORIGMEC = Monto("100");
+    b.AMACANMLC = Monto("5500");
+    b.NETORESULMLC = Monto("123");
     CalculoBien k = Calcula(b);
     EXPECT_EQ(k.estado, EstadoBien::Agotado);
-    EXPECT_EQ(k.VAct, I("6000"));
-    EXPECT_EQ(k.AcML, I("6000"));
-    EXPECT_EQ(k.AcME, I("100"));
+    EXPECT_EQ(k.VAct, Monto("6000"));
+    EXPECT_EQ(k.AcML, Monto("6000"));
+    EXPECT_EQ(k.AcME, Monto("100"));
     EXPECT_EQ(k.PerML, Importe());
-    EXPECT_EQ(k.Aj, I("500"));
-    EXPECT_EQ(k.ACie, I("6000"));
-    EXPECT_EQ(k.NetML, I("123")); // stored net kept
+    EXPECT_EQ(k.Aj, Monto("500"));
+    EXPECT_EQ(k.ACie, Monto("6000"));
+    EXPECT_EQ(k.NetML, Monto("123")); // stored net kept
 
     // Depreciated up to a date and the company does not adjust those: the cost as it is.
     b.FECHAAMORTC = F(2006, 12, 31);
     b.UNIDTRANSCC = 30;
-    b.AMACANMLC = I("2900");
+    b.AMACANMLC = Monto("2900");
     r.noAjustaAmortizados = true;
     k = Calcula(b);
     EXPECT_DOUBLE_EQ(k.k, 1);
-    EXPECT_EQ(k.VAct, I("3000"));
-    EXPECT_EQ(k.VCie, I("3000"));
-    EXPECT_EQ(k.Aj, I("100"));
+    EXPECT_EQ(k.VAct, Monto("3000"));
+    EXPECT_EQ(k.VCie, Monto("3000"));
+    EXPECT_EQ(k.Aj, Monto("100"));
 
     b.METODOAMC = QStringLiteral("N");
     k = Calcula(b);
     EXPECT_EQ(k.AcML, Importe());
     EXPECT_EQ(k.Aj, Importe());
     EXPECT_EQ(k.ACie, Importe());
-    EXPECT_EQ(k.NetML, I("3000"));
+    EXPECT_EQ(k.NetML, Monto("3000"));
 }
 
 TEST_F(CalculoBienTest, VarianteNOLFDejaUnPesoDeNeto) {
     r.variante = true;
     RegistroBien b = Bien("500", 10, 9); // ends at net 0
-    b.AMACANMLC = I("900");
+    b.AMACANMLC = Monto("900");
     CalculoBien k = Calcula(b);
-    EXPECT_EQ(k.AcML, I("999"));
-    EXPECT_EQ(k.PerML, I("99"));
-    EXPECT_EQ(k.Aj, I("-1"));
-    EXPECT_EQ(k.NetML, I("1"));
+    EXPECT_EQ(k.AcML, Monto("999"));
+    EXPECT_EQ(k.PerML, Monto("99"));
+    EXPECT_EQ(k.Aj, Monto("-1"));
+    EXPECT_EQ(k.NetML, Monto("1"));
 
     b = Bien("3000", 60, 60);
-    b.AMACANMLC = I("5500");
+    b.AMACANMLC = Monto("5500");
     k = Calcula(b);
-    EXPECT_EQ(k.AcML, I("5999"));
-    EXPECT_EQ(k.Aj, I("499"));
-    EXPECT_EQ(k.NetML, I("1"));
+    EXPECT_EQ(k.AcML, Monto("5999"));
+    EXPECT_EQ(k.Aj, Monto("499"));
+    EXPECT_EQ(k.NetML, Monto("1"));
 }
 
 TEST_F(CalculoBienTest, LibroImpositivoUsaSusColumnas) {
@@ -318,15 +313,15 @@ TEST_F(CalculoBienTest, LibroImpositivoUsaSusColumnas) {
     RegistroBien b = NuevoRegistroBien({}, QStringLiteral("00100100000100"));
     b.FECHAINCORPI = F(2000, 1, 15);
     b.FECHACOMAMI = F(2000, 1, 1);
-    b.COSTOORIGMLI = I("3000");
+    b.COSTOORIGMLI = Monto("3000");
     b.TIPOVIDAUTILI = QStringLiteral("A");
     b.UNIDVIDAUTILI = 60;
     b.UNIDTRANSCI = 12;
     b.METODOAMI = QStringLiteral("L");
-    b.AMACANMLI = I("1000");
+    b.AMACANMLI = Monto("1000");
     const CalculoBien k = Calcula(b);
-    EXPECT_EQ(k.VAct, I("6000"));
-    EXPECT_EQ(k.AcML, I("2400"));
-    EXPECT_EQ(k.Aj, I("200"));
+    EXPECT_EQ(k.VAct, Monto("6000"));
+    EXPECT_EQ(k.AcML, Monto("2400"));
+    EXPECT_EQ(k.Aj, Monto("200"));
 }
 } // namespace

@@ -10,16 +10,10 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include <memory>
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-Importe I(const char* t) {
-    return *Importe::DeTexto(QLatin1String(t));
-}
-
 TEST(CierreAF, NombreDeLaCopia) {
     EXPECT_EQ(NombreCopiaPorDefecto(QDateTime(QDate(2007, 5, 3), QTime(9, 7))),
               QStringLiteral("B030520070907"));
@@ -88,16 +82,16 @@ protected:
         r.UNIDAMORTC = r.UNIDAMORTI = unidades;
         r.FECHABAJAC = r.FECHABAJAI = baja;
         r.FECHAAMORTC = r.FECHAAMORTI = amortizado;
-        r.VALORACTANTC = r.VALORACTANTI = I("5000");
-        r.VALORACTACTC = r.VALORACTACTI = I("6000.25");
-        r.AMORTPERMLC = r.AMORTPERMLI = I("1200.5");
-        r.AMORTPERMEC = I("12.75");
-        r.AMORTACUMMLC = r.AMORTACUMMLI = I("2400.5");
-        r.AMORTACUMMEC = I("24.75");
-        r.VALORACANEAC = r.VALORACANEAI = I("4000");
-        r.VALORACACEAC = r.VALORACACEAI = I("4500");
+        r.VALORACTANTC = r.VALORACTANTI = Monto("5000");
+        r.VALORACTACTC = r.VALORACTACTI = Monto("6000.25");
+        r.AMORTPERMLC = r.AMORTPERMLI = Monto("1200.5");
+        r.AMORTPERMEC = Monto("12.75");
+        r.AMORTACUMMLC = r.AMORTACUMMLI = Monto("2400.5");
+        r.AMORTACUMMEC = Monto("24.75");
+        r.VALORACANEAC = r.VALORACANEAI = Monto("4000");
+        r.VALORACACEAC = r.VALORACACEAI = Monto("4500");
         r.INDICEAJUSTEC = r.INDICEAJUSTEI = 1.2;
-        r.AJUSTEAMACC = r.AJUSTEAMACI = I("3.5");
+        r.AJUSTEAMACC = r.AJUSTEAMACI = Monto("3.5");
         Recordset rs;
         ASSERT_TRUE(ProcesaBien(rs, r, false, cn()));
     }
@@ -124,13 +118,13 @@ TEST_P(CierrePeriodo, DesplazaLasColumnasDelLibroYRegistraElCierre) {
     ASSERT_TRUE(CierraPeriodoAF(Pedido(), cn()));
     EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
     const RegistroBien c = Lee(QStringLiteral("00100200000300"));
-    EXPECT_EQ(c.VALORACTANTC, I("6000.25"));
-    EXPECT_EQ(c.AMEJANMLC, I("1200.5"));
-    EXPECT_EQ(c.AMEJANMEC, I("12.75"));
-    EXPECT_EQ(c.AMACANMLC, I("2400.5"));
-    EXPECT_EQ(c.AMACANMEC, I("24.75"));
-    EXPECT_EQ(c.VALORACANEAC, I("4500")); // one step: the year before moves back
-    EXPECT_EQ(c.VALORACACEAC, I("6000.25"));
+    EXPECT_EQ(c.VALORACTANTC, Monto("6000.25"));
+    EXPECT_EQ(c.AMEJANMLC, Monto("1200.5"));
+    EXPECT_EQ(c.AMEJANMEC, Monto("12.75"));
+    EXPECT_EQ(c.AMACANMLC, Monto("2400.5"));
+    EXPECT_EQ(c.AMACANMEC, Monto("24.75"));
+    EXPECT_EQ(c.VALORACANEAC, Monto("4500")); // one step: the year before moves back
+    EXPECT_EQ(c.VALORACACEAC, Monto("6000.25"));
     for (const Importe& cero :
          {c.VALORACTACTC, c.AMORTPERMLC, c.AMORTPERMEC, c.AMORTACUMMLC, c.AMORTACUMMEC, c.AJUSTEAMACC})
         EXPECT_EQ(cero, Importe());
@@ -138,18 +132,18 @@ TEST_P(CierrePeriodo, DesplazaLasColumnasDelLibroYRegistraElCierre) {
     EXPECT_EQ(c.UNIDTRANSCC, 12);
     EXPECT_EQ(c.FECHAAMORTC, 0);
     // The tax track is another closing.
-    EXPECT_EQ(c.VALORACTACTI, I("6000.25"));
-    EXPECT_EQ(c.VALORACACEAI, I("4500"));
+    EXPECT_EQ(c.VALORACTACTI, Monto("6000.25"));
+    EXPECT_EQ(c.VALORACACEAI, Monto("4500"));
     EXPECT_EQ(Sesion().Parametros.UltimoCierreContable, F(2007, 12, 31));
     EXPECT_EQ(Sesion().Parametros.UltimoCierreImpositivo, F(2006, 12, 31));
     EXPECT_FALSE(RevisaCierreRepetido(Sesion().Parametros, QStringLiteral("C")).isEmpty());
 
     ASSERT_TRUE(CierraPeriodoAF(Pedido(QStringLiteral("I")), cn()));
     const RegistroBien i = Lee(QStringLiteral("00100200000300"));
-    EXPECT_EQ(i.VALORACTANTI, I("6000.25"));
-    EXPECT_EQ(i.AMACANMLI, I("2400.5"));
+    EXPECT_EQ(i.VALORACTANTI, Monto("6000.25"));
+    EXPECT_EQ(i.AMACANMLI, Monto("2400.5"));
     EXPECT_EQ(i.VALORACTACTI, Importe());
-    EXPECT_EQ(i.VALORACANEAC, I("4500")); // the book track is not closed twice
+    EXPECT_EQ(i.VALORACANEAC, Monto("4500")); // the book track is not closed twice
     EXPECT_EQ(Sesion().Parametros.UltimoCierreImpositivo, F(2007, 12, 31));
 }
 
@@ -178,7 +172,7 @@ TEST_P(CierrePeriodo, UnidadesYBienesDadosDeBaja) {
         const RegistroBien r = Lee(QLatin1String(k.numero));
         EXPECT_EQ(r.UNIDTRANSCC, k.quedan) << k.numero;
         EXPECT_EQ(r.FECHAAMORTC, k.amortizadoDespues) << k.numero;
-        EXPECT_EQ(r.VALORACTACTC, k.cerrado ? Importe() : I("6000.25")) << k.numero;
+        EXPECT_EQ(r.VALORACTACTC, k.cerrado ? Importe() : Monto("6000.25")) << k.numero;
         EXPECT_EQ(r.UNIDAMORTC, k.cerrado ? 0 : k.unidades) << k.numero;
     }
 }
@@ -205,12 +199,12 @@ TEST_P(CierrePeriodo, UnaBajaYaCerradaEnElLibroNoSeCierraOtraVez) {
     Bien(QStringLiteral("00100200000100"), F(2007, 6, 30));
     ASSERT_TRUE(CierraPeriodoAF(Pedido(), cn()));
     RegistroBien b = Lee(QStringLiteral("00100200000100"));
-    EXPECT_EQ(b.VALORACTACTC, I("6000.25"));
+    EXPECT_EQ(b.VALORACTACTC, Monto("6000.25"));
     EXPECT_EQ(b.AMACANMLC, Importe());
     ASSERT_TRUE(CierraPeriodoAF(Pedido(QStringLiteral("I")), cn()));
     b = Lee(QStringLiteral("00100200000100"));
     EXPECT_EQ(b.VALORACTACTI, Importe());
-    EXPECT_EQ(b.AMACANMLI, I("2400.5"));
+    EXPECT_EQ(b.AMACANMLI, Monto("2400.5"));
 }
 
 TEST_P(CierrePeriodo, CancelarConfirmadoNoDejaNada) {
@@ -227,7 +221,7 @@ TEST_P(CierrePeriodo, CancelarConfirmadoNoDejaNada) {
     EXPECT_EQ(port.registros[port.registros.size() - 2].texto,
               QStringLiteral("Está seguro que desea cancelar el proceso?"));
     for (const char* n : {"00100200000100", "00100200000200", "00100200000300"})
-        EXPECT_EQ(Lee(QLatin1String(n)).VALORACTACTC, I("6000.25")) << n;
+        EXPECT_EQ(Lee(QLatin1String(n)).VALORACTACTC, Monto("6000.25")) << n;
     EXPECT_EQ(Sesion().Parametros.UltimoCierreContable, F(2006, 12, 31));
     EXPECT_TRUE(RevisaCierreRepetido(Sesion().Parametros, QStringLiteral("C")).isEmpty());
     EXPECT_FALSE(ExisteTabla(cn(), copia));
@@ -250,7 +244,7 @@ TEST_P(CierrePeriodo, CopiaDeBienesAntesDelCierre) {
                   QStringLiteral(" WHERE NUMERO='00100200000100'");
     Recordset rs;
     ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
-    EXPECT_EQ(rs.ImporteDe(QStringLiteral("VALORACTACTC")), I("6000.25")); // as it was before closing
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("VALORACTACTC")), Monto("6000.25")); // as it was before closing
     rs.Cierra(); // an open read would hold the table the next run replaces
 
     // The same name again: without agreeing to replace it the copy fails and nothing is closed.
@@ -258,7 +252,7 @@ TEST_P(CierrePeriodo, CopiaDeBienesAntesDelCierre) {
     PedidoCierreAF p = Pedido(QStringLiteral("I"), copia);
     EXPECT_FALSE(CierraPeriodoAF(p, cn()));
     EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Cancelado"));
-    EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTI, I("7"));
+    EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTI, Monto("7"));
     EXPECT_EQ(Sesion().Parametros.UltimoCierreImpositivo, F(2006, 12, 31));
     EXPECT_EQ(Filas(copia), 2);
     // Replacing it.
@@ -268,7 +262,7 @@ TEST_P(CierrePeriodo, CopiaDeBienesAntesDelCierre) {
           QStringLiteral(" WHERE NUMERO='00100200000100'");
     ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
     EXPECT_EQ(rs.ImporteDe(QStringLiteral("VALORACTACTC")), Importe());
-    EXPECT_EQ(rs.ImporteDe(QStringLiteral("VALORACTACTI")), I("7"));
+    EXPECT_EQ(rs.ImporteDe(QStringLiteral("VALORACTACTI")), Monto("7"));
     rs.Cierra();
     EXPECT_EQ(Lee(QStringLiteral("00100200000100")).VALORACTACTI, Importe());
     Elimina(copia);

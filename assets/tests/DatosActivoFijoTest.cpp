@@ -7,12 +7,9 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-
 TEST(DatosActivoFijo, RevisaLasFechasEnOrden) {
     ParametrosGenerales p;
     p.PeriodoAnteriorAF = F(2007, 12, 31);

@@ -7,13 +7,10 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/tests/support/Valores.h"
 #include <QFile>
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-
 // The purge of disposed assets and the units of the period from the command line, with the
 // procedure dates of 2008.
 class ComandoBienesBajasYUnidades : public PruebaComandoCli {

@@ -6,12 +6,9 @@
 #include "data/ContextoSesion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/tests/support/Valores.h"
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-
 class ComandoBienesCalcula : public PruebaComandoCli {
 protected:
     ComandoBienesCalcula() : PruebaComandoCli({QStringLiteral("bienes"), QStringLiteral("calcula")}, 2008) {}

@@ -6,12 +6,9 @@
 #include "data/Ejecucion.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
+#include "data/tests/support/Valores.h"
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-
 class ComandoBienesCierre : public PruebaComandoCli {
 protected:
     ComandoBienesCierre() : PruebaComandoCli({QStringLiteral("bienes"), QStringLiteral("cierre")}, 2008) {}

@@ -14,7 +14,7 @@
 #include <tuple>
 
 namespace {
-struct Resultado {
+struct ResultadoIngreso {
     int estado;
     QString salida;
 };
@@ -61,7 +61,7 @@ protected:
         }
     }
     // The command opens the company by name; "sql" reads CG00100's key.
-    Resultado Ejecuta(const QString& usuario, const char* clave, const QString& comando) {
+    ResultadoIngreso Ejecuta(const QString& usuario, const char* clave, const QString& comando) {
         if (clave) qputenv("QMT6_CLAVE", clave);
         QStringList args{comando, QStringLiteral("--empresa"), nombre};
         if (!usuario.isEmpty()) args << QStringLiteral("--usuario") << usuario;
@@ -72,7 +72,7 @@ protected:
         return {estado, texto};
     }
     // Logging in through a command every product runs.
-    Resultado Ingresa(const QString& usuario, const char* clave) {
+    ResultadoIngreso Ingresa(const QString& usuario, const char* clave) {
         return Ejecuta(usuario, clave, QStringLiteral("parametros"));
     }
     QStringList Auditoria() {
@@ -91,7 +91,7 @@ TEST_P(EmpresaCli, ListaYAbrePorNombre) {
     QTextStream salida(&texto);
     ASSERT_EQ(EjecutaComandoCli({QStringLiteral("empresas")}, salida), 0);
     EXPECT_TRUE(texto.contains(nombre + u',' + empresa->Directorio()));
-    const Resultado r = Ingresa({}, nullptr);
+    const ResultadoIngreso r = Ingresa({}, nullptr);
     EXPECT_EQ(r.estado, 0);
     EXPECT_TRUE(r.salida.startsWith(QStringLiteral("NombreEmpresa = Empresa Modelo\n")))
         << r.salida.toStdString();
@@ -118,7 +118,7 @@ TEST_P(EmpresaCli, LaConsultaPideElPermisoDeConsultasSql) {
     EXPECT_EQ(Ingresa(QStringLiteral("LUIS"), "66").estado, 0);
     EXPECT_EQ(Ejecuta(QStringLiteral("LUIS"), "66", QStringLiteral("sql")).estado, 1)
         << "LUIS may not use the SQL console";
-    const Resultado r = Ejecuta(QStringLiteral("ANA"), "55", QStringLiteral("sql"));
+    const ResultadoIngreso r = Ejecuta(QStringLiteral("ANA"), "55", QStringLiteral("sql"));
     EXPECT_EQ(r.estado, 0);
     EXPECT_EQ(r.salida.toUpper(), QStringLiteral("CLAVE\r\nCG00100\r\n"));
 }

@@ -1,17 +1,14 @@
+#include "data/tests/support/Valores.h"
 #include "entries/DetalleImpuestos.h"
 #include "entries/RegistroAsiento.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-Importe I(const char* texto) {
-    return *Importe::DeTexto(QString::fromLatin1(texto));
-}
-
 DetalleImpuestos Detalle(const char* clase, const char* total) {
     DetalleImpuestos d;
     d.clase = QString::fromLatin1(clase);
-    d.total = I(total);
+    d.total = Monto(total);
     return d;
 }
 
@@ -71,11 +68,11 @@ TEST(Importes, SugiereNetoEIvaDesdeElTotal) {
         SCOPED_TRACE(std::string(c.total) + " at " + std::to_string(c.tasa));
         const ReglasImpuestos r(c.decimales, QStringLiteral("    "));
         DetalleImpuestos d = Detalle("F", c.total);
-        d[NoGravado] = I(c.noGravado);
+        d[NoGravado] = Monto(c.noGravado);
         d.tasaIva = c.tasa;
         ASSERT_TRUE(r.Sugiere(d));
-        EXPECT_EQ(d[NetoGravado], I(c.neto));
-        EXPECT_EQ(d[Iva], I(c.iva));
+        EXPECT_EQ(d[NetoGravado], Monto(c.neto));
+        EXPECT_EQ(d[Iva], Monto(c.iva));
         // Whatever the rounding, the suggestion adds up.
         EXPECT_EQ(r.Diferencia(d), Importe());
     }
@@ -84,58 +81,58 @@ TEST(Importes, SugiereNetoEIvaDesdeElTotal) {
 TEST(Importes, SugerirRespetaUnNetoYaCargado) {
     const ReglasImpuestos r(2, QStringLiteral("    "));
     DetalleImpuestos d = Detalle("F", "121");
-    d[NetoGravado] = I("90");
-    d[Iva] = I("5");
+    d[NetoGravado] = Monto("90");
+    d[Iva] = Monto("5");
     d.tasaIva = 21;
     EXPECT_FALSE(r.Sugiere(d));
-    EXPECT_EQ(d[NetoGravado], I("90"));
-    EXPECT_EQ(d[Iva], I("5"));
+    EXPECT_EQ(d[NetoGravado], Monto("90"));
+    EXPECT_EQ(d[Iva], Monto("5"));
 }
 
 TEST(Importes, DiferenciaYDobleClic) {
     // Class F, 120.00 split against 121.00: the difference goes to the field double-clicked.
     const ReglasImpuestos comun(2, QStringLiteral("    "));
     DetalleImpuestos d = Detalle("F", "121");
-    d[NetoGravado] = I("100");
-    d[Iva] = I("20");
-    d[RetIva] = I("7"); // outside AGRO the withholding is not part of the split
-    EXPECT_EQ(comun.Suma(d), I("120"));
-    EXPECT_EQ(comun.Diferencia(d), I("1"));
+    d[NetoGravado] = Monto("100");
+    d[Iva] = Monto("20");
+    d[RetIva] = Monto("7"); // outside AGRO the withholding is not part of the split
+    EXPECT_EQ(comun.Suma(d), Monto("120"));
+    EXPECT_EQ(comun.Diferencia(d), Monto("1"));
     comun.CompletaCampo(d, Iva);
-    EXPECT_EQ(d[Iva], I("21"));
+    EXPECT_EQ(d[Iva], Monto("21"));
     EXPECT_EQ(comun.Diferencia(d), Importe());
     comun.CompletaCampo(d, Iva);
-    EXPECT_EQ(d[Iva], I("21")) << "a split that adds up is left alone";
+    EXPECT_EQ(d[Iva], Monto("21")) << "a split that adds up is left alone";
 
     const ReglasImpuestos agro(2, QStringLiteral("AGRO"));
-    EXPECT_EQ(agro.Suma(d), I("128"));
-    EXPECT_EQ(agro.Diferencia(d), I("-7"));
+    EXPECT_EQ(agro.Suma(d), Monto("128"));
+    EXPECT_EQ(agro.Diferencia(d), Monto("-7"));
     agro.CompletaCampo(d, RetIva);
     EXPECT_EQ(d[RetIva], Importe());
 
     // A surplus is taken back from the field.
     DetalleImpuestos exceso = Detalle("F", "100");
-    exceso[NetoGravado] = I("90");
-    exceso[PercIbtos] = I("12.5");
-    EXPECT_EQ(comun.Diferencia(exceso), I("-2.5"));
+    exceso[NetoGravado] = Monto("90");
+    exceso[PercIbtos] = Monto("12.5");
+    EXPECT_EQ(comun.Diferencia(exceso), Monto("-2.5"));
     comun.CompletaCampo(exceso, NetoGravado);
-    EXPECT_EQ(exceso[NetoGravado], I("87.5"));
+    EXPECT_EQ(exceso[NetoGravado], Monto("87.5"));
 }
 
 TEST(Importes, SumaRedondeadaALosDecimalesDeLaEmpresa) {
     // Amounts typed with more decimals than the company keeps: the sum is rounded, as is R.
     const ReglasImpuestos enteros(0, QStringLiteral("    "));
     DetalleImpuestos d = Detalle("F", "10");
-    d[NetoGravado] = I("4.3");
-    d[Iva] = I("4.3"); // 8.6 → 9
-    EXPECT_EQ(enteros.Suma(d), I("9"));
-    EXPECT_EQ(enteros.Diferencia(d), I("1"));
+    d[NetoGravado] = Monto("4.3");
+    d[Iva] = Monto("4.3"); // 8.6 → 9
+    EXPECT_EQ(enteros.Suma(d), Monto("9"));
+    EXPECT_EQ(enteros.Diferencia(d), Monto("1"));
     // Exactness: a hundred cents are one unit, with no drift.
     const ReglasImpuestos centavos(2, QStringLiteral("    "));
     DetalleImpuestos e = Detalle("F", "0.3");
-    e[NetoGravado] = I("0.1");
-    e[NoGravado] = I("0.1");
-    e[ImpInterno] = I("0.1");
+    e[NetoGravado] = Monto("0.1");
+    e[NoGravado] = Monto("0.1");
+    e[ImpInterno] = Monto("0.1");
     EXPECT_EQ(centavos.Diferencia(e), Importe());
     EXPECT_EQ(centavos.Verifica(e), ReglasImpuestos::Veredicto::Acepta);
 }
@@ -160,9 +157,9 @@ TEST(Importes, VerificaAlAceptar) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clase) + " " + c.neto + "+" + c.iva + " ret " + c.retencion);
         DetalleImpuestos d = Detalle(c.clase, "121");
-        d[NetoGravado] = I(c.neto);
-        d[Iva] = I(c.iva);
-        d[RetIva] = I(c.retencion);
+        d[NetoGravado] = Monto(c.neto);
+        d[Iva] = Monto(c.iva);
+        d[RetIva] = Monto(c.retencion);
         EXPECT_EQ(r.Verifica(d), c.esperado);
     }
 }
@@ -182,9 +179,9 @@ TEST(Importes, DetalleDesajustadoConElImporteDelRenglon) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.clase) + " " + c.total);
         DetalleImpuestos d = Detalle(c.clase, c.total);
-        d[NetoGravado] = I(c.neto);
-        d[Iva] = I(c.iva);
-        d[RetIva] = I(c.retencion);
+        d[NetoGravado] = Monto(c.neto);
+        d[Iva] = Monto(c.iva);
+        d[RetIva] = Monto(c.retencion);
         EXPECT_EQ(r.Desajustado(d), c.desajustado);
     }
 }
@@ -203,30 +200,30 @@ TEST(Importes, TasaCeroTomaLaDeLaEmpresa) {
 
 TEST(Importes, IdaYVueltaConElRenglon) {
     RegistroAsiento r;
-    r.IMPLOCAL = I("121");
-    r.NETOGRAVADO = I("1");
-    r.NOGRAVADO = I("2");
-    r.IMPINTERNO = I("3");
-    r.IVA = I("4");
-    r.IVANOINS = I("5");
-    r.PRECIVA = I("6");
-    r.PERCIBTOS = I("7");
-    r.RETIVA = I("8");
+    r.IMPLOCAL = Monto("121");
+    r.NETOGRAVADO = Monto("1");
+    r.NOGRAVADO = Monto("2");
+    r.IMPINTERNO = Monto("3");
+    r.IVA = Monto("4");
+    r.IVANOINS = Monto("5");
+    r.PRECIVA = Monto("6");
+    r.PERCIBTOS = Monto("7");
+    r.RETIVA = Monto("8");
     r.TASAIVA = 21;
     DetalleImpuestos d = DetalleDeRenglon(r, QStringLiteral("F"));
     EXPECT_EQ(d.clase, QStringLiteral("F"));
-    EXPECT_EQ(d.total, I("121"));
+    EXPECT_EQ(d.total, Monto("121"));
     for (int i = 0; i < kCamposImpuesto; ++i)
         EXPECT_EQ(d.importes[i], Importe::DeEntero(i + 1)) << i;
     for (int i = 0; i < kCamposImpuesto; ++i)
         d.importes[i] = Importe::DeEntero(10 * (i + 1));
     d.tasaIva = 10.5;
     AplicaDetalle(d, r);
-    EXPECT_EQ(r.NETOGRAVADO, I("10"));
-    EXPECT_EQ(r.IVA, I("40"));
-    EXPECT_EQ(r.RETIVA, I("80"));
+    EXPECT_EQ(r.NETOGRAVADO, Monto("10"));
+    EXPECT_EQ(r.IVA, Monto("40"));
+    EXPECT_EQ(r.RETIVA, Monto("80"));
     EXPECT_DOUBLE_EQ(r.TASAIVA, 10.5);
-    EXPECT_EQ(r.IMPLOCAL, I("121")) << "the dialog never changes the line's amount";
+    EXPECT_EQ(r.IMPLOCAL, Monto("121")) << "the dialog never changes the line's amount";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "data/Fecha.h"
 #include "data/Importe.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include "entries/RegistroAsiento.h"
 #include <QDate>
 #include <QString>
@@ -12,10 +13,6 @@ class Conexion;
 inline Fecha Dia(int anio, int mes, int dia) {
     return DateAFecha(QDate(anio, mes, dia));
 }
-inline Importe Monto(const char* texto) {
-    return *Importe::DeTexto(QString::fromLatin1(texto));
-}
-
 // A company with the accounting tables, two decimals, audit on and a logged-in user; accounts,
 // cost centres and entries are added by the tests.
 class PruebaAsientos : public PruebaConBase {

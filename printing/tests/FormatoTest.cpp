@@ -1,4 +1,5 @@
 #include "data/Importe.h"
+#include "data/tests/support/Valores.h"
 #include "printing/CeldasListado.h"
 #include "printing/CodigosControl.h"
 #include "printing/DisposicionHoja.h"
@@ -8,10 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Importe I(const char* texto) {
-    return *Importe::DeTexto(QString::fromLatin1(texto));
-}
 
 TEST(EditaImporte, CasosDeListado) {
     struct Caso {
@@ -47,7 +44,7 @@ TEST(EditaImporte, CasosDeListado) {
         {4, "12.3456", 10, 0, true, "   12,3456"},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(EditaImporte(c.decimales, I(c.valor), c.ancho, c.separadores, c.cero), c.esperado)
+        EXPECT_EQ(EditaImporte(c.decimales, Monto(c.valor), c.ancho, c.separadores, c.cero), c.esperado)
             << c.valor << " dec " << c.decimales;
 }
 

@@ -1,14 +1,11 @@
 #include "data/Fecha.h"
+#include "data/tests/support/Valores.h"
 #include "processes/RegistroIntercambio.h"
 #include <QDate>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
-
-Importe Monto(const char* t) {
-    return *Importe::DeTexto(QString::fromLatin1(t));
-}
 
 QByteArray Blancos(int n) {
     return QByteArray(n, ' ');

@@ -7,15 +7,10 @@
 #include "data/Esquema.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/tests/support/Valores.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
 #include "reports/ListadoMovimientos.h"
-
-namespace {
-Importe Monto(const char* texto) {
-    return *Importe::DeTexto(QString::fromLatin1(texto));
-}
-} // namespace
 
 void PruebaListados::Ejecuta(const QString& sql) {
     ASSERT_TRUE(EjecutaSQL(sql, cn())) << sql.toStdString();

@@ -4,15 +4,10 @@
 #include "data/Dialecto.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/tests/support/Valores.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
 #include "reports/ListadoSubdiarios.h"
-
-namespace {
-Importe Monto(const char* texto) {
-    return *Importe::DeTexto(QString::fromLatin1(texto));
-}
-} // namespace
 
 void PruebaSubdiarios::Comprobante(Fecha fecha, const char* asiento, const char* codigo, const char* letra,
                                    const char* numero, std::initializer_list<Renglon> renglones,

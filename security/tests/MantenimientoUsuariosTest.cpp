@@ -4,6 +4,7 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include "security/Bloqueos.h"
 #include "security/Permisos.h"
 #include "security/tests/SoporteUsuarios.h"
@@ -11,13 +12,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QStringList Captions(std::initializer_list<const char*> l) {
-    QStringList r;
-    for (const char* c : l)
-        r << QString::fromUtf8(c);
-    return r;
-}
 
 // The Cuentas menu as the main window has it: separators count for no position.
 MenusVivos Menus() {

@@ -1,18 +1,12 @@
 #include "security/Permisos.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include "security/GruposOperaciones.h"
 #include "security/tests/SoporteUsuarios.h"
 #include <QFile>
 #include <set>
 
 namespace {
-
-QStringList Captions(std::initializer_list<const char*> l) {
-    QStringList r;
-    for (const char* c : l)
-        r << QString::fromUtf8(c);
-    return r;
-}
 
 TEST(PosicionesMenu, CuentanLosItemsQueNoSonSeparadores) {
     const struct {

@@ -1,14 +1,11 @@
 #include "ui/GrillaBusqueda.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include "ui/GrillaArreglo.h"
 #include <QDate>
 
 namespace {
-
-double Lector(const QString& t) {
-    return QString(t).remove(u'.').replace(u',', u'.').trimmed().toDouble();
-}
 
 TEST(CriterioBusqueda, ComparacionesSobreElTextoSinComodines) {
     const struct {

@@ -3,6 +3,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include "ui/GrillaSentencia.h"
 #include "ui/tests/GrillaPruebas.h"
 #include <QDate>
@@ -10,10 +11,6 @@
 namespace {
 
 // Typed numbers with "," as decimal point and "." for thousands.
-double Lector(const QString& t) {
-    return QString(t).remove(u'.').replace(u',', u'.').trimmed().toDouble();
-}
-
 TEST(TextoFiltro, UnValorODesdeBarraHasta) {
     EXPECT_EQ(TextoFiltro(QStringLiteral("100"), QStringLiteral("100")), QStringLiteral("100"));
     EXPECT_EQ(TextoFiltro(QStringLiteral("100"), QStringLiteral("200")), QStringLiteral("100 | 200"));

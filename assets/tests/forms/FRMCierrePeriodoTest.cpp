@@ -10,6 +10,7 @@
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QComboBox>
@@ -20,10 +21,6 @@
 #include <memory>
 
 namespace {
-Fecha F(int a, int m, int d) {
-    return DateAFecha(QDate(a, m, d));
-}
-
 class FormCierrePeriodo : public PruebaConBase {
 protected:
     void SetUp() override {

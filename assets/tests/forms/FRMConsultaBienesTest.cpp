@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kEdificio = QStringLiteral("00100100000100");
+const QString kBienEdificio = QStringLiteral("00100100000100");
 const QString kCamioneta = QStringLiteral("00200100000100");
 
 class ConsultaBienes : public PruebaConBase {
@@ -98,7 +98,7 @@ TEST_P(ConsultaBienes, EligeElBienConEnterConDobleClicOConAceptar) {
 TEST_P(ConsultaBienes, CancelarNoEntregaNadaYNoTocaElCampo) {
     campo->setText(QStringLiteral("lo tecleado"));
     AlAbrir<FRMConsultaBienes>([&](FRMConsultaBienes& f) {
-        VaAFila(*f.Tabla, kEdificio);
+        VaAFila(*f.Tabla, kBienEdificio);
         QTest::keyClick(f.Tabla->Vista(), Qt::Key_Escape);
     });
     EXPECT_TRUE(ElegirBien(campo).isEmpty());
@@ -116,7 +116,7 @@ TEST_P(ConsultaBienes, MuestraLaPolizaYLasReparacionesDelBienActual) {
         EXPECT_EQ(Columna(*f.TablaSeguros).join(u','), QStringLiteral("00001234"));
         EXPECT_EQ(Columna(*f.TablaSeguros, 1).join(u','), QStringLiteral("001"));
         EXPECT_EQ(f.TablaReparaciones->Modelo()->rowCount(), 0);
-        VaAFila(*f.Tabla, kEdificio);
+        VaAFila(*f.Tabla, kBienEdificio);
         EXPECT_EQ(f.TablaSeguros->Modelo()->rowCount(), 0); // uninsured
         EXPECT_EQ(Columna(*f.TablaReparaciones, 1).join(u','), QStringLiteral("P000001"));
         // The right button alone offers the grid functions, not a record pop-up.

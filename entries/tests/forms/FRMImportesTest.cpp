@@ -1,6 +1,7 @@
 #include "entries/forms/FRMImportes.h"
 #include "data/ContextoSesion.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include "ui/forms/CampoNumero.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
@@ -9,10 +10,6 @@
 #include <QTest>
 
 namespace {
-
-Importe I(const char* texto) {
-    return *Importe::DeTexto(QString::fromLatin1(texto));
-}
 
 class FRMImportesPrueba : public PruebaSinBase {
 protected:
@@ -26,7 +23,7 @@ protected:
     static DetalleImpuestos Detalle(const char* clase, const char* total) {
         DetalleImpuestos d;
         d.clase = QString::fromLatin1(clase);
-        d.total = I(total);
+        d.total = Monto(total);
         return d;
     }
     // The form, shown and active, as the entry editor leaves it.
@@ -50,11 +47,11 @@ protected:
 TEST_F(FRMImportesPrueba, SugerirDesdeElTecladoYAceptar) {
     auto f = Abre(Detalle("F", "121"));
     EXPECT_DOUBLE_EQ(f->TXTTasaIva->Valor(), 21) << "a rate of 0 takes the company's";
-    EXPECT_EQ(f->TXTTotal->ValorImporte(), I("121"));
+    EXPECT_EQ(f->TXTTotal->ValorImporte(), Monto("121"));
     f->CMDSugerir->setFocus();
     QTest::keyClick(f->CMDSugerir, Qt::Key_Return);
-    EXPECT_EQ(f->TXTImporte[NetoGravado]->ValorImporte(), I("100"));
-    EXPECT_EQ(f->TXTImporte[Iva]->ValorImporte(), I("21"));
+    EXPECT_EQ(f->TXTImporte[NetoGravado]->ValorImporte(), Monto("100"));
+    EXPECT_EQ(f->TXTImporte[Iva]->ValorImporte(), Monto("21"));
     EXPECT_EQ(QApplication::focusWidget(), f->CMDAceptar);
     // QMT6_CAPTURAS=dir leaves a picture of the dialog there (docs/importes.png).
     if (qEnvironmentVariableIsSet("QMT6_CAPTURAS"))
@@ -62,10 +59,10 @@ TEST_F(FRMImportesPrueba, SugerirDesdeElTecladoYAceptar) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(f->Resultado());
     EXPECT_EQ(f->result(), QDialog::Accepted);
-    EXPECT_EQ((*f->Resultado())[NetoGravado], I("100"));
-    EXPECT_EQ((*f->Resultado())[Iva], I("21"));
+    EXPECT_EQ((*f->Resultado())[NetoGravado], Monto("100"));
+    EXPECT_EQ((*f->Resultado())[Iva], Monto("21"));
     EXPECT_DOUBLE_EQ(f->Resultado()->tasaIva, 21);
-    EXPECT_EQ(f->Resultado()->total, I("121"));
+    EXPECT_EQ(f->Resultado()->total, Monto("121"));
     EXPECT_TRUE(port.registros.empty());
 }
 
@@ -75,15 +72,15 @@ TEST_F(FRMImportesPrueba, FacturaQueNoSumaAvisaYDevuelveLosImportes) {
     Escribe(f->TXTImporte[Iva], QStringLiteral("20"));
     // "&Sugerir" leaves a typed net alone.
     QTest::mouseClick(f->CMDSugerir, Qt::LeftButton);
-    EXPECT_EQ(f->TXTImporte[Iva]->ValorImporte(), I("20"));
+    EXPECT_EQ(f->TXTImporte[Iva]->ValorImporte(), Monto("20"));
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
     ASSERT_EQ(port.registros.size(), 1u);
     EXPECT_EQ(port.registros[0].texto, QStringLiteral("Los Importes No Coinciden con el Total"));
     EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Importes"));
     EXPECT_EQ(port.registros[0].icono, Icono::Exclamacion);
     ASSERT_TRUE(f->Resultado());
-    EXPECT_EQ((*f->Resultado())[Iva], I("20"));
-    EXPECT_EQ((*f->Resultado())[NetoGravado], I("100"));
+    EXPECT_EQ((*f->Resultado())[Iva], Monto("20"));
+    EXPECT_EQ((*f->Resultado())[NetoGravado], Monto("100"));
 }
 
 TEST_F(FRMImportesPrueba, DobleClicCompletaElCampo) {
@@ -91,7 +88,7 @@ TEST_F(FRMImportesPrueba, DobleClicCompletaElCampo) {
     Escribe(f->TXTImporte[NetoGravado], QStringLiteral("100"));
     Escribe(f->TXTImporte[Iva], QStringLiteral("20"));
     DobleClic(f->TXTImporte[Iva]);
-    EXPECT_EQ(f->TXTImporte[Iva]->ValorImporte(), I("21"));
+    EXPECT_EQ(f->TXTImporte[Iva]->ValorImporte(), Monto("21"));
     // A disabled field takes nothing.
     ASSERT_FALSE(f->TXTImporte[RetIva]->isEnabled());
     DobleClic(f->TXTImporte[RetIva]);
@@ -99,12 +96,12 @@ TEST_F(FRMImportesPrueba, DobleClicCompletaElCampo) {
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
     EXPECT_TRUE(port.registros.empty());
     ASSERT_TRUE(f->Resultado());
-    EXPECT_EQ((*f->Resultado())[Iva], I("21"));
+    EXPECT_EQ((*f->Resultado())[Iva], Monto("21"));
 }
 
 TEST_F(FRMImportesPrueba, PagoConRetencionMayorQueElTotalNoDevuelveNada) {
     DetalleImpuestos d = Detalle("P", "121");
-    d[NetoGravado] = I("5"); // kept, though a payment cannot edit it
+    d[NetoGravado] = Monto("5"); // kept, though a payment cannot edit it
     auto f = Abre(d);
     for (int i = 0; i < kCamposImpuesto; ++i)
         EXPECT_EQ(f->TXTImporte[i]->isEnabled(), i == RetIva) << i;
@@ -122,8 +119,8 @@ TEST_F(FRMImportesPrueba, PagoConRetencionMayorQueElTotalNoDevuelveNada) {
     QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
     EXPECT_EQ(port.registros.size(), 1u);
     ASSERT_TRUE(f->Resultado());
-    EXPECT_EQ((*f->Resultado())[RetIva], I("12"));
-    EXPECT_EQ((*f->Resultado())[NetoGravado], I("5"));
+    EXPECT_EQ((*f->Resultado())[RetIva], Monto("12"));
+    EXPECT_EQ((*f->Resultado())[NetoGravado], Monto("5"));
 }
 
 TEST_F(FRMImportesPrueba, EtiquetasYCamposPorPais) {
@@ -139,11 +136,11 @@ TEST_F(FRMImportesPrueba, EtiquetasYCamposPorPais) {
 
 TEST_F(FRMImportesPrueba, EditaDevuelveVacioAlCancelar) {
     DetalleImpuestos d = Detalle("F", "121");
-    d[Iva] = I("3");
+    d[Iva] = Monto("3");
     d.tasaIva = 10.5;
     AlAbrir<FRMImportes>([](FRMImportes& f) {
         EXPECT_DOUBLE_EQ(f.TXTTasaIva->Valor(), 10.5) << "a rate of its own is kept";
-        EXPECT_EQ(f.TXTImporte[Iva]->ValorImporte(), I("3"));
+        EXPECT_EQ(f.TXTImporte[Iva]->ValorImporte(), Monto("3"));
         f.TXTImporte[NetoGravado]->setFocus();
         QTest::keyClick(&f, Qt::Key_Escape);
     });
@@ -155,8 +152,8 @@ TEST_F(FRMImportesPrueba, EditaDevuelveVacioAlCancelar) {
     });
     const auto r = FRMImportes::Edita(d);
     ASSERT_TRUE(r);
-    EXPECT_EQ((*r)[NoGravado], I("11"));
-    EXPECT_EQ((*r)[Iva], I("3"));
+    EXPECT_EQ((*r)[NoGravado], Monto("11"));
+    EXPECT_EQ((*r)[Iva], Monto("3"));
     EXPECT_EQ(port.Textos(), QStringList{QStringLiteral("Los Importes No Coinciden con el Total")});
 }
 

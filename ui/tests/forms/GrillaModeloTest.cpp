@@ -4,15 +4,12 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include "ui/tests/GrillaPruebas.h"
 #include <QAbstractItemModelTester>
 #include <QDate>
 
 namespace {
-
-double Lector(const QString& t) {
-    return QString(t).remove(u'.').replace(u',', u'.').trimmed().toDouble();
-}
 
 class ModeloGrilla : public PruebaConBase {
 protected:
