@@ -120,7 +120,8 @@ bool EliminaCCosto(const QString& codigo, const SaldosCCosto& saldos, const Modo
         return false;
     RegistroCCosto r = OperacionCCosto(QStringLiteral("D"), n);
     Recordset rs;
-    if (!UnidadDeTrabajo(cn, [&] { return ABMCCosto(rs, r, modo.menu, cn); })) return false;
+    if (!UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return ABMCCosto(rs, r, modo.menu, cn); }))
+        return false;
     GrabaAuditoria(modo.menu, QStringLiteral("E"), n, {}, modo.tabla);
     return true;
 }
@@ -134,7 +135,8 @@ bool GrabaCCosto(RegistroCCosto r, const QString& comando, const QSqlRecord& ant
     r.FECALTA = r.FECMODI = Ahora();
     r.USUARIO = r.USRMODI = Sesion().UsuarioCorto();
     Recordset rs;
-    if (!UnidadDeTrabajo(cn, [&] { return ABMCCosto(rs, r, modo.menu, cn); })) return false;
+    if (!UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return ABMCCosto(rs, r, modo.menu, cn); }))
+        return false;
     const QSqlRecord despues = LeeFilaCCosto(r.CCOSTO, modo, cn);
     GrabaAuditoria(modo.menu, alta ? QStringLiteral("N") : QStringLiteral("M"), r.CCOSTO,
                    alta ? QString() : DetalleCambios(antes, despues), modo.tabla);
@@ -154,7 +156,7 @@ bool RenumeraCCosto(const QString& anterior, const QString& nuevo, const ModoCCo
         return false;
     }
     const ConfiguracionBD& c = cn.Config();
-    const bool ok = UnidadDeTrabajo(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         const std::pair<QString, const char*> renglones[] = {
             {kReales, "Renumerando Asientos"},
             {kPresupuesto, "Renumerando Asientos Presupuesto"},

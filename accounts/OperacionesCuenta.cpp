@@ -7,22 +7,13 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 
 namespace {
 QStringList TablasDeRenglones(const ModoCuentas& modo) {
     QStringList t{modo.renglones};
     if (!modo.pendientes.isEmpty()) t << modo.pendientes;
     return t;
-}
-
-// Runs `cuerpo` between "B" and "C", or rolls back when it fails.
-template <typename F> bool EnTransaccion(Conexion& cn, F cuerpo) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"))) return false;
-    if (!cuerpo()) {
-        ManejaTransaccion(cn, QStringLiteral("R"));
-        return false;
-    }
-    return ManejaTransaccion(cn, QStringLiteral("C"));
 }
 } // namespace
 
@@ -84,7 +75,8 @@ bool EliminaCuenta(const QString& numero, const SaldosCuenta& saldos, const Modo
     if (!port.Pregunta(QStringLiteral("Desea eliminar la Cuenta\n") + n, modo.caption, false)) return false;
     RegistroCuenta r = OperacionCuenta(QStringLiteral("D"), n);
     Recordset rs;
-    if (!EnTransaccion(cn, [&] { return ABMCuenta(rs, r, modo.tipo, cn); })) return false;
+    if (!UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return ABMCuenta(rs, r, modo.tipo, cn); }))
+        return false;
     GrabaAuditoria(modo.menu, QStringLiteral("E"), n, {}, modo.tabla);
     return true;
 }
@@ -99,7 +91,8 @@ bool GrabaCuenta(RegistroCuenta r, const QString& comando, const QSqlRecord& ant
     r.FECALTA = r.FECMODI = Ahora();
     r.USUARIO = r.USRMODI = Sesion().UsuarioCorto();
     Recordset rs;
-    if (!EnTransaccion(cn, [&] { return ABMCuenta(rs, r, modo.tipo, cn); })) return false;
+    if (!UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return ABMCuenta(rs, r, modo.tipo, cn); }))
+        return false;
     const QSqlRecord despues = LeeFilaCuenta(r.NROCUENTA, modo, cn);
     GrabaAuditoria(modo.menu, alta ? QStringLiteral("N") : QStringLiteral("M"), r.NROCUENTA,
                    alta ? QString() : DetalleCambios(antes, despues), modo.tabla);
@@ -114,7 +107,7 @@ bool Renumera(const QString& anterior, const QString& nuevo, const ModoCuentas& 
         return false;
     }
     const ConfiguracionBD& c = cn.Config();
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         for (const QString& t : TablasDeRenglones(modo))
             if (!EjecutaSQL(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET CUENTA = ") +
                                 CadenaSQL(n, c) + QStringLiteral(" WHERE ") +

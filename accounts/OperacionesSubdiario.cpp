@@ -47,7 +47,7 @@ bool EliminaSubdiario(const QString& numero, Conexion& cn) {
         return false;
     RegistroSubdiario r = OperacionSubdiario(QStringLiteral("D"), n);
     Recordset rs;
-    if (!UnidadDeTrabajo(cn, [&] { return ABMSubdiario(rs, r, cn); })) return false;
+    if (!UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return ABMSubdiario(rs, r, cn); })) return false;
     GrabaAuditoria(kMenu, QStringLiteral("E"), n, {}, kTabla);
     return true;
 }
@@ -60,7 +60,7 @@ bool GrabaSubdiario(RegistroSubdiario r, const QString& comando, const QSqlRecor
     r.FECALTA = r.FECMODI = Ahora();
     r.USUARIO = r.USRMODI = Sesion().UsuarioCorto();
     Recordset rs;
-    if (!UnidadDeTrabajo(cn, [&] { return ABMSubdiario(rs, r, cn); })) return false;
+    if (!UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return ABMSubdiario(rs, r, cn); })) return false;
     const QSqlRecord despues = LeeFilaSubdiario(r.NUMERO, cn);
     GrabaAuditoria(kMenu, alta ? QStringLiteral("N") : QStringLiteral("M"), r.NUMERO,
                    alta ? QString() : DetalleCambios(antes, despues), kTabla);
@@ -76,7 +76,7 @@ bool RenumeraSubdiario(const QString& anterior, const QString& nuevo, Conexion& 
         return false;
     }
     const ConfiguracionBD& c = cn.Config();
-    const bool ok = UnidadDeTrabajo(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         for (const QString& t : kRenglones)
             if (!EjecutaSQL(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET SUBDIARIO = ") +
                                 CadenaSQL(n, c) + QStringLiteral(" WHERE ") +

@@ -22,7 +22,7 @@ bool DepuraBajasAF(const QString& desde, const QString& hasta, Fecha fecha, Cone
                   (rango.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
                   QStringLiteral("FECHABAJAC<=") + FechaSQL(fecha, c) + QStringLiteral(" ORDER BY NUMERO");
     const bool ok = UnidadDeTrabajo(
-        cn,
+        cn, SinTransaccion::Sigue,
         [&] {
             QStringList principales;
             Recordset rs;

@@ -152,7 +152,8 @@ bool CalculaBienes(const OpcionesCalculo& o, Conexion& cn, const Avance& avance,
                        o.libro,
                    QStringLiteral("Calculo"), QStringLiteral("BIENES"));
     const bool ok = UnidadDeTrabajo(
-        cn, [&] { return CalculaRango(o, reglas, tablas, cn, avance, cancela); }, 3, kTituloCalculo);
+        cn, SinTransaccion::Sigue, [&] { return CalculaRango(o, reglas, tablas, cn, avance, cancela); }, 3,
+        kTituloCalculo);
     if (!ok) {
         Sesion().Port().Mensaje(QStringLiteral("Proceso Interrumpido o Cancelado."), Icono::Exclamacion,
                                 kTituloCalculo);

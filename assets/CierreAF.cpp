@@ -187,7 +187,7 @@ bool CierraPeriodoAF(const PedidoCierreAF& pedido, Conexion& cn, const Avance& a
     }
 
     const bool ok = UnidadDeTrabajo(
-        cn,
+        cn, SinTransaccion::Sigue,
         [&] {
             if (conCopia) {
                 if (ddlDentro && pedido.reemplazaCopia && !EliminaTabla(pedido.copia, cn, avance))

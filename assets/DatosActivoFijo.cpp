@@ -15,7 +15,7 @@ QString RevisaDatosActivoFijo(const ParametrosGenerales& p) {
 }
 
 bool GrabaDatosActivoFijo(const ParametrosGenerales& p, Conexion& cn) {
-    const bool ok = UnidadDeTrabajo(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         for (const RegistroFijo<ParametrosGenerales>& r : RegistrosActivoFijo())
             if (!GrabaRegistroFijo(r, p, cn)) return false;
         return true;

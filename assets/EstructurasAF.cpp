@@ -2,7 +2,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
-#include "entries/UnidadAsiento.h"
+#include "data/UnidadDeTrabajo.h"
 #include <QRegularExpression>
 
 namespace {
@@ -117,7 +117,7 @@ CopiaEstructura CopiaEstructuraAF(const QString& origen, const QString& destino,
         return CopiaEstructura::Existe;
     }
     const std::vector<FilaTabla> filas = LeeFilasTabla(PrefijoEstructuraAF(de), sinTexto, cn);
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         QString cabecera(kLargoFuncion, u' ');
         EscribeCabecera(texto, cabecera);
         if (!GrabaTabla(QStringLiteral("I"), ClaveEstructuraAF(a), cabecera, cn)) return false;

@@ -5,7 +5,7 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
-#include "entries/UnidadAsiento.h"
+#include "data/UnidadDeTrabajo.h"
 #include <QRegularExpression>
 
 namespace {
@@ -50,7 +50,7 @@ std::optional<FormatoAsientoAF> LeeFormatoAF(const QString& codigo, Conexion& cn
 
 bool GrabaFormatoAF(const QString& codigo, const FormatoAsientoAF& f, Conexion& cn) {
     if (codigo.trimmed().isEmpty()) return false;
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         for (int fila = 1; fila <= 2; ++fila) {
             const QString clave = ClaveFormatoAF(codigo, fila);
             QString funcion = LeeTabla(clave, cn);
@@ -68,7 +68,7 @@ bool GrabaFormatoAF(const QString& codigo, const FormatoAsientoAF& f, Conexion& 
 }
 
 bool EliminaFormatoAF(const QString& codigo, Conexion& cn) {
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         return GrabaTabla(QStringLiteral("D"), ClaveFormatoAF(codigo, 1), {}, cn) &&
                GrabaTabla(QStringLiteral("D"), ClaveFormatoAF(codigo, 2), {}, cn);
     });

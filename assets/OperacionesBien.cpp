@@ -46,7 +46,7 @@ bool GrabaBien(const RegistroBien& formulario, bool nuevo, Conexion& cn) {
     const QSqlRecord antes = nuevo ? QSqlRecord() : FilaBien(numero, cn);
     Recordset rs;
     if (!UnidadDeTrabajo(
-            cn, [&] { return ProcesaBien(rs, r, cn); }, 3, kTitulo))
+            cn, SinTransaccion::Sigue, [&] { return ProcesaBien(rs, r, cn); }, 3, kTitulo))
         return false;
     GrabaAuditoria(kMenu, nuevo ? QStringLiteral("N") : QStringLiteral("M"), numero,
                    nuevo ? QString() : DetalleCambios(antes, FilaBien(numero, cn)), kTabla);
@@ -66,7 +66,7 @@ bool EliminaBien(const QString& numero, const QString& descripcion, Conexion& cn
         return false;
     const QString n = numero.trimmed();
     return UnidadDeTrabajo(
-        cn,
+        cn, SinTransaccion::Sigue,
         [&] {
             if (!EliminaReparacionesBien(n, cn)) return false;
             // The audit row is written only when the company keeps one; it does not decide the delete.
@@ -88,7 +88,7 @@ bool RenumeraBien(const QString& anterior, const QString& nuevo, const QString& 
     }
     const ConfiguracionBD& c = cn.Config();
     const bool ok = UnidadDeTrabajo(
-        cn,
+        cn, SinTransaccion::Sigue,
         [&] {
             return EjecutaSQL(QStringLiteral(" UPDATE REPARACIONES SET BIEN=") + TextoSQL(n, c) +
                                   QStringLiteral(" WHERE ") + IgualSQL(QStringLiteral("BIEN"), viejo, c),

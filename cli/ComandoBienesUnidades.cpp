@@ -100,7 +100,7 @@ int ComandoBienesUnidades(const ArgumentosCli& a, QTextStream& salida) {
     }
     // All the file or nothing: a batch that stops halfway cannot be told from one never run.
     if (!UnidadDeTrabajo(
-            cn, [&] { return GrabaUnidades(filas, libro, cn); }, 3, titulo)) {
+            cn, SinTransaccion::Sigue, [&] { return GrabaUnidades(filas, libro, cn); }, 3, titulo)) {
         ErrorCli(titulo + QStringLiteral(": Proceso Cancelado"));
         return SalidaRechazo;
     }

@@ -125,7 +125,7 @@ bool CopiaEmpresa(Conexion& origen, Conexion& destino, const OpcionesCopia& opci
         avance.Mensaje(QStringLiteral("Copiando ") + t.nombre);
         const bool conFilas = !opciones.sinFilas.contains(t.nombre, Qt::CaseInsensitive);
         const bool ok = UnidadDeTrabajo(
-            destino,
+            destino, SinTransaccion::Sigue,
             [&] {
                 if (opciones.reemplaza &&
                     !EjecutaSQL(destino.Config().SentenciaBorrado + u' ' + t.nombre, destino, true, kTitulo))

@@ -24,7 +24,8 @@ bool AbreRecordsetSilencioso(Recordset& rs, QString& sql, Conexion& cn);
 // and the failure is always told (UnidadDeTrabajo repeats the unit instead).
 bool EjecutaSQL(const QString& sql, Conexion& cn, bool muestraErrores = true, const QString& titulo = {},
                 ModoSQL modo = ModoSQL::Programa);
-// "B" begin, "C" commit, "R" roll back; depth-counted per connection. "C" answers false when
+// "B" begin, "C" commit, "R" roll back; depth-counted per connection. The primitive a unit of work
+// is built on: everything else runs its transactions through UnidadDeTrabajo. "C" answers false when
 // the transaction was rolled back instead (an inner "R", a conflict or a failed commit, which
 // rolls everything back). "B" answers false when the person stopped waiting for a lock.
 bool ManejaTransaccion(Conexion& cn, const QString& accion, bool forzar = false);

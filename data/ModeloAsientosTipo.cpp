@@ -1,7 +1,7 @@
 #include "data/ModeloAsientosTipo.h"
-#include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/RegistroAsientoTipo.h"
+#include "data/UnidadDeTrabajo.h"
 
 const std::vector<AsientoTipoModelo>& AsientosTipoModelo() {
     // 100/121 and 21/121 to the ten characters the percentage keeps; they add up to 100.
@@ -42,7 +42,5 @@ bool Graba(Conexion& cn) {
 } // namespace
 
 bool GrabaAsientosTipoModelo(Conexion& cn) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) return false;
-    const bool ok = Graba(cn);
-    return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return Graba(cn); });
 }

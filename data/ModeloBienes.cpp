@@ -4,6 +4,7 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
+#include "data/UnidadDeTrabajo.h"
 #include <QDate>
 #include <QStringList>
 
@@ -110,7 +111,5 @@ bool Graba(Conexion& cn, int anio) {
 } // namespace
 
 bool GrabaBienesModelo(Conexion& cn, int anio) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) return false;
-    const bool ok = Graba(cn, anio);
-    return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return Graba(cn, anio); });
 }

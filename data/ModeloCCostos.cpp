@@ -4,6 +4,7 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/RegistrosCodigos.h"
+#include "data/UnidadDeTrabajo.h"
 
 const std::vector<CCostosModelo>& CCostosDelModelo() {
     static const std::vector<CCostosModelo> m{
@@ -79,7 +80,5 @@ bool Graba(Conexion& cn) {
 } // namespace
 
 bool GrabaCCostosModelo(Conexion& cn) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) return false;
-    const bool ok = Graba(cn);
-    return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return Graba(cn); });
 }

@@ -3,6 +3,7 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
+#include "data/UnidadDeTrabajo.h"
 
 const std::vector<CuentaModelo>& TitulosModelo() {
     static const std::vector<CuentaModelo> t{
@@ -107,7 +108,5 @@ bool Graba(Conexion& cn) {
 } // namespace
 
 bool GrabaCuentasModelo(Conexion& cn) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) return false;
-    const bool ok = Graba(cn);
-    return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return Graba(cn); });
 }

@@ -1,9 +1,9 @@
 #include "data/ModeloParametros.h"
-#include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/RegistrosCodigos.h"
 #include "data/RegistrosCotizaciones.h"
+#include "data/UnidadDeTrabajo.h"
 #include <cmath>
 
 namespace {
@@ -161,11 +161,11 @@ std::vector<FilaParametro> TablasModelo(int anio) {
 namespace {
 // Inserts the rows in one transaction: all or none.
 bool GrabaFilas(Conexion& cn, const std::vector<FilaParametro>& filas) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) return false;
-    bool ok = true;
-    for (const FilaParametro& fila : filas)
-        if (!(ok = GrabaTabla(QStringLiteral("I"), fila.clave, fila.funcion, cn))) break;
-    return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
+        for (const FilaParametro& fila : filas)
+            if (!GrabaTabla(QStringLiteral("I"), fila.clave, fila.funcion, cn)) return false;
+        return true;
+    });
 }
 } // namespace
 

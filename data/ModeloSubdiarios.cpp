@@ -2,6 +2,7 @@
 #include "data/Conexion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/UnidadDeTrabajo.h"
 #include <QStringList>
 
 const std::vector<SubdiarioModelo>& SubdiariosModelo() {
@@ -41,7 +42,5 @@ bool Graba(Conexion& cn) {
 } // namespace
 
 bool GrabaSubdiariosModelo(Conexion& cn) {
-    if (!ManejaTransaccion(cn, QStringLiteral("B"), true)) return false;
-    const bool ok = Graba(cn);
-    return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return Graba(cn); });
 }

@@ -6,6 +6,7 @@
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
 #include "data/RegistrosTabla.h"
+#include "data/UnidadDeTrabajo.h"
 #include <algorithm>
 
 namespace {
@@ -80,9 +81,7 @@ bool GrabaTabla(const QString& operacion, const QString& clave, const QString& f
     const QString titulo = o == u"I"   ? QStringLiteral("Graba Tablas")
                            : o == u"U" ? QStringLiteral("Actualiza Tablas")
                                        : QStringLiteral("Borrar Tablas");
-    ManejaTransaccion(cn, QStringLiteral("B"), true);
-    const bool ok = EjecutaSQL(sql, cn, true, titulo);
-    return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] { return EjecutaSQL(sql, cn, true, titulo); });
 }
 
 bool GrabaClave(const QString& clave, const QString& funcion, Conexion& cn) {

@@ -17,18 +17,9 @@ bool UnaVez(Conexion& cn, const std::function<bool()>& trabajo) {
     const bool ok = trabajo();
     return ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R"), true) && ok;
 }
-} // namespace
 
-AltaDeMaestro::AltaDeMaestro(Conexion& cn) : cn_(cn), antes_(cn.altaDeMaestro) {
-    cn.altaDeMaestro = true;
-}
-
-AltaDeMaestro::~AltaDeMaestro() {
-    cn_.altaDeMaestro = antes_;
-}
-
-bool UnidadDeTrabajo(Conexion& cn, const std::function<bool()>& trabajo, int intentos,
-                     const QString& titulo) {
+// The unit with its repetitions; the work runs with no transaction where none can be had.
+bool Repite(Conexion& cn, const std::function<bool()>& trabajo, int intentos, const QString& titulo) {
     if (cn.profundidad > 0) return UnaVez(cn, trabajo);
     ContextoSesion& s = Sesion();
     Interaccion& port = s.Port();
@@ -62,4 +53,38 @@ bool UnidadDeTrabajo(Conexion& cn, const std::function<bool()>& trabajo, int int
                          .arg(intentos),
                      Icono::Error, t);
     return confirmada;
+}
+} // namespace
+
+bool UnidadDeTrabajo(Conexion& cn, SinTransaccion sin, const std::function<bool()>& trabajo, int intentos,
+                     const QString& titulo) {
+    if (sin == SinTransaccion::Sigue) return Repite(cn, trabajo, intentos, titulo);
+    bool disponible = true;
+    const bool ok = Repite(
+        cn,
+        [&] {
+            if (!EnTransaccionAbierta(cn)) {
+                disponible = false;
+                return false;
+            }
+            return trabajo();
+        },
+        intentos, titulo);
+    if (!disponible)
+        Sesion().Port().Mensaje(
+            QStringLiteral("La Base de Datos no admite Transacciones: la operación no se realizó."),
+            Icono::Error, QStringLiteral("Transaccion"));
+    return ok;
+}
+
+bool EnTransaccionAbierta(const Conexion& cn) {
+    return cn.profundidad > 0;
+}
+
+AltaDeMaestro::AltaDeMaestro(Conexion& cn) : cn_(cn), antes_(cn.altaDeMaestro) {
+    cn.altaDeMaestro = true;
+}
+
+AltaDeMaestro::~AltaDeMaestro() {
+    cn_.altaDeMaestro = antes_;
 }

@@ -89,7 +89,7 @@ Copia CopiaTipo(const QString& origen, const QString& nuevo, const QString& titu
     const std::vector<FilaTabla> filas = LeeFilasTabla(
         kPrefijoTipo + de, [](const FilaTabla&) { return QString(); }, cn);
     // One transaction: a failure halfway must not leave a template with half its lines.
-    const bool ok = UnidadDeTrabajo(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         for (const FilaTabla& f : filas)
             if (GrabaFuncion(kPrefijoTipo + a + f.clave.mid(7), f.funcion, cn).isEmpty()) return false;
         return true;
@@ -124,7 +124,7 @@ bool CopiaRenglonesDeAsiento(const QString& codigo, bool presupuesto, Fecha fech
         lineas.push_back({ClaveTipo(codigo, rs.Texto(QStringLiteral("RNG")).trimmed().right(3)), f});
     }
     rs.Cierra();
-    return UnidadDeTrabajo(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         for (const Linea& l : lineas)
             if (!GrabaTabla(QStringLiteral("I"), l.clave, l.funcion, cn)) return false;
         return true;
@@ -137,7 +137,7 @@ QStringList GeneraRenglones(const QString& codigo, const RenglonTipo& base, bool
         kPrefijoTipo + CodigoTipo(codigo), [](const FilaTabla&) { return QString(); }, cn);
     QString linea = existentes.empty() ? kLineaCabecera : LineaDeClave(existentes.back().clave);
     QStringList escritas;
-    const bool ok = UnidadDeTrabajo(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
         escritas.clear();
         QString l = linea;
         for (qsizetype i = 0; i < cuentas.size(); i += 12) {

@@ -6,6 +6,7 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/Saldos.h"
@@ -131,7 +132,7 @@ bool CreaCabecera(Conexion& cn, const FamiliaAsiento& f, RegistroAsiento& r) {
     r.FECHAMOVC = r.FECHA;
     r.FECALTAC = r.FECMODIC = Ahora();
     r.USUARIOC = r.USRMODIC = UsuarioSello();
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         Recordset rs;
         return ABMCabeceraAsiento(cn, rs, QStringLiteral("I"), r, f.cabecera);
     });
@@ -156,7 +157,7 @@ bool AceptaAsiento(Conexion& cn, const FamiliaAsiento& f, RegistroAsiento& r, co
         Avisa(QStringLiteral("El Asiento No Balancea"));
         return false;
     }
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         Recordset rs;
         RegistroAsiento guardado = r;
         if (!ABMCabeceraAsiento(cn, rs, QStringLiteral("R"), guardado, f.cabecera)) return false;
@@ -176,7 +177,7 @@ bool AceptaAsiento(Conexion& cn, const FamiliaAsiento& f, RegistroAsiento& r, co
 }
 
 bool EliminaRenglon(Conexion& cn, const FamiliaAsiento& f, const RegistroAsiento& r) {
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         Recordset rs;
         RegistroAsiento previo = r;
         if (!BloqueaRenglones(cn, f.renglones, r.FECHA, r.ASIENTO, r.RNG)) return false;
@@ -193,7 +194,7 @@ bool EliminaRenglon(Conexion& cn, const FamiliaAsiento& f, const RegistroAsiento
 }
 
 bool EliminaRenglonesEnCero(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, const QString& asiento) {
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         for (const RegistroAsiento& r : LeeRenglones(cn, f.renglones, fecha, asiento))
             if (r.IMPLOCAL.EsCero() && r.IMPEXTR.EsCero() && !EliminaRenglon(cn, f, r)) return false;
         return true;
@@ -203,7 +204,7 @@ bool EliminaRenglonesEnCero(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, 
 bool CambiaFechasAjuste(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, const QString& asiento,
                         Fecha ajuste) {
     if (!f.libros) return false;
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         if (!EjecutaSQL(QStringLiteral("UPDATE ") + f.renglones + QStringLiteral(" SET FAJUSTE = ") +
                             FechaSQL(ajuste, cn.Config()) + CondicionAsiento(fecha, asiento, cn),
                         cn, true, QStringLiteral("Cambiando Fecha de Ajuste")))
@@ -215,7 +216,7 @@ bool CambiaFechasAjuste(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, cons
 
 bool EliminaTodo(Conexion& cn, const FamiliaAsiento& f, Fecha fecha, const QString& asiento, bool cabecera) {
     if (cabecera) return BorraAsiento(cn, f.tipo, fecha, asiento);
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         if (!EliminaAsiento(cn, fecha, asiento, {}, f.renglones)) return false;
         Audita(cn, f.tipo, QStringLiteral("E"), ClaveCabecera(fecha, asiento), {}, f.cabecera);
         return true;
@@ -231,7 +232,7 @@ bool EliminaAsientos(Conexion& cn, const FamiliaAsiento& f, const std::vector<As
             return false;
         }
     }
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         for (const AsientoGrilla& a : asientos)
             if (!EliminaTodo(cn, f, a.fecha, a.asiento, true)) return false;
         return true;

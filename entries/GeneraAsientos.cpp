@@ -4,11 +4,11 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/AsientosTipo.h"
 #include "entries/EdicionAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/OperacionesAsiento.h"
-#include "entries/UnidadAsiento.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ template <class Lista, class Linea>
 bool EscribeTodas(Conexion& cn, const FamiliaAsiento& f, const Lista& lista, RegistroAsiento& base,
                   Linea linea) {
     const RegistroAsiento inicio = base;
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         base = inicio;
         for (const auto& item : lista) {
             // Every line starts from the panel as typed, not from the line before.

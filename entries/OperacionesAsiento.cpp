@@ -6,6 +6,7 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
@@ -32,7 +33,7 @@ bool GrabaRenglonAsiento(Conexion& cn, RegistroAsiento& r, const QString& tipo, 
     if (!f) return false;
     QSqlRecord antes;
     RegistroAsiento nuevo = r;
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         nuevo = r;
         Contabilizacion contabilizacion;
         Recordset rs;
@@ -109,7 +110,7 @@ bool EliminaAsiento(Conexion& cn, Fecha fecha, const QString& asiento, const QSt
 bool BorraAsiento(Conexion& cn, const QString& tipo, Fecha fecha, const QString& asiento) {
     const FamiliaAsiento* f = FamiliaDeTipo(tipo);
     if (!f) return false;
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         if (!EliminaAsiento(cn, fecha, asiento, f->cabecera, f->renglones)) return false;
         Audita(cn, f->tipo, QStringLiteral("E"), ClaveCabecera(fecha, asiento), {}, f->cabecera);
         return true;
@@ -120,7 +121,7 @@ bool CopiaAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& origen,
                   bool reversion) {
     const FamiliaAsiento* f = FamiliaDeTipo(tipo);
     if (!f) return false;
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         std::vector<RegistroAsiento> copiados;
         Recordset rs;
         if (ExisteAsiento(cn, nueva.FECHA, nueva.ASIENTO, f->cabecera, rs)) {
@@ -172,7 +173,7 @@ bool MueveAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& desde, 
     if (!f) return false;
     const ConfiguracionBD& c = cn.Config();
     const bool mismaFecha = static_cast<qint64>(desde.fecha) == static_cast<qint64>(hacia.fecha);
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         Recordset rs;
         // Under ControlKVT the number alone is looked up: the entry itself is no obstacle to its
         // own move to another date. The numbering is held meanwhile, so no one else takes it.
@@ -210,7 +211,7 @@ bool MueveAsiento(Conexion& cn, const QString& tipo, const ClaveAsiento& desde, 
 bool AutorizaAsientos(Conexion& cn, const std::vector<ClaveAsiento>& asientos) {
     const FamiliaAsiento& libros = FamiliaLibros();
     const FamiliaAsiento* pendientes = FamiliaDeTipo(QStringLiteral("AT"));
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         Recordset rs;
         for (const ClaveAsiento& a : asientos)
             if (ExisteAsiento(cn, a.fecha, a.asiento, libros.cabecera, rs)) {

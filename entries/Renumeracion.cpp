@@ -2,6 +2,7 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
@@ -46,7 +47,7 @@ bool RenumeraAsientos(Conexion& cn, const QString& tablaCabecera, Fecha desde, F
         asientos.push_back({rs.FechaDe(QStringLiteral("FECHA")), rs.Texto(QStringLiteral("ASIENTO"))});
     rs.Cierra();
     if (asientos.empty()) return true;
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         // Out of the way: past the last date of the table, by the same number of days for every
         // entry, so no two entries can meet and the numbering search cannot see them.
         QString maximo = QStringLiteral("SELECT MAX(FECHA) AS FECHA FROM ") + f->cabecera;
@@ -90,7 +91,7 @@ bool RenumeraRenglones(Conexion& cn, const QString& tablaRenglones, Fecha fecha,
                               CadenaSQL(a, c) + CondicionRenglon(fecha, asiento, de, cn),
                           cn, true, QStringLiteral("Renumerando Renglones"));
     };
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         for (size_t i = 0; i < orden.size(); ++i)
             if (!cambia(orden[i], NumeroTemporal(static_cast<int>(i) + 1))) return false;
         QString numero = QStringLiteral("0000");

@@ -4,33 +4,9 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
-#include "data/Interaccion.h"
 #include "data/Recordset.h"
-#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
-
-bool EnTransaccionAbierta(const Conexion& cn) {
-    return cn.profundidad > 0;
-}
-
-bool EnTransaccion(Conexion& cn, const std::function<bool()>& trabajo) {
-    bool disponible = true;
-    // A conflict with another workstation repeats the whole operation, so `trabajo` starts
-    // each run from its inputs.
-    const bool ok = UnidadDeTrabajo(cn, [&] {
-        if (!EnTransaccionAbierta(cn)) {
-            disponible = false;
-            return false;
-        }
-        return trabajo();
-    });
-    if (!disponible)
-        Sesion().Port().Mensaje(
-            QStringLiteral("La Base de Datos no admite Transacciones: la operación no se realizó."),
-            Icono::Error, QStringLiteral("Transaccion"));
-    return ok;
-}
 
 bool BloqueaRenglones(Conexion& cn, const QString& tablaRenglones, Fecha fecha, const QString& asiento,
                       const QString& rng) {

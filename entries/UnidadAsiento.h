@@ -2,19 +2,11 @@
 #include "data/Fecha.h"
 #include "entries/RegistroAsiento.h"
 #include <QString>
-#include <functional>
 #include <vector>
 
 class Conexion;
 
 // Pieces shared by the operations that change several rows of an entry at once.
-
-// Runs `trabajo` in a real database transaction: refuses (false, with a message) when the
-// connection cannot give one, rolls back on false, commits on true, and runs it again when it
-// collides with another workstation. Nested calls join the transaction already open.
-bool EnTransaccion(Conexion& cn, const std::function<bool()>& trabajo);
-// True when a transaction is open on the connection.
-bool EnTransaccionAbierta(const Conexion& cn);
 
 // Takes the row locks of an entry's lines (one line when `rng` is given) before they are read,
 // so that what is then read and un-posted is what another workstation last committed.

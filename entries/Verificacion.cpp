@@ -4,7 +4,7 @@
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
 #include "data/SentenciaSQL.h"
-#include "entries/UnidadAsiento.h"
+#include "data/UnidadDeTrabajo.h"
 #include <map>
 #include <utility>
 
@@ -108,7 +108,7 @@ std::vector<DiferenciaSaldo> VerificaSaldos(Conexion& cn, bool& ok) {
 bool ReparaSaldos(Conexion& cn) {
     const ConfiguracionBD& config = cn.Config();
     const QString motor = cn.Motor();
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         // Every balance row is locked before any sum is read: a posting that holds one is waited
         // for (and is then in the sums), and one that comes later adds its amount to the rebuilt
         // balance, since postings are relative.

@@ -4,6 +4,7 @@
 #include "data/Ejecucion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "printing/ImpresorasRegistro.h"
 #include "printing/RegistroImpresora.h"
 
@@ -187,11 +188,12 @@ ImpresoraLogica LeeImpresora(const QString& codigo, const QString& empresa, Cone
 bool GrabaImpresora(const ImpresoraLogica& d, bool habilita, const QString& empresa, Conexion& cn) {
     if (!CodigoImpresoraValido(d.codigo)) return false;
     const std::array<QString, 4> r = RegistrosImpresora(d, LeeRegistrosImpresora(d.codigo, cn));
-    ManejaTransaccion(cn, QStringLiteral("B"));
-    bool ok = true;
-    for (int i = 0; i < 4 && ok; ++i)
-        ok = GrabaClave(ClaveImpresora(d.codigo, i), r[i], cn);
-    if (!ManejaTransaccion(cn, ok ? QStringLiteral("C") : QStringLiteral("R")) || !ok) return false;
+    if (!UnidadDeTrabajo(cn, SinTransaccion::Sigue, [&] {
+            for (int i = 0; i < 4; ++i)
+                if (!GrabaClave(ClaveImpresora(d.codigo, i), r[i], cn)) return false;
+            return true;
+        }))
+        return false;
     if (!habilita) return true;
     GrabaImpresoraRegistro(empresa, d.codigo, d.descripcion, {});
     auto graba = [&](const char* nombre, const QString& valor) {

@@ -7,7 +7,7 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
-#include "entries/UnidadAsiento.h"
+#include "data/UnidadDeTrabajo.h"
 #include <vector>
 
 namespace {
@@ -83,7 +83,7 @@ FinProceso CierreAjuste(Conexion& cn, const DatosAjuste& d, ControlProceso& cont
     const QString hasta = Rellena(p.CtaResultado2);
     std::optional<int> estado;
     bool sinCuenta = false;
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         // The state and the balances as committed, under the state row's lock: a second
         // workstation, or a retry, finds the state this run leaves and rolls nothing twice.
         estado = BloqueaEstadoAjuste(cn);

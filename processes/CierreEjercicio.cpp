@@ -8,9 +8,9 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
-#include "entries/UnidadAsiento.h"
 #include "processes/AsientosArmados.h"
 #include "processes/SaldosAgrupados.h"
 #include <deque>
@@ -280,7 +280,7 @@ FinProceso CierreEjercicio(Conexion& cn, const LadoCierres& lado, const PedidoCi
         return FinProceso::Interrumpido;
     }
     bool rechazado = false;
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         rechazado = false;
         NumerosCierre n = NumerosDeCierre(par.PrefijoAsiento, p.asiento, modo);
         n.apertura = NumeroApertura(cn, lado, p, n);

@@ -7,6 +7,7 @@
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/UnidadAsiento.h"
 #include "entries/Verificacion.h"
@@ -91,7 +92,7 @@ FinProceso DepuraAsientos(Conexion& cn, const LadoCierres& lado, Fecha hasta, Co
             return FinProceso::Interrumpido;
     }
     control.Registros(cabezas + renglones);
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         // The balances keep the purged amounts: recorded so the integrity check still balances.
         if (!GuardaDepurados(cn, f.renglones, donde) || !Borra(cn, f, donde, control)) return false;
         Audita(cn, lado.menu, QStringLiteral("D"), total ? QStringLiteral("20991231") : FechaClave(hasta), {},

@@ -236,7 +236,7 @@ private:
                 return false;
             aceptado = true;
         }
-        const bool creado = UnidadDeTrabajo(cn_, [&] {
+        const bool creado = UnidadDeTrabajo(cn_, SinTransaccion::Sigue, [&] {
             const AltaDeMaestro alta(cn_);
             maestros_.Olvida();
             if (ExisteMaestro(c, codigo)) return true;
@@ -274,7 +274,7 @@ private:
                 return;
             siComprobantes_ = true;
         }
-        UnidadDeTrabajo(cn_, [&] {
+        UnidadDeTrabajo(cn_, SinTransaccion::Sigue, [&] {
             const AltaDeMaestro alta(cn_);
             if (!LeeTabla(clave, cn_).trimmed().isEmpty()) return true;
             return GrabaClave(
@@ -447,7 +447,7 @@ private:
 
     bool Importa() {
         const int altasPrevias = maestros_.altas;
-        const bool ok = EnTransaccion(cn_, [&] {
+        const bool ok = UnidadDeTrabajo(cn_, SinTransaccion::Rechaza, [&] {
             // A unit repeated after a conflict starts over: what it created was rolled back.
             maestros_.Olvida();
             maestros_.altas = altasPrevias;

@@ -6,6 +6,7 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
@@ -108,7 +109,7 @@ bool Genera(Conexion& cn, const LadoCierres& lado, const GeneracionAsientos& g, 
 
 FinProceso RevierteAsientos(Conexion& cn, const LadoCierres& lado, const GeneracionAsientos& g,
                             ControlProceso& control) {
-    const bool ok = EnTransaccion(cn, [&] {
+    const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         // Read first: the updates below take the marks off the rows being selected.
         const std::optional<std::vector<RegistroAsiento>> marcados = LeeMarcados(cn, *lado.familia, g);
         if (!marcados) return false;

@@ -7,6 +7,7 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/UnidadAsiento.h"
@@ -242,7 +243,8 @@ FinProceso Traslacion(Conexion& cn, const LadoCierres& lado, const PedidoTraslac
         return cancelada();
     };
     if (!ListadoTraslacion(motor, t, p, r)) return descarta();
-    if (p.genera && !EnTransaccion(cn, [&] { return Graba(cn, lado, asientos); })) return descarta();
+    if (p.genera && !UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] { return Graba(cn, lado, asientos); }))
+        return descarta();
     // A run without differences lists nothing, and that is no failure of the output.
     const bool vacio = !t.HuboHoja;
     if (motor.CierraListado(t) || (vacio && !t.Cancelado)) return FinProceso::Terminado;

@@ -79,7 +79,7 @@ void Combina(RegistroUsuario& nuevo, const RegistroUsuario& leido, const Registr
 
 bool GrabaBloqueos(const CopiaUsuarios& c, Conexion& cn) {
     return UnidadDeTrabajo(
-        cn,
+        cn, SinTransaccion::Sigue,
         [&] {
             // The padded 13-character prefix: removing "ANA" leaves "ANABEL" alone.
             for (const QString& nombre : c.eliminados)

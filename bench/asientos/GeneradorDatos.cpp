@@ -6,6 +6,7 @@
 #include "data/Esquema.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "entries/ABMAsiento.h"
 #include "entries/OperacionesAsiento.h"
@@ -64,7 +65,7 @@ Maestros MaestrosGenerados() {
 bool GeneraMaestros(Conexion& cn, Maestros& m) {
     m = MaestrosGenerados();
     const ConfiguracionBD& c = cn.Config();
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         for (const char* tabla : {"CUENTAS", "CUENTAP"})
             for (const auto& [codigo, hoja] : Cuentas())
                 if (!EjecutaSQL(QStringLiteral("INSERT INTO %1 (NROCUENTA, NOMCUENTA, IMPUTABLE, SALDOLOCAL, "
@@ -181,7 +182,7 @@ bool GrabaAsientos(Conexion& cn, const std::vector<AsientoGenerado>& plan, bool 
     }
     constexpr size_t kPorTransaccion = 500;
     for (size_t desde = 0; desde < plan.size(); desde += kPorTransaccion) {
-        const bool ok = EnTransaccion(cn, [&] {
+        const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
             for (size_t i = desde; i < std::min(plan.size(), desde + kPorTransaccion); ++i) {
                 RegistroAsiento c = Cabecera(plan[i]);
                 if (!ABMCabeceraAsiento(cn, rs, QStringLiteral("I"), c, QStringLiteral("ASIENTOC")))

@@ -14,8 +14,8 @@
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "data/tests/support/EntornoPrueba.h"
-#include "entries/UnidadAsiento.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -45,7 +45,7 @@ bool GrabaIndices(Conexion& cn, int anio) {
 bool GeneraBienes(Conexion& cn, int cantidad, int anio, quint32 semilla) {
     QRandomGenerator azar(semilla);
     static const char* metodos[] = {"L", "D", "C", "N"};
-    return EnTransaccion(cn, [&] {
+    return UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
         for (int i = 1; i <= cantidad; ++i) {
             RegistroBien b =
                 NuevoRegistroBien(QStringLiteral("I"), QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')) +

@@ -410,7 +410,7 @@ TEST_P(EsperaDeBloqueos, UnaUnidadDeTrabajoEsperaElBloqueo) {
     Sesion().EsperaBloqueoMs = 2000;
     Sesion().AvisoBloqueoMs = 600000;
     auto unidad = [this] {
-        return UnidadDeTrabajo(cn(), [this] {
+        return UnidadDeTrabajo(cn(), SinTransaccion::Sigue, [this] {
             return Inserta(QStringLiteral("2"), QStringLiteral("mia")) &&
                    EjecutaSQL(QStringLiteral("UPDATE PRUEBA SET NOMBRE='mia' WHERE CODIGO='1'"), cn(), true,
                               QStringLiteral("Graba Prueba"));
@@ -445,7 +445,7 @@ QMT6_EN_TODOS_LOS_PRODUCTOS(EsperaDeBloqueos);
 // PostgreSQL the failure cost the transaction, so the unit cannot claim a commit).
 TEST_P(Ejecucion, UnaUnidadNoDaPorGrabadoLoQueSePerdio) {
     ASSERT_TRUE(Inserta(QStringLiteral("1"), QStringLiteral("uno")));
-    const bool confirmada = UnidadDeTrabajo(cn(), [this] {
+    const bool confirmada = UnidadDeTrabajo(cn(), SinTransaccion::Sigue, [this] {
         EXPECT_TRUE(Inserta(QStringLiteral("3"), QStringLiteral("tres")));
         EXPECT_FALSE(Inserta(QStringLiteral("1"), QStringLiteral("repetido")));
         Inserta(QStringLiteral("4"), QStringLiteral("cuatro"));

@@ -18,7 +18,7 @@ protected:
 TEST_P(DdlEnTransaccion, ElDescriptorDiceLoQueHaceElProducto) {
     ASSERT_FALSE(Existe());
     bool creada = false, usada = false;
-    const bool confirmada = UnidadDeTrabajo(cn(), [&] {
+    const bool confirmada = UnidadDeTrabajo(cn(), SinTransaccion::Sigue, [&] {
         creada = EjecutaSQL(QStringLiteral("CREATE TABLE COPIADDL (NUMERO VARCHAR(10))"), cn(), false);
         usada =
             creada && EjecutaSQL(QStringLiteral("INSERT INTO COPIADDL (NUMERO) VALUES ('1')"), cn(), false);

@@ -141,7 +141,7 @@ TEST_P(Conflictos, LaUnidadDeTrabajoSeRepiteEntera) {
         port.registros.clear();
         int intentos = 0;
         const bool ok = UnidadDeTrabajo(
-            cn(),
+            cn(), SinTransaccion::Sigue,
             [&] {
                 ++intentos;
                 const bool choca = intentos <= caso.conflictos;
@@ -174,13 +174,13 @@ class UnidadAnidada : public PruebaConBase {};
 // the outer unit rolls back and the connection is left with no transaction open.
 TEST_P(UnidadAnidada, UnaTransaccionPerdidaNoDejaNivelesAbiertos) {
     bool interna = true;
-    const bool externa = UnidadDeTrabajo(cn(), [&] {
+    const bool externa = UnidadDeTrabajo(cn(), SinTransaccion::Sigue, [&] {
         // As a conflict leaves it: the product undid the transaction.
         const bool conSentencia = !Producto(cn().Motor()).inicioTransaccion.isEmpty();
         EXPECT_TRUE(conSentencia ? QSqlQuery(cn().Base()).exec(QStringLiteral("ROLLBACK"))
                                  : cn().Base().rollback());
         cn().transaccionPerdida = cn().anularTransaccion = true;
-        interna = UnidadDeTrabajo(cn(), [] { return true; });
+        interna = UnidadDeTrabajo(cn(), SinTransaccion::Sigue, [] { return true; });
         return true;
     });
     EXPECT_FALSE(interna);
@@ -188,9 +188,136 @@ TEST_P(UnidadAnidada, UnaTransaccionPerdidaNoDejaNivelesAbiertos) {
     EXPECT_EQ(cn().profundidad, 0);
     EXPECT_FALSE(cn().transaccionPerdida);
     // The connection takes a new unit as usual.
-    EXPECT_TRUE(UnidadDeTrabajo(cn(), [] { return true; }));
+    EXPECT_TRUE(UnidadDeTrabajo(cn(), SinTransaccion::Sigue, [] { return true; }));
     EXPECT_EQ(cn().profundidad, 0);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(UnidadAnidada);
+// What a unit guarantees, as its call asks it. The work inserts row '8', the unit's own row; whether
+// the row stays after the work gave up shows whether a real transaction was there to undo it.
+class GarantiaDeTransaccion : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        port.relojSimulado = true;
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("CREATE TABLE PRUEBA (CODIGO VARCHAR(12) NOT NULL PRIMARY KEY, "
+                                              "NOMBRE VARCHAR(60))"),
+                               cn()));
+    }
+    bool Inserta(const QString& codigo) {
+        return EjecutaSQL(
+            QStringLiteral("INSERT INTO PRUEBA (CODIGO,NOMBRE) VALUES ('%1','mia')").arg(codigo), cn());
+    }
+    bool Queda(const QString& codigo) {
+        Recordset rs;
+        QString sql = QStringLiteral("SELECT CODIGO FROM PRUEBA WHERE CODIGO='") + codigo + u'\'';
+        return AbreRecordset(rs, sql, cn());
+    }
+    // As a deadlock or an update conflict leaves the connection: the product undid the transaction.
+    void Choca() {
+        const bool conSentencia = !Producto(cn().Motor()).inicioTransaccion.isEmpty();
+        EXPECT_TRUE(conSentencia ? QSqlQuery(cn().Base()).exec(QStringLiteral("ROLLBACK"))
+                                 : cn().Base().rollback());
+        cn().transaccionPerdida = cn().anularTransaccion = cn().conflicto = true;
+    }
+};
+
+TEST_P(GarantiaDeTransaccion, CadaUnidadDaLoQueSuLlamadaPide) {
+    enum class Situacion {
+        Normal,
+        EmpresaSinTransacciones, // "TRANSACCIONES" off: the product forces one all the same
+        SinForzar,               // a product that cannot force one, in a company without them
+        Anidada,                 // inside an open unit, which then answers `externa`
+    };
+    struct Caso {
+        const char* nombre;
+        SinTransaccion sin;
+        Situacion situacion;
+        bool choca;    // the first run collides with another workstation
+        bool devuelve; // what the work answers
+        bool externa;  // what the outer work answers after the nested unit
+        int corridas;  // times the work ran
+        bool abierta;  // the work saw a transaction open
+        bool confirmada;
+        bool confirmadaExterna;
+        bool queda;   // row '8' is there afterwards
+        bool rechazo; // "no admite Transacciones" was told
+    };
+    using S = SinTransaccion;
+    using T = Situacion;
+    const Caso casos[] = {
+        {"real, confirma", S::Rechaza, T::Normal, false, true, false, 1, true, true, false, true, false},
+        {"real, desiste", S::Rechaza, T::Normal, false, false, false, 1, true, false, false, false, false},
+        {"real, desiste, sigue", S::Sigue, T::Normal, false, false, false, 1, true, false, false, false,
+         false},
+        {"empresa sin transacciones", S::Rechaza, T::EmpresaSinTransacciones, false, false, false, 1, true,
+         false, false, false, false},
+        {"empresa sin transacciones, sigue", S::Sigue, T::EmpresaSinTransacciones, false, false, false, 1,
+         true, false, false, false, false},
+        {"sin poder forzarla, rechaza", S::Rechaza, T::SinForzar, false, true, false, 0, false, false, false,
+         false, true},
+        {"sin poder forzarla, sigue", S::Sigue, T::SinForzar, false, false, false, 1, false, false, false,
+         true, false},
+        {"anidada, ambas confirman", S::Rechaza, T::Anidada, false, true, true, 1, true, true, true, true,
+         false},
+        {"anidada, la externa desiste", S::Rechaza, T::Anidada, false, true, false, 1, true, true, false,
+         false, false},
+        {"anidada desiste, la externa no", S::Rechaza, T::Anidada, false, false, true, 1, true, false, false,
+         false, false},
+        {"choca y se repite", S::Rechaza, T::Normal, true, true, false, 2, true, true, false, true, false},
+        {"choca y se repite, sigue", S::Sigue, T::Normal, true, true, false, 2, true, true, false, true,
+         false},
+    };
+    const QString motor = cn().Motor();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("DELETE FROM PRUEBA"), cn()));
+        port.registros.clear();
+        cn().Config().UsaTransacciones =
+            caso.situacion != T::EmpresaSinTransacciones && caso.situacion != T::SinForzar;
+        // The descriptor of a product that cannot force a transaction; the work's plain INSERT is
+        // the same text there, so it runs on this connection all the same.
+        if (caso.situacion == T::SinForzar) cn().Config().MotorBase = QStringLiteral("MANUAL");
+        ASSERT_FALSE(Producto(cn().Motor()).transaccionesForzables && caso.situacion == T::SinForzar);
+        int corridas = 0;
+        bool abierta = false;
+        const auto unidad = [&] {
+            return UnidadDeTrabajo(cn(), caso.sin, [&] {
+                abierta = EnTransaccionAbierta(cn());
+                if (++corridas == 1 && caso.choca) {
+                    Choca();
+                    return false;
+                }
+                return Inserta(QStringLiteral("8")) && caso.devuelve;
+            });
+        };
+        bool confirmada = false;
+        bool confirmadaExterna = false;
+        if (caso.situacion == T::Anidada) {
+            confirmadaExterna = UnidadDeTrabajo(cn(), SinTransaccion::Sigue, [&] {
+                confirmada = unidad();
+                return caso.externa;
+            });
+        } else {
+            confirmada = unidad();
+        }
+        cn().Config().MotorBase = motor;
+        cn().Config().UsaTransacciones = true;
+        EXPECT_EQ(corridas, caso.corridas);
+        EXPECT_EQ(abierta, caso.abierta);
+        EXPECT_EQ(confirmada, caso.confirmada);
+        EXPECT_EQ(confirmadaExterna, caso.confirmadaExterna);
+        EXPECT_EQ(Queda(QStringLiteral("8")), caso.queda);
+        EXPECT_EQ(cn().profundidad, 0);
+        const QStringList textos = port.Textos();
+        EXPECT_EQ(textos.contains(QStringLiteral(
+                      "La Base de Datos no admite Transacciones: la operación no se realizó.")),
+                  caso.rechazo)
+            << textos.join(u'\n').toStdString();
+        // A collision the unit overcame is not told; a refusal is the only message.
+        EXPECT_EQ(textos.size(), caso.rechazo ? 1 : 0) << textos.join(u'\n').toStdString();
+    }
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(GarantiaDeTransaccion);
 } // namespace

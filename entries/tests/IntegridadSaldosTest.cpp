@@ -97,7 +97,7 @@ TEST_P(IntegridadSaldos, RechazaDesbordesYCodigosInexistentes) {
     Contabilizacion centro;
     centro.Agrega(QStringLiteral("A"), QStringLiteral("D"), Monto("10.00"), Importe(), QStringLiteral("CAJA"),
                   QStringLiteral("NOCENTRO"), QStringLiteral("AS"));
-    EXPECT_FALSE(UnidadDeTrabajo(cn(), [&] { return centro.Aplica(cn()); }));
+    EXPECT_FALSE(UnidadDeTrabajo(cn(), SinTransaccion::Sigue, [&] { return centro.Aplica(cn()); }));
     // The unit is whole or nothing: the account's part was rolled back with the centre's failure.
     EXPECT_EQ(Saldo(QStringLiteral("CUENTAS"), QStringLiteral("CAJA")).first, -casi);
 }

@@ -3,10 +3,10 @@
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Recordset.h"
+#include "data/UnidadDeTrabajo.h"
 #include "entries/ABMAsiento.h"
 #include "entries/Numeracion.h"
 #include "entries/OperacionesAsiento.h"
-#include "entries/UnidadAsiento.h"
 #include "entries/tests/PruebaAsientos.h"
 #include <QStringList>
 
@@ -227,7 +227,7 @@ TEST_P(NumeracionAsiento, DosTerminalesNuncaCompartenUnNumero) {
     RegistroAsiento mio;
     mio.FECHA = Dia(2024, 4, 2);
     mio.ASIENTO = QStringLiteral("000001");
-    EXPECT_FALSE(EnTransaccion(cn(), [&] {
+    EXPECT_FALSE(UnidadDeTrabajo(cn(), SinTransaccion::Rechaza, [&] {
         Recordset rs;
         return ABMCabeceraAsiento(cn(), rs, QStringLiteral("I"), mio, QStringLiteral("ASIENTOC"));
     }));
@@ -237,7 +237,7 @@ TEST_P(NumeracionAsiento, DosTerminalesNuncaCompartenUnNumero) {
 
     tomaEnLaOtra(Dia(2024, 3, 1), QStringLiteral("000002"));
     QString siguiente;
-    ASSERT_TRUE(EnTransaccion(cn(), [&] {
+    ASSERT_TRUE(UnidadDeTrabajo(cn(), SinTransaccion::Rechaza, [&] {
         siguiente = ProximoAsiento(cn(), Dia(2024, 4, 2), QStringLiteral("ASIENTOC"));
         return !siguiente.isEmpty();
     }));
