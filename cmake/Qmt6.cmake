@@ -14,13 +14,27 @@ qmt6_casos_de_prueba([==[$<TARGET_FILE:${programa}>]==] ${programa}. 300 ${ARGN}
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${incluye}")
 endfunction()
 
-# The headers a kind of target includes nearly everywhere, parsed once per target (cmake/pch).
+# The headers a kind of target includes nearly everywhere (cmake/pch), parsed once per kind: each
+# kind's header is compiled by a target of its own that every target of the kind reuses. A reused
+# header is valid only where the macros it was built with are defined the same way, so each donor
+# links the fewest Qt modules of its kind, and -Winvalid-pch turns a header that could not be used
+# into an error instead of a silently slower build.
 # QMT6_CABECERAS_PRECOMPILADAS=OFF builds without them, to find a file that forgot an include.
-option(QMT6_CABECERAS_PRECOMPILADAS "Precompile the Qt and GoogleTest headers of each target" ON)
+option(QMT6_CABECERAS_PRECOMPILADAS "Precompile the Qt and GoogleTest headers of each kind of target" ON)
+function(qmt6_donante_pch clase)
+    if(NOT QMT6_CABECERAS_PRECOMPILADAS)
+        return()
+    endif()
+    add_library(qmt6_pch_${clase} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/donante.cpp)
+    target_link_libraries(qmt6_pch_${clase} PRIVATE ${ARGN})
+    target_include_directories(qmt6_pch_${clase} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(qmt6_pch_${clase} PRIVATE
+                              "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/${clase}.h>")
+endfunction()
 function(qmt6_precompiladas destino clase)
     if(QMT6_CABECERAS_PRECOMPILADAS)
-        target_precompile_headers(${destino} PRIVATE
-                                  "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/${clase}.h>")
+        target_precompile_headers(${destino} REUSE_FROM qmt6_pch_${clase})
+        target_compile_options(${destino} PRIVATE -Winvalid-pch)
     endif()
 endfunction()
 

@@ -1,7 +1,6 @@
-// The form tests drive real widgets with QTest.
+// The form tests build real widgets. QTest stays out: it reads each test program's own directories.
 #pragma once
 #include "cmake/pch/formularios.h"
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>

@@ -92,15 +92,7 @@ TEST_P(FormAsientosComandos, RenumerarCopiarYRevertirDesdeElMenu) {
         ASSERT_EQ(a.TABAsientos->currentIndex(), 1);
         ASSERT_EQ(Foco(), QStringLiteral("TXTFecha"));
         EXPECT_EQ(a.TXTAsiento->text(), QStringLiteral("A00001"));
-        Pulsa(Qt::Key_Return);
-        ASSERT_EQ(Foco(), QStringLiteral("TXTAsiento"));
-        Escribe(QStringLiteral("2"));
-        EnterHasta("TXTCasa");
-        Escribe(QStringLiteral("1"));
-        Pulsa(Qt::Key_Return);
-        Escribe(QStringLiteral("123"));
-        EnterHasta("CMDContinuar");
-        Pulsa(Qt::Key_Return);
+        ASSERT_NO_FATAL_FAILURE(CompletaCabecera(QStringLiteral("2")));
         ASSERT_EQ(a.TABAsientos->currentIndex(), 0) << port.Textos().join(u'/').toStdString();
         EXPECT_EQ(a.Tabla->Modelo()->rowCount(), c.quedaOrigen ? 2 : 1);
         EXPECT_EQ(Lineas(QStringLiteral("A00002")), c.lineas);

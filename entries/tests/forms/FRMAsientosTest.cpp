@@ -452,15 +452,7 @@ TEST_P(FormAsientos, AtajosDeFechasYLupa) {
     EXPECT_EQ(Foco(), QStringLiteral("TXTFecha"));
 
     // A new entry on that date; its first line sets what the second one recalls.
-    Pulsa(Qt::Key_Return);
-    ASSERT_EQ(Foco(), QStringLiteral("TXTAsiento"));
-    Escribe(QStringLiteral("57"));
-    EnterHasta("TXTCasa");
-    Escribe(QStringLiteral("1"));
-    Pulsa(Qt::Key_Return);
-    Escribe(QStringLiteral("123"));
-    EnterHasta("CMDContinuar");
-    Pulsa(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(CompletaCabecera(QStringLiteral("57")));
     ASSERT_EQ(Foco(), QStringLiteral("TablaRenglones"));
     Pulsa(Qt::Key_Insert);
     HastaImporte("5101", "", false, "10");

@@ -99,6 +99,19 @@ protected:
         SCOPED_TRACE(camino.join(u' ').toStdString());
         ASSERT_EQ(Foco(), QLatin1String(nombre));
     }
+    // From the date of a header on screen: entry number `numero`, Casa 1, voucher number 123,
+    // then "&Continuar".
+    void CompletaCabecera(const QString& numero) {
+        Pulsa(Qt::Key_Return);
+        ASSERT_EQ(Foco(), QStringLiteral("TXTAsiento"));
+        Escribe(numero);
+        EnterHasta("TXTCasa");
+        Escribe(QStringLiteral("1"));
+        Pulsa(Qt::Key_Return);
+        Escribe(QStringLiteral("123"));
+        EnterHasta("CMDContinuar");
+        Pulsa(Qt::Key_Return);
+    }
     // Header of a new entry with Insert on the list: date proposed, number suggested, Casa 1,
     // voucher number 123, then "&Continuar".
     void NuevoAsiento() {
