@@ -184,11 +184,11 @@ void FRMConsultaSQL::Descarga() {
 }
 
 bool FRMConsultaSQL::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == TXTSentencia->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+    if (TXTSentencia && objeto == TXTSentencia->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
         GuardoSQL();
         return true;
     }
-    if (objeto == UltimasSQL->Vista() && evento->type() == QEvent::KeyPress &&
+    if (UltimasSQL && objeto == UltimasSQL->Vista() && evento->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
         Procesar(u'E');
         return true;

@@ -22,20 +22,20 @@ public:
     explicit FRMConsultaSQL(QWidget* parent = nullptr);
     ~FRMConsultaSQL() override;
 
-    QTabWidget* SSTab1;
-    QPlainTextEdit* TXTSentencia;
-    QPushButton* CMDEjecutar;
-    QPushButton* CMDGuardar;
-    Grilla* Tabla;
-    Grilla* UltimasSQL;
-    QLabel* LBLTablas;
-    QLabel* LBLCampos;
-    QLabel* LBLIndices;
-    Grilla* TBLTablas;
-    Grilla* TBLCampos;
-    Grilla* TBLIndices;
-    QPushButton* CMDVersion;
-    QPushButton* CMDCancelar;
+    QTabWidget* SSTab1 = nullptr;
+    QPlainTextEdit* TXTSentencia = nullptr;
+    QPushButton* CMDEjecutar = nullptr;
+    QPushButton* CMDGuardar = nullptr;
+    Grilla* Tabla = nullptr;
+    Grilla* UltimasSQL = nullptr;
+    QLabel* LBLTablas = nullptr;
+    QLabel* LBLCampos = nullptr;
+    QLabel* LBLIndices = nullptr;
+    Grilla* TBLTablas = nullptr;
+    Grilla* TBLCampos = nullptr;
+    Grilla* TBLIndices = nullptr;
+    QPushButton* CMDVersion = nullptr;
+    QPushButton* CMDCancelar = nullptr;
 
     // "&Ejecutar".
     void Ejecutar();

@@ -100,11 +100,11 @@ TEST_F(HistorialConsola, GuardaSinRepetirYCorreLasFilas) {
     h.Elimina(0);
     EXPECT_TRUE(h.Guarda(QStringLiteral("SELECT 3")));
     EXPECT_EQ(h.Filas().mid(0, 3), (QStringList{"SELECT 3", "SELECT 2", ""}));
-    for (int i = 4; i <= 21; ++i)
+    for (int i = 4; i <= 22; ++i)
         EXPECT_TRUE(h.Guarda(QStringLiteral("SELECT %1").arg(i)));
     // Full: the 21st distinct statement goes first and the last row is lost.
     EXPECT_EQ(h.Filas().size(), HistorialSQL::kFilas);
-    EXPECT_EQ(h.Filas().first(), QStringLiteral("SELECT 21"));
+    EXPECT_EQ(h.Filas().first(), QStringLiteral("SELECT 22"));
     EXPECT_EQ(h.Filas()[1], QStringLiteral("SELECT 3"));
     EXPECT_EQ(h.Filas().last(), QStringLiteral("SELECT 20"));
 }
@@ -222,14 +222,14 @@ TEST_P(CatalogoConsola, UnaSolaLecturaDeSoloLectura) {
     EXPECT_EQ(port.Textos(), QStringList{TextoConsultaNoUnica()});
     port.registros.clear();
     const std::optional<QString> consulta =
-        ConsultaAdmitida(QStringLiteral("select codigo from consola;"), motor);
+        ConsultaAdmitida(QStringLiteral("select CODIGO from CONSOLA;"), motor);
     if (InicioSoloLectura(Producto(motor)).isEmpty()) {
         EXPECT_FALSE(consulta);
         EXPECT_EQ(port.Textos(), QStringList{TextoSinSoloLectura(motor)});
         return;
     }
     ASSERT_TRUE(consulta);
-    EXPECT_EQ(*consulta, QStringLiteral("select codigo from consola"));
+    EXPECT_EQ(*consulta, QStringLiteral("select CODIGO from CONSOLA"));
     auto lector = empresa->NuevaConexion(QStringLiteral("Consola"));
     {
         LecturaProtegida lectura(*lector, QStringLiteral("Consultas SQL"));

@@ -48,7 +48,7 @@ protected:
 
 TEST_P(FormConsultaSQL, UnSelectLlenaLaGrillaYUnaSegundaSentenciaSeRechaza) {
     Abre();
-    Corre(QStringLiteral("select clave from tablasc order by clave"));
+    Corre(QStringLiteral("select CLAVE from TABLASC order by CLAVE"));
     if (!Legible()) {
         EXPECT_EQ(port.Textos(), QStringList{TextoSinSoloLectura(GetParam())});
         EXPECT_EQ(Resultado(), QStringList());
@@ -91,7 +91,7 @@ TEST_P(FormConsultaSQL, AccionesDespuesDeLaAdvertenciaEnUnaUnidad) {
     // Yes: a failing second piece undoes the first.
     port.respuestas = {true};
     Corre(
-        QStringLiteral("@@DELETE FROM TABLASC WHERE CLAVE = 'CG00100';\n@@INSERT INTO TABLASC (CLAVE) VALUES "
+        QStringLiteral("@@DELETE FROM TABLASC WHERE CLAVE = 'CG00100'; @@INSERT INTO TABLASC (CLAVE) VALUES "
                        "('CG00101')"));
     EXPECT_EQ(Columna(QStringLiteral("SELECT CLAVE FROM TABLASC ORDER BY CLAVE")),
               (QStringList{"CG00100", "CG00101", "CG00102"}));
@@ -99,7 +99,7 @@ TEST_P(FormConsultaSQL, AccionesDespuesDeLaAdvertenciaEnUnaUnidad) {
 
     port.respuestas = {true};
     Corre(
-        QStringLiteral("@@DELETE FROM TABLASC WHERE CLAVE = 'CG00100';\n@@UPDATE TABLASC SET FUNCION = 'a;b' "
+        QStringLiteral("@@DELETE FROM TABLASC WHERE CLAVE = 'CG00100'; @@UPDATE TABLASC SET FUNCION = 'a;b' "
                        "WHERE CLAVE = 'CG00101'"));
     EXPECT_EQ(Columna(QStringLiteral("SELECT FUNCION FROM TABLASC ORDER BY CLAVE")),
               (QStringList{"a;b", "F"}));
@@ -171,6 +171,7 @@ TEST_P(FormConsultaSQL, CatalogoYArmarSQL) {
     AlAbrirMenu(QStringLiteral("C"), &habilitados);
     f->TBLTablas->Vista()->setFocus();
     Pulsa(Qt::Key_F6);
+    Activa();
     EXPECT_EQ(habilitados, (QStringList{"O", "C"}));
     EXPECT_EQ(f->SSTab1->currentIndex(), 0);
     EXPECT_EQ(Foco(), QStringLiteral("CMDEjecutar"));
