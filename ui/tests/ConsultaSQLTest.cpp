@@ -262,6 +262,25 @@ TEST_P(CatalogoConsola, LasAccionesSonUnaUnidad) {
     EXPECT_EQ(cn().profundidad, 0);
 }
 
+// Another workstation (or the console's own read connection on SQLite, busy) holds what the action
+// writes: a lock wait, waited out, never an error.
+TEST_P(CatalogoConsola, UnBloqueoDeOtraConexionSeEspera) {
+    if (Producto(GetParam()).esperaEnServidor)
+        GTEST_SKIP() << "the server waits itself: the other connection cannot commit from this thread";
+    port.relojSimulado = true;
+    const auto otra = empresa->NuevaConexion(QStringLiteral("OtraTerminal"));
+    ASSERT_TRUE(ManejaTransaccion(*otra, QStringLiteral("B"), true));
+    ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE CONSOLA SET CANTIDAD = 5 WHERE CODIGO = 'A'"), *otra));
+    port.alEsperar = [&](int) {
+        if (otra->profundidad > 0) ASSERT_TRUE(ManejaTransaccion(*otra, QStringLiteral("C"), true));
+    };
+    EXPECT_TRUE(EjecutaAccion(cn(), QStringLiteral("@@UPDATE CONSOLA SET CANTIDAD = 6 WHERE CODIGO = 'A'")));
+    EXPECT_GE(port.esperas, 1);
+    EXPECT_TRUE(port.registros.empty()) << port.Textos().join(u'\n').toStdString();
+    EXPECT_EQ(PrimeraColumna(QStringLiteral("SELECT CANTIDAD FROM CONSOLA WHERE CODIGO = 'A'"), cn()),
+              QStringList{"6"});
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(CatalogoConsola);
 
 } // namespace
