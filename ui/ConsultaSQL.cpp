@@ -68,8 +68,9 @@ QString AdvertenciaAccion(const QString& motor) {
     if (!Producto(motor).ddlEnTransaccion)
         t +=
             QStringLiteral("\nCon esta base de datos una sentencia que cambia la estructura (CREATE, ALTER, "
-                           "DROP) confirma lo ejecutado hasta ella: si una sentencia posterior falla, eso no "
-                           "se deshace.\n");
+                           "DROP) no se comporta como las demás dentro de la transacción: puede confirmar lo "
+                           "ejecutado hasta ella, que entonces no se deshace si otra sentencia falla, o no "
+                           "quedar disponible para las sentencias siguientes.\n");
     return t;
 }
 

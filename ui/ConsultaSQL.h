@@ -18,8 +18,8 @@ ClaseSentencia ClasificaSentencia(const QString& texto);
 // and the line breaks around it; blank pieces are dropped.
 QStringList PiezasAccion(const QString& texto, bool barraEscapa);
 
-// The warning asked before an action text runs. Where the product commits DDL on its own, the
-// warning says that such statements are not undone when a later piece fails.
+// The warning asked before an action text runs. Where DDL does not take part in a transaction as
+// other statements do (ProductoBD::ddlEnTransaccion), it says so instead of promising a rollback.
 QString AdvertenciaAccion(const QString& motor);
 
 // Runs the pieces of an action text on `cn` as one unit of work, as typed (no dialect rewrite):

@@ -61,6 +61,16 @@ TEST(ConsolaSQL, PartePorPuntoYComaFueraDeLosTextos) {
         EXPECT_EQ(PiezasAccion(QString::fromLatin1(c.texto), c.barra), c.piezas) << c.texto;
 }
 
+TEST(ConsolaSQL, LaAdvertenciaNoPrometeDeshacerLaEstructura) {
+    const std::pair<const char*, bool> casos[] = {
+        {"SQLITE", false}, {"POSTGRESQL", false}, {"MYSQL", true}, {"FIREBIRD", true}};
+    for (const auto& [motor, avisa] : casos) {
+        const QString t = AdvertenciaAccion(QLatin1String(motor));
+        EXPECT_TRUE(t.startsWith(QStringLiteral("                 !!! IMPORTANTE !!!\n\n"))) << motor;
+        EXPECT_EQ(t.contains(QStringLiteral("(CREATE, ALTER, DROP)")), avisa) << motor;
+    }
+}
+
 TEST(ConsolaSQL, TextoDelTipoDeCadaProducto) {
     const std::pair<const char*, const char*> casos[] = {
         {"INTEGER", "Entero"},
