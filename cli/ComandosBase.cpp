@@ -1,12 +1,14 @@
 #include "cli/ComandosBase.h"
 #include "app/SesionEmpresa.h"
-#include "cli/ConsultaLectura.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
+#include "data/Catalogo.h"
 #include "data/Conexion.h"
+#include "data/ConsultaLectura.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
+#include "data/ErrorBD.h"
 #include "data/ProductoBD.h"
 #include "data/Recordset.h"
 
@@ -22,6 +24,12 @@ const char ComandoSqlUso[] =
     "      --espera N: segundos que espera a un registro bloqueado por otra terminal (60).\n"
     "      La contraseña de la base, si Qmt6Base.ini no la tiene, se toma de QMT6_CLAVE_BD.\n";
 
+const char ComandoTablasBDUso[] =
+    "  qmt6-cli tablas-bd (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] [--tabla TABLA]\n"
+    "      Lista en formato CSV las tablas de la base de la empresa; con --tabla, las columnas de esa\n"
+    "      tabla (campo, tipo, longitud), los índices de cada una y si forma parte de la clave primaria.\n"
+    "      El usuario necesita permiso para Consultas SQL.\n";
+
 int ComandoDialecto(const ArgumentosCli& a, QTextStream& salida) {
     const QString motor = a.Opcion("motor").trimmed().toUpper();
     if (motor.isEmpty() || a.posicionales.size() != 1) return SalidaUso;
@@ -29,38 +37,11 @@ int ComandoDialecto(const ArgumentosCli& a, QTextStream& salida) {
     return SalidaCorrecta;
 }
 
-namespace {
-// Runs the statements that make the connection read-only now, and those that undo it (the
-// transaction is always rolled back) when it goes, whatever way the command ends.
-class LecturaProtegida {
-public:
-    LecturaProtegida(Conexion& cn, const QStringList& inicio, const QStringList& fin) : cn_(cn), fin_(fin) {
-        for (const QString& sql : inicio)
-            if (!EjecutaSQL(sql, cn_, true, QStringLiteral("Consultas SQL"))) return;
-        activa_ = true;
-    }
-    ~LecturaProtegida() {
-        for (const QString& sql : fin_)
-            EjecutaSQL(sql, cn_, true, QStringLiteral("Consultas SQL"));
-    }
-    LecturaProtegida(const LecturaProtegida&) = delete;
-    LecturaProtegida& operator=(const LecturaProtegida&) = delete;
-    bool Activa() const { return activa_; }
-
-private:
-    Conexion& cn_;
-    QStringList fin_;
-    bool activa_ = false;
-};
-} // namespace
-
 int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
     if (a.posicionales.size() != 1) return SalidaUso;
-    const QString rechazo = QStringLiteral(
-        "Sólo se admite una consulta: un SELECT, sin comentarios, sin otra sentencia y sin modificar datos.");
     const std::optional<QString> consulta = ConsultaUnica(a.posicionales.first());
     if (!consulta) {
-        ErrorCli(rechazo);
+        ErrorCli(TextoConsultaNoUnica());
         return SalidaRechazo;
     }
     if (const int estado = AbreEmpresaCli(a)) return estado;
@@ -71,18 +52,15 @@ int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
     // What reaches the database is the statement rewritten for the product: it is checked too.
     QString sql = *consulta;
     if (!ConsultaUnica(AdaptaSQL(sql, cn.Motor()))) {
-        ErrorCli(rechazo);
+        ErrorCli(TextoConsultaNoUnica());
         return SalidaRechazo;
     }
-    const ProductoBD& producto = Producto(cn.Motor());
-    const QStringList inicio = InicioSoloLectura(producto);
-    if (inicio.isEmpty()) {
-        ErrorCli(QStringLiteral("Con la base ") + cn.Motor() +
-                 QStringLiteral(" no puede asegurarse que la consulta sólo lea: no se ejecuta."));
+    if (InicioSoloLectura(Producto(cn.Motor())).isEmpty()) {
+        ErrorCli(TextoSinSoloLectura(cn.Motor()));
         return SalidaRechazo;
     }
     // A mode the product refuses to start leaves the read unrun.
-    const LecturaProtegida lectura(cn, inicio, FinSoloLectura(producto));
+    const LecturaProtegida lectura(cn, QStringLiteral("Consultas SQL"));
     if (!lectura.Activa()) return SalidaRechazo;
     Recordset rs;
     AbreRecordset(rs, sql, cn);
@@ -95,6 +73,51 @@ int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
         for (int i = 0; i < rs.CantidadCampos(); ++i)
             valores << TextoCsv(rs.Valor(i));
         salida << LineaCsv(valores);
+    }
+    return SalidaCorrecta;
+}
+
+int ComandoTablasBD(const ArgumentosCli& a, QTextStream& salida) {
+    if (!a.posicionales.isEmpty()) return SalidaUso;
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    if (!PermisoMenuCli(QStringLiteral("FRMConsultaSQL"), {}, QStringLiteral("Consultas SQL")))
+        return SalidaRechazo;
+    Conexion& cn = *Sesion().conexion;
+    ErrorBD error;
+    const QStringList tablas = TablasDelCatalogo(cn, &error);
+    if (!error.numero.isEmpty() || !error.descripcion.isEmpty()) {
+        ErrorCli(TextoError(error));
+        return SalidaRechazo;
+    }
+    if (!a.opciones.contains(QStringLiteral("tabla"))) {
+        salida << LineaCsv({QStringLiteral("Tabla")});
+        for (const QString& t : tablas)
+            salida << LineaCsv({t});
+        return SalidaCorrecta;
+    }
+    QString tabla;
+    for (const QString& t : tablas)
+        if (t.compare(a.Opcion("tabla").trimmed(), Qt::CaseInsensitive) == 0) tabla = t;
+    if (tabla.isEmpty()) {
+        ErrorCli(QStringLiteral("La tabla ") + a.Opcion("tabla") + QStringLiteral(" no existe en la base."));
+        return SalidaRechazo;
+    }
+    std::vector<ColumnaCatalogo> columnas;
+    std::vector<ColumnaIndice> indices;
+    if (!ColumnasDelCatalogo(cn, tabla, columnas) || !IndicesDelCatalogo(cn, tabla, indices))
+        return SalidaRechazo;
+    salida << LineaCsv({QStringLiteral("Campo"), QStringLiteral("Tipo"), QStringLiteral("Longitud"),
+                        QStringLiteral("Indices"), QStringLiteral("Primaria")});
+    for (const ColumnaCatalogo& c : columnas) {
+        QStringList suyos;
+        bool primaria = false;
+        for (const ColumnaIndice& i : indices) {
+            if (i.campo.compare(c.nombre, Qt::CaseInsensitive) != 0) continue;
+            suyos << i.indice;
+            primaria = primaria || i.primaria;
+        }
+        salida << LineaCsv({c.nombre, c.tipo, c.longitud, suyos.join(u' '),
+                            primaria ? QStringLiteral("Si") : QStringLiteral("No")});
     }
     return SalidaCorrecta;
 }

@@ -9,3 +9,8 @@ int ComandoDialecto(const ArgumentosCli& a, QTextStream& salida);
 // printed as CSV; the session user needs the SQL console's permission.
 extern const char ComandoSqlUso[];
 int ComandoSql(const ArgumentosCli& a, QTextStream& salida);
+
+// tablas-bd: the tables of a company's database, or one table's columns and indexes, as CSV;
+// the session user needs the SQL console's permission.
+extern const char ComandoTablasBDUso[];
+int ComandoTablasBD(const ArgumentosCli& a, QTextStream& salida);

@@ -25,6 +25,7 @@ namespace {
 const ComandoCli kComandos[] = {
     {"dialecto", ComandoDialectoUso, "motor", ComandoDialecto},
     {"sql", ComandoSqlUso, OPCIONES_EMPRESA_CLI, ComandoSql},
+    {"tablas-bd", ComandoTablasBDUso, OPCIONES_EMPRESA_CLI " tabla", ComandoTablasBD},
     {"empresas", ComandoEmpresasUso, "", ComandoEmpresas},
     {"clave-maestra", ComandoClaveMaestraUso, "", ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, OPCIONES_EMPRESA_CLI, ComandoParametros},

@@ -25,6 +25,13 @@ ProductoBD SQLite() {
     // REAL columns: sums and balance additions go through the exact functions of SumaExacta.
     p.sumaExacta = true;
     p.columnasDeclaradas = QStringLiteral("PRAGMA table_info(%1)");
+    p.columnasCatalogo = QStringLiteral(
+        "SELECT name AS CAMPO, type AS TIPO, NULL AS LONGITUD FROM pragma_table_info(%1) ORDER BY cid");
+    p.indicesCatalogo =
+        QStringLiteral("SELECT l.name AS NOMBRE, i.name AS CAMPO, CASE WHEN l.origin = 'pk' THEN 'S' ELSE "
+                       "'N' END AS PRIMARIA "
+                       "FROM pragma_index_list(%1) l, pragma_index_info(l.name) i ORDER BY l.name, i.seqno");
+    p.consultaVersion = QStringLiteral("SELECT sqlite_version()");
     p.ddl = {QStringLiteral("VARCHAR(%1)"),
              QStringLiteral("NUMERIC(19,4)"),
              QStringLiteral("NUMERIC(19,8)"),
@@ -66,6 +73,18 @@ ProductoBD PostgreSQL() {
              {},
              QStringLiteral(" ADD COLUMN "),
              QStringLiteral("SELECT indexname FROM pg_indexes WHERE UPPER(indexname)='{indice}'")};
+    p.columnasCatalogo = QStringLiteral(
+        "SELECT column_name AS CAMPO, data_type AS TIPO, "
+        "COALESCE(character_maximum_length, numeric_precision) AS LONGITUD FROM information_schema.columns "
+        "WHERE table_schema = current_schema() AND table_name = %1 ORDER BY ordinal_position");
+    p.indicesCatalogo = QStringLiteral(
+        "SELECT i.relname AS NOMBRE, a.attname AS CAMPO, CASE WHEN x.indisprimary THEN 'S' ELSE 'N' END "
+        "AS PRIMARIA FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid "
+        "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_namespace n ON n.oid = t.relnamespace "
+        "CROSS JOIN LATERAL unnest(x.indkey) WITH ORDINALITY AS k(attnum, pos) "
+        "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.attnum "
+        "WHERE n.nspname = current_schema() AND t.relname = %1 ORDER BY i.relname, k.pos");
+    p.consultaVersion = QStringLiteral("SELECT version()");
     p.espera = {{QStringLiteral("55P03")}, {}};
     p.conflicto = {{QStringLiteral("40001"), QStringLiteral("40P01")}, {}};
     p.duplicado = {{QStringLiteral("23505")}, {}};
@@ -105,6 +124,16 @@ ProductoBD MySQL() {
         QStringLiteral(" ADD COLUMN "),
         QStringLiteral("SELECT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA=DATABASE() "
                        "AND UPPER(TABLE_NAME)='{tabla}' AND UPPER(INDEX_NAME)='{indice}'")};
+    p.columnasCatalogo = QStringLiteral(
+        "SELECT COLUMN_NAME AS CAMPO, DATA_TYPE AS TIPO, "
+        "COALESCE(CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION) AS LONGITUD FROM information_schema.COLUMNS "
+        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = %1 ORDER BY ORDINAL_POSITION");
+    p.indicesCatalogo = QStringLiteral(
+        "SELECT INDEX_NAME AS NOMBRE, COLUMN_NAME AS CAMPO, "
+        "CASE WHEN INDEX_NAME = 'PRIMARY' THEN 'S' ELSE 'N' END AS PRIMARIA FROM "
+        "information_schema.STATISTICS "
+        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = %1 ORDER BY INDEX_NAME, SEQ_IN_INDEX");
+    p.consultaVersion = QStringLiteral("SELECT VERSION()");
     // A lock wait timeout rolls back only the statement (innodb_rollback_on_timeout is off).
     p.espera = {{QStringLiteral("1205")}, {}};
     // A deadlock rolls back the whole transaction.
@@ -135,6 +164,27 @@ ProductoBD Firebird(const QString& motor) {
              {},
              QStringLiteral(" ADD "),
              QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_NAME='{indice}'")};
+    // Field types by the codes of RDB$FIELDS; a NUMERIC is an integer type with a sub-type.
+    p.columnasCatalogo = QStringLiteral(
+        "SELECT TRIM(r.RDB$FIELD_NAME) AS CAMPO, CASE "
+        "WHEN f.RDB$FIELD_TYPE IN (7, 8, 16, 26) AND f.RDB$FIELD_SUB_TYPE IN (1, 2) THEN 'NUMERIC' "
+        "WHEN f.RDB$FIELD_TYPE IN (7, 8, 16, 26) THEN 'INTEGER' WHEN f.RDB$FIELD_TYPE = 10 THEN 'FLOAT' "
+        "WHEN f.RDB$FIELD_TYPE = 27 THEN 'DOUBLE PRECISION' WHEN f.RDB$FIELD_TYPE = 12 THEN 'DATE' "
+        "WHEN f.RDB$FIELD_TYPE = 13 THEN 'TIME' WHEN f.RDB$FIELD_TYPE = 35 THEN 'TIMESTAMP' "
+        "WHEN f.RDB$FIELD_TYPE IN (14, 37) THEN 'VARCHAR' WHEN f.RDB$FIELD_TYPE = 23 THEN 'BOOLEAN' "
+        "WHEN f.RDB$FIELD_TYPE = 261 AND f.RDB$FIELD_SUB_TYPE = 1 THEN 'TEXT' "
+        "WHEN f.RDB$FIELD_TYPE = 261 THEN 'BLOB' ELSE 'OTRO' END AS TIPO, "
+        "COALESCE(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_PRECISION) AS LONGITUD "
+        "FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE "
+        "WHERE r.RDB$RELATION_NAME = %1 ORDER BY r.RDB$FIELD_POSITION");
+    p.indicesCatalogo =
+        QStringLiteral("SELECT TRIM(i.RDB$INDEX_NAME) AS NOMBRE, TRIM(s.RDB$FIELD_NAME) AS CAMPO, "
+                       "CASE WHEN c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' THEN 'S' ELSE 'N' END AS PRIMARIA "
+                       "FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+                       "LEFT JOIN RDB$RELATION_CONSTRAINTS c ON c.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+                       "WHERE i.RDB$RELATION_NAME = %1 ORDER BY i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION");
+    p.consultaVersion =
+        QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM RDB$DATABASE");
     p.espera = {{QStringLiteral("335544345")}, {QStringLiteral("lock conflict")}};
     // An update conflict never clears: the snapshot keeps seeing the old row version.
     p.conflicto = {{QStringLiteral("335544336"), QStringLiteral("335544878")},

@@ -65,6 +65,13 @@ struct ProductoBD {
     // Reads a table's declared column types, "%1" the quoted table name; empty where the driver's
     // own field types serve (SQLite's driver reports dates as text).
     QString columnasDeclaradas;
+    // The catalogue the SQL console and `tablas-bd` list, "%1" the table's name as a text literal,
+    // spelt as the catalogue spells it. The columns in their order (CAMPO, TIPO, LONGITUD); the
+    // indexes one row per column, by index then column position (NOMBRE, CAMPO, PRIMARIA 'S'/'N').
+    QString columnasCatalogo;
+    QString indicesCatalogo;
+    // One row, one column: the server's version.
+    QString consultaVersion;
     // Bytes the driver counts for each character of a text column's size (UTF-8 columns).
     int bytesPorCaracter = 1;
     // Key columns are filled from a sequence, "%1" its name; empty where identity columns serve.

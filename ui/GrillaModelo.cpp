@@ -93,10 +93,13 @@ void GrillaModelo::MapeaColumnas() {
     }
 }
 
-bool GrillaModelo::Carga(const QString& sentencia, Conexion& cn, bool cliente) {
+bool GrillaModelo::Carga(const QString& sentencia, Conexion& cn, bool cliente, ModoSQL modo) {
     auto rs = std::make_unique<Recordset>();
     QString sql = sentencia;
-    AbreRecordsetSilencioso(*rs, sql, cn);
+    if (modo == ModoSQL::Consola)
+        AbreRecordset(*rs, sql, cn, modo);
+    else
+        AbreRecordsetSilencioso(*rs, sql, cn);
     if (!rs->Abierto()) return false;
     std::vector<InfoCampo> campos;
     if (rs->Eof()) {

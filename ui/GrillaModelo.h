@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Ejecucion.h"
 #include "ui/GrillaBusqueda.h"
 #include "ui/GrillaCampo.h"
 #include "ui/GrillaFiltro.h"
@@ -37,8 +38,9 @@ public:
     void FijaFormato(int columna, const QString& formato);
 
     // Replaces the rows with the result of `sentencia` on `cn`. When the statement fails the
-    // rows stay as they were and the answer is false. `cliente` reads every row now.
-    bool Carga(const QString& sentencia, Conexion& cn, bool cliente);
+    // rows stay as they were and the answer is false: quietly, or in the console's mode shown.
+    // `cliente` reads every row now.
+    bool Carga(const QString& sentencia, Conexion& cn, bool cliente, ModoSQL modo = ModoSQL::Programa);
     void CargaArreglo(std::vector<QStringList> arreglo);
 
     bool Enlazada() const { return enlazada_; }

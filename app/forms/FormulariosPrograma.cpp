@@ -16,6 +16,7 @@
 #include "entries/forms/FRMAsientos.h"
 #include "processes/forms/FRMAjuste.h"
 #include "processes/forms/FRMCierres.h"
+#include "ui/forms/FRMConsultaSQL.h"
 
 void RegistraFormulariosPrograma(MDIMenuPrincipal& ventana) {
     ventana.RegistraFormulario(QStringLiteral("FRMCuentas"),
@@ -52,4 +53,6 @@ void RegistraFormulariosPrograma(MDIMenuPrincipal& ventana) {
                                [](QWidget* padre) { return new FRMCierres(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMAjuste"),
                                [](QWidget* padre) { return new FRMAjuste(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMConsultaSQL"),
+                               [](QWidget* padre) { return new FRMConsultaSQL(padre); });
 }

@@ -1,8 +1,8 @@
 #include "cli/ComandosCli.h"
 #include "cli/ComandosBase.h"
-#include "cli/ConsultaLectura.h"
 #include "cli/Csv.h"
 #include "data/Conexion.h"
+#include "data/ConsultaLectura.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
@@ -169,6 +169,28 @@ TEST_P(ComandoSqlEmpresa, EscribeCsvConEncabezado) {
     ASSERT_EQ(r.estado, 0);
     EXPECT_EQ(r.salida.toUpper(),
               QStringLiteral("CLAVE,FUNCION\r\nCG00100,\"CAJA, \"\"CHICA\"\"\"\r\nCG00101,\r\n"));
+}
+
+TEST_P(ComandoSqlEmpresa, TablasDeLaBaseYColumnasDeUnaTabla) {
+    const QStringList empresaArgs{QStringLiteral("tablas-bd"), QStringLiteral("--directorio"),
+                                  empresa->Directorio()};
+    Resultado r = Ejecuta(empresaArgs);
+    ASSERT_EQ(r.estado, 0);
+    const QStringList lineas = r.salida.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lineas.first(), QStringLiteral("Tabla"));
+    EXPECT_TRUE(lineas.contains(QStringLiteral("TABLASC"), Qt::CaseInsensitive)) << r.salida.toStdString();
+    // The table's name in any letter case; its key column is in the primary index.
+    r = Ejecuta(empresaArgs + QStringList{QStringLiteral("--tabla"), QStringLiteral("tablasc")});
+    ASSERT_EQ(r.estado, 0);
+    const QStringList columnas = r.salida.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(columnas.size(), 3) << r.salida.toStdString();
+    EXPECT_EQ(columnas[0], QStringLiteral("Campo,Tipo,Longitud,Indices,Primaria"));
+    EXPECT_TRUE(columnas[1].toUpper().startsWith(QStringLiteral("CLAVE,ALFANUMERICO,40,")));
+    EXPECT_TRUE(columnas[1].endsWith(QStringLiteral(",Si")));
+    EXPECT_TRUE(columnas[2].toUpper().startsWith(QStringLiteral("FUNCION,ALFANUMERICO,100,,NO")));
+    EXPECT_EQ(
+        Ejecuta(empresaArgs + QStringList{QStringLiteral("--tabla"), QStringLiteral("NO_EXISTE")}).estado, 1);
+    EXPECT_EQ(Ejecuta(empresaArgs + QStringList{QStringLiteral("TABLASC")}).estado, 2);
 }
 
 TEST_P(ComandoSqlEmpresa, UnErrorTerminaConEstadoYQuedaEnElLog) {

@@ -69,11 +69,13 @@ QLineEdit* EncabezadoGrilla::EditorFiltro(int columna) const {
 }
 
 void EncabezadoGrilla::AjustaEditores() {
-    while (int(editores_.size()) > count()) {
+    // While a reset empties the header, count() may read below zero.
+    const int columnas = std::max(count(), 0);
+    while (int(editores_.size()) > columnas) {
         delete editores_.back();
         editores_.pop_back();
     }
-    while (int(editores_.size()) < count()) {
+    while (int(editores_.size()) < columnas) {
         const int columna = int(editores_.size());
         auto* editor = new QLineEdit(this);
         editor->setObjectName(QStringLiteral("TXTFiltro%1").arg(columna));

@@ -129,7 +129,7 @@ Grilla::Grilla(QWidget* parent) : QWidget(parent) {
 Grilla::~Grilla() = default;
 
 Conexion* Grilla::ConexionActual() const {
-    return Sesion().conexionGrillas.get();
+    return conexion ? conexion : Sesion().conexionGrillas.get();
 }
 
 QString Grilla::Usuario() const {
@@ -150,8 +150,8 @@ bool Grilla::CargaGrilla() {
     port.RelojArena(true);
     QElapsedTimer reloj;
     reloj.start();
-    const bool ok =
-        modelo_->Carga(ComponeSentencia(partes), *cn, cn->Config().UbicacionCursorDatos == kCursorCliente);
+    const bool ok = modelo_->Carga(ComponeSentencia(partes), *cn,
+                                   cn->Config().UbicacionCursorDatos == kCursorCliente, modo);
     if (ok && Sesion().Parametros.Tiempo) {
         // The caption of the form that owns the grid: an MDI child's, not the main window's.
         QWidget* formulario = FormularioDe(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/Ejecucion.h"
 #include "ui/GrillaMenu.h"
 #include "ui/GrillaModelo.h"
 #include "ui/GrillaSentencia.h"
@@ -52,7 +53,10 @@ public:
     // The grid context.
     PartesSentencia partes;
     QString layout;
-    // The session's ConexionGrillas.
+    // Where the grid reads: the session's ConexionGrillas unless a connection is given. The SQL
+    // console's grid reads its own, runs its text as typed and shows its errors (ModoSQL::Consola).
+    Conexion* conexion = nullptr;
+    ModoSQL modo = ModoSQL::Programa;
     Conexion* ConexionActual() const;
 
     void DefineColumnas(std::vector<GrillaModelo::Columna> columnas);

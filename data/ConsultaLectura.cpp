@@ -1,4 +1,7 @@
-#include "cli/ConsultaLectura.h"
+#include "data/ConsultaLectura.h"
+#include "data/Conexion.h"
+#include "data/Ejecucion.h"
+#include "data/ProductoBD.h"
 #include <QSet>
 #include <vector>
 
@@ -122,4 +125,35 @@ std::optional<QString> ConsultaUnica(const QString& sql) {
     while (t.endsWith(u';'))
         t = t.chopped(1).trimmed();
     return t;
+}
+
+QString TextoConsultaNoUnica() {
+    return QStringLiteral(
+        "Sólo se admite una consulta: un SELECT, sin comentarios, sin otra sentencia y sin modificar datos.");
+}
+
+QString TextoSinSoloLectura(const QString& motor) {
+    return QStringLiteral("Con la base ") + motor +
+           QStringLiteral(" no puede asegurarse que la consulta sólo lea: no se ejecuta.");
+}
+
+LecturaProtegida::LecturaProtegida(Conexion& cn, const QString& titulo) : cn_(cn), titulo_(titulo) {
+    const ProductoBD& producto = Producto(cn.Motor());
+    const QStringList inicio = InicioSoloLectura(producto);
+    if (inicio.isEmpty()) return;
+    for (const QString& sql : inicio) {
+        if (!EjecutaSQL(sql, cn_, true, titulo_)) {
+            // What did start is undone: a begun transaction or a connection left query-only.
+            for (const QString& fin : FinSoloLectura(producto))
+                EjecutaSQL(fin, cn_, false, titulo_);
+            return;
+        }
+    }
+    fin_ = FinSoloLectura(producto);
+    activa_ = true;
+}
+
+LecturaProtegida::~LecturaProtegida() {
+    for (const QString& sql : fin_)
+        EjecutaSQL(sql, cn_, true, titulo_);
 }

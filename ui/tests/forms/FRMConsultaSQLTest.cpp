@@ -1,0 +1,194 @@
+#include "ui/forms/FRMConsultaSQL.h"
+#include "data/ConsultaLectura.h"
+#include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
+#include "data/Esquema.h"
+#include "data/ProductoBD.h"
+#include "data/Registro.h"
+#include "ui/forms/Grilla.h"
+#include "ui/tests/support/PruebaFormulario.h"
+#include "ui/tests/support/RespuestaModal.h"
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class FormConsultaSQL : public PruebaFormulario<FRMConsultaSQL> {
+protected:
+    void SetUp() override {
+        PruebaFormulario::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        for (const char* clave : {"CG00100", "CG00101", "CG00102"})
+            ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO TABLASC (CLAVE, FUNCION) VALUES ('%1', 'F')")
+                                       .arg(QLatin1String(clave)),
+                                   cn()));
+        Sesion().UsuarioActual = QStringLiteral("OPERADOR");
+        BorraClaveRegistro(QStringLiteral("Consultas Sql"));
+    }
+    // Types `texto` into the editor as a person would and presses "&Ejecutar".
+    void Corre(const QString& texto) {
+        f->SSTab1->setCurrentIndex(0);
+        f->TXTSentencia->clear();
+        f->TXTSentencia->setFocus();
+        Escribe(texto);
+        QTest::mouseClick(f->CMDEjecutar, Qt::LeftButton);
+    }
+    QStringList Resultado() const {
+        QStringList r;
+        const GrillaModelo& m = *f->Tabla->Modelo();
+        m.rowCount();
+        for (int i = 0; i < m.rowCount(); ++i)
+            r << m.Texto(i, 0).trimmed();
+        return r;
+    }
+    bool Legible() const { return !InicioSoloLectura(Producto(GetParam())).isEmpty(); }
+};
+
+TEST_P(FormConsultaSQL, UnSelectLlenaLaGrillaYUnaSegundaSentenciaSeRechaza) {
+    Abre();
+    Corre(QStringLiteral("select CLAVE from TABLASC order by CLAVE"));
+    if (!Legible()) {
+        EXPECT_EQ(port.Textos(), QStringList{TextoSinSoloLectura(GetParam())});
+        EXPECT_EQ(Resultado(), QStringList());
+        return;
+    }
+    EXPECT_EQ(Resultado(), (QStringList{"CG00100", "CG00101", "CG00102"}));
+    EXPECT_EQ(f->Tabla->Modelo()->headerData(0, Qt::Horizontal).toString().toUpper(),
+              QStringLiteral("CLAVE"));
+    EXPECT_EQ(Foco(), QStringLiteral("TXTSentencia"));
+
+    // Another statement after the read: refused before anything runs, the rows stay in the table.
+    Corre(QStringLiteral("SELECT * FROM TABLASC; DELETE FROM TABLASC"));
+    EXPECT_EQ(port.Textos(), QStringList{TextoConsultaNoUnica()});
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CLAVE FROM TABLASC")).size(), 3);
+
+    // An action without the marker.
+    port.registros.clear();
+    Corre(QStringLiteral("DELETE FROM TABLASC"));
+    EXPECT_EQ(port.Textos(), QStringList{"La sentencia de consulta de SQL debe comenzar con SELECT"});
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CLAVE FROM TABLASC")).size(), 3);
+
+    // A statement that fails shows its error and the console goes on.
+    port.registros.clear();
+    Corre(QStringLiteral("SELECT NADA FROM TABLASC"));
+    EXPECT_EQ(port.registros.size(), 1u);
+    Corre(QStringLiteral("SELECT FUNCION FROM TABLASC WHERE CLAVE = 'CG00101'"));
+    EXPECT_EQ(Resultado(), QStringList{"F"});
+}
+
+TEST_P(FormConsultaSQL, AccionesDespuesDeLaAdvertenciaEnUnaUnidad) {
+    Abre();
+    // No: nothing runs.
+    port.respuestas = {false};
+    Corre(QStringLiteral("@@DELETE FROM TABLASC WHERE CLAVE = 'CG00100'"));
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_EQ(port.registros[0].tipo, QStringLiteral("Pregunta"));
+    EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("!!! IMPORTANTE !!!")));
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CLAVE FROM TABLASC")).size(), 3);
+
+    // Yes: a failing second piece undoes the first.
+    port.respuestas = {true};
+    Corre(
+        QStringLiteral("@@DELETE FROM TABLASC WHERE CLAVE = 'CG00100'; @@INSERT INTO TABLASC (CLAVE) VALUES "
+                       "('CG00101')"));
+    EXPECT_EQ(Columna(QStringLiteral("SELECT CLAVE FROM TABLASC ORDER BY CLAVE")),
+              (QStringList{"CG00100", "CG00101", "CG00102"}));
+    EXPECT_FALSE(f->Tabla->isEnabled());
+
+    port.respuestas = {true};
+    Corre(
+        QStringLiteral("@@DELETE FROM TABLASC WHERE CLAVE = 'CG00100'; @@UPDATE TABLASC SET FUNCION = 'a;b' "
+                       "WHERE CLAVE = 'CG00101'"));
+    EXPECT_EQ(Columna(QStringLiteral("SELECT FUNCION FROM TABLASC ORDER BY CLAVE")),
+              (QStringList{"a;b", "F"}));
+    EXPECT_EQ(Foco(), QStringLiteral("TXTSentencia"));
+}
+
+TEST_P(FormConsultaSQL, HistorialPorUsuarioSinAcciones) {
+    Abre();
+    f->TXTSentencia->setFocus();
+    Escribe(QStringLiteral("SELECT CLAVE FROM TABLASC"));
+    QTest::mouseClick(f->CMDGuardar, Qt::LeftButton);
+    f->TXTSentencia->setPlainText(QStringLiteral("select clave from tablasc"));
+    QTest::mouseClick(f->CMDGuardar, Qt::LeftButton);
+    f->TXTSentencia->setPlainText(QStringLiteral("@@DELETE FROM TABLASC"));
+    QTest::mouseClick(f->CMDGuardar, Qt::LeftButton);
+    f->TXTSentencia->setPlainText(QStringLiteral("SELECT FUNCION FROM TABLASC"));
+    QTest::mouseClick(f->CMDGuardar, Qt::LeftButton);
+    const GrillaModelo& m = *f->UltimasSQL->Modelo();
+    ASSERT_EQ(m.rowCount(), 20);
+    EXPECT_EQ(m.Texto(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(m.Texto(2, 1), QStringLiteral("SELECT FUNCION FROM TABLASC"));
+
+    // Delete on the second row, after the question.
+    f->SSTab1->setCurrentIndex(1);
+    f->UltimasSQL->FijaFilaActual(1);
+    f->UltimasSQL->Vista()->setFocus();
+    port.respuestas = {true};
+    Pulsa(Qt::Key_Delete);
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Está seguro que desea eliminar la sentencia"));
+    EXPECT_EQ(m.Texto(1, 1), QString());
+    // Enter on the first row: to the editor, on the first tab.
+    f->UltimasSQL->FijaFilaActual(0);
+    Pulsa(Qt::Key_Return);
+    EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(f->TXTSentencia->toPlainText(), QStringLiteral("SELECT CLAVE FROM TABLASC"));
+    EXPECT_EQ(Foco(), QStringLiteral("TXTSentencia"));
+
+    // The action text left in the editor is not kept; the history is, without actions.
+    f->TXTSentencia->setPlainText(QStringLiteral("@@DELETE FROM TABLASC"));
+    QTest::mouseClick(f->CMDCancelar, Qt::LeftButton);
+    f.reset();
+    Abre();
+    EXPECT_EQ(f->TXTSentencia->toPlainText(), QString());
+    EXPECT_EQ(f->UltimasSQL->Modelo()->Texto(0, 1), QStringLiteral("SELECT CLAVE FROM TABLASC"));
+    EXPECT_EQ(f->UltimasSQL->Modelo()->Texto(1, 1), QString());
+    EXPECT_EQ(f->UltimasSQL->Modelo()->Texto(2, 1), QStringLiteral("SELECT FUNCION FROM TABLASC"));
+    EXPECT_EQ(LeeRegistro(QStringLiteral("Consultas Sql\\Operador"), QStringLiteral("Sentencia3")),
+              QStringLiteral("SELECT FUNCION FROM TABLASC"));
+}
+
+TEST_P(FormConsultaSQL, CatalogoYArmarSQL) {
+    Abre();
+    f->SSTab1->setCurrentIndex(2);
+    QStringList tablas;
+    for (int i = 0; i < f->TBLTablas->Modelo()->rowCount(); ++i)
+        tablas << f->TBLTablas->Modelo()->Texto(i, 0).toUpper();
+    ASSERT_TRUE(tablas.contains(QStringLiteral("TABLASC")));
+    EXPECT_EQ(f->LBLTablas->text(), QString::number(tablas.size()) + QStringLiteral(" Tablas"));
+    f->TBLTablas->FijaFilaActual(int(tablas.indexOf(QStringLiteral("TABLASC"))));
+    EXPECT_EQ(f->LBLCampos->text(), QStringLiteral("2 Campos"));
+    EXPECT_EQ(f->TBLCampos->Modelo()->Texto(0, 0).toUpper(), QStringLiteral("CLAVE"));
+    EXPECT_EQ(f->TBLCampos->Modelo()->Texto(0, 1), QStringLiteral("Alfanumerico"));
+    EXPECT_EQ(f->TBLCampos->Modelo()->Texto(0, 2), QStringLiteral("40"));
+    EXPECT_EQ(f->TBLIndices->Modelo()->Texto(0, 1).toUpper(), QStringLiteral("CLAVE"));
+    EXPECT_EQ(f->TBLIndices->Modelo()->Texto(0, 2), QStringLiteral("Si"));
+
+    // The right button on the table list: count its rows, to the editor, not run.
+    QStringList habilitados;
+    AlAbrirMenu(QStringLiteral("C"), &habilitados);
+    f->TBLTablas->Vista()->setFocus();
+    Pulsa(Qt::Key_F6);
+    Activa();
+    EXPECT_EQ(habilitados, (QStringList{"O", "C"}));
+    EXPECT_EQ(f->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(Foco(), QStringLiteral("CMDEjecutar"));
+    EXPECT_TRUE(
+        f->TXTSentencia->toPlainText().startsWith(QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ")));
+    if (Legible()) {
+        Pulsa(Qt::Key_Space);
+        EXPECT_EQ(Resultado(), QStringList{"3"});
+    }
+    // QMT6_CAPTURAS=dir leaves a picture of the console there (docs/consulta-sql.png).
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE") {
+        f->TXTSentencia->setPlainText(QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC ORDER BY CLAVE"));
+        QTest::mouseClick(f->CMDEjecutar, Qt::LeftButton);
+        EXPECT_TRUE(f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/consulta-sql.png"));
+    }
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FormConsultaSQL);
+
+} // namespace
