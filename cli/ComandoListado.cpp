@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
 #include "printing/RutinasImpresion.h"
+#include "reports/ListadoMaestros.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ListadoSubdiarios.h"
 #include "reports/ReglasListado.h"
@@ -28,6 +29,12 @@ const char ComandoListadoUso[] =
     "      --presupuesto para los de presupuesto (--codigo-desde \"/1\" es una máscara; --codigos\n"
     "      elige códigos para el mayor). Los subdiarios de proveedores que no empiezan con \"C\"\n"
     "      figuran en compras en los listados 1 a 5 pero no en el Subdiario de Compras-I.V.A.\n"
+    "      Maestros: cuentas (--presupuesto: cuentas de presupuesto), ccostos, anegocio (--presupuesto:\n"
+    "      columnas y saldos de presupuesto) y subdiarios-maestro, con [--codigo-desde X --codigo-hasta Y]\n"
+    "      [--nombre-desde X --nombre-hasta Y] [--orden numero|nombre|equivalencia|agrupado]\n"
+    "      [--sql-adic CONDICION]; cuentas también [--equivalencia-desde X --equivalencia-hasta Y] y\n"
+    "      --plan (formato plan de cuentas); ccostos y anegocio --imputables. La condición de\n"
+    "      --sql-adic se lee en una transacción de sólo lectura.\n"
     "      El archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla,\n"
     "      .odt documento, .pdf documento para imprimir.\n";
 
@@ -132,6 +139,69 @@ int ListadoSubdiario(const ArgumentosCli& a, TipoSubdiario tipo, const QString& 
     ListadoSubdiarios listado(o, s.Parametros, cn, motor, t);
     return Produce(listado, t, archivo);
 }
+// The master-data listings.
+int ListadoMaestro(const ArgumentosCli& a, TipoMaestro tipo, const QString& archivo,
+                   const QString& tipoSalida) {
+    OpcionesMaestro o;
+    o.tipo = tipo;
+    const bool cuentas = EsListadoCuentas(tipo);
+    const QString orden = a.Opcion("orden").trimmed();
+    const QList<std::pair<const char*, QChar>> ordenes{
+        {"numero", u'N'}, {"nombre", u'A'}, {cuentas ? "equivalencia" : "agrupado", cuentas ? u'E' : u'X'}};
+    bool ordenValido = orden.isEmpty();
+    for (const auto& [nombre, clave] : ordenes)
+        if (orden == QLatin1String(nombre)) {
+            o.orden = clave;
+            ordenValido = true;
+        }
+    if (!ordenValido) return SalidaUso;
+    o.codigoDesde = a.Opcion("codigo-desde");
+    o.codigoHasta = a.Opcion("codigo-hasta");
+    o.nombreDesde = a.Opcion("nombre-desde");
+    o.nombreHasta = a.Opcion("nombre-hasta");
+    o.equivalenciaDesde = a.Opcion("equivalencia-desde");
+    o.equivalenciaHasta = a.Opcion("equivalencia-hasta");
+    o.planCuentas = a.opciones.contains(QStringLiteral("plan"));
+    o.imputables = a.opciones.contains(QStringLiteral("imputables"));
+    o.presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
+    o.sqlAdicional = a.Opcion("sql-adic");
+    const QString titulo = CaptionMaestro(tipo);
+    QStringList propias{QStringLiteral("codigo-desde"), QStringLiteral("codigo-hasta"),
+                        QStringLiteral("nombre-desde"), QStringLiteral("nombre-hasta"),
+                        QStringLiteral("orden"),        QStringLiteral("sql-adic")};
+    if (cuentas)
+        propias << QStringLiteral("equivalencia-desde") << QStringLiteral("equivalencia-hasta")
+                << QStringLiteral("plan");
+    else if (tipo != TipoMaestro::Subdiarios)
+        propias << QStringLiteral("imputables");
+    // The common options that do not suit a master: dates (balances cover the whole history), and
+    // the budget for the subledgers.
+    QStringList ajenas{QStringLiteral("desde"), QStringLiteral("hasta")};
+    if (tipo == TipoMaestro::Subdiarios) ajenas << QStringLiteral("presupuesto");
+    for (const QString& ajena : ajenas)
+        if (a.opciones.contains(ajena)) {
+            ErrorCli(titulo + QStringLiteral(": la opción --") + ajena +
+                     QStringLiteral(" no corresponde a este listado."));
+            return SalidaUso;
+        }
+    if (RechazaOpciones(a, titulo, propias)) return SalidaUso;
+    const QList<std::pair<QString, QString>> rangos{{o.codigoDesde, o.codigoHasta},
+                                                    {o.nombreDesde, o.nombreHasta},
+                                                    {o.equivalenciaDesde, o.equivalenciaHasta}};
+    const int largos[] = {kLargoCodigoMaestro, kLargoNombreMaestro, kLargoEquivalencia};
+    for (int i = 0; i < rangos.size(); ++i)
+        if (RangoInvertido(rangos[i].first, rangos[i].second, largos[i])) {
+            ErrorCli(titulo + QStringLiteral(": ") + MensajeRangoInvertido().simplified());
+            return SalidaUso;
+        }
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    o.fechaListado = FechaDiaMesAnio(Hoy());
+    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
+    RutinasImpresion motor(EntornoDeSesion(nullptr));
+    ListadoMaestros listado(o, s.Parametros, s.ConexionPrincipal(), motor, t);
+    return Produce(listado, t, archivo);
+}
 } // namespace
 
 int ComandoListado(const ArgumentosCli& a, QTextStream&) {
@@ -144,6 +214,9 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
                  archivo);
         return SalidaUso;
     }
+    if (TipoMaestro maestro;
+        MaestroDeNombre(a.posicionales[0], a.opciones.contains(QStringLiteral("presupuesto")), maestro))
+        return ListadoMaestro(a, maestro, archivo, tipoSalida);
     TipoSubdiario subdiario;
     QString modo;
     if (TipoSubdiarioDeNombre(a.posicionales[0], a.opciones.contains(QStringLiteral("presupuesto")),

@@ -7,7 +7,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
-#include "data/ProductoBD.h"
+#include "data/LecturaProtegida.h"
 #include "data/Recordset.h"
 
 const char ComandoDialectoUso[] = "  qmt6-cli dialecto --motor MOTOR \"SENTENCIA\"\n"
@@ -29,31 +29,6 @@ int ComandoDialecto(const ArgumentosCli& a, QTextStream& salida) {
     return SalidaCorrecta;
 }
 
-namespace {
-// Runs the statements that make the connection read-only now, and those that undo it (the
-// transaction is always rolled back) when it goes, whatever way the command ends.
-class LecturaProtegida {
-public:
-    LecturaProtegida(Conexion& cn, const QStringList& inicio, const QStringList& fin) : cn_(cn), fin_(fin) {
-        for (const QString& sql : inicio)
-            if (!EjecutaSQL(sql, cn_, true, QStringLiteral("Consultas SQL"))) return;
-        activa_ = true;
-    }
-    ~LecturaProtegida() {
-        for (const QString& sql : fin_)
-            EjecutaSQL(sql, cn_, true, QStringLiteral("Consultas SQL"));
-    }
-    LecturaProtegida(const LecturaProtegida&) = delete;
-    LecturaProtegida& operator=(const LecturaProtegida&) = delete;
-    bool Activa() const { return activa_; }
-
-private:
-    Conexion& cn_;
-    QStringList fin_;
-    bool activa_ = false;
-};
-} // namespace
-
 int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
     if (a.posicionales.size() != 1) return SalidaUso;
     const QString rechazo = QStringLiteral(
@@ -74,15 +49,13 @@ int ComandoSql(const ArgumentosCli& a, QTextStream& salida) {
         ErrorCli(rechazo);
         return SalidaRechazo;
     }
-    const ProductoBD& producto = Producto(cn.Motor());
-    const QStringList inicio = InicioSoloLectura(producto);
-    if (inicio.isEmpty()) {
+    const LecturaProtegida lectura(cn, QStringLiteral("Consultas SQL"));
+    if (lectura.NoAdmitida()) {
         ErrorCli(QStringLiteral("Con la base ") + cn.Motor() +
                  QStringLiteral(" no puede asegurarse que la consulta sólo lea: no se ejecuta."));
         return SalidaRechazo;
     }
     // A mode the product refuses to start leaves the read unrun.
-    const LecturaProtegida lectura(cn, inicio, FinSoloLectura(producto));
     if (!lectura.Activa()) return SalidaRechazo;
     Recordset rs;
     AbreRecordset(rs, sql, cn);
