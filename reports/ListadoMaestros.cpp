@@ -72,7 +72,8 @@ bool ListadoMaestros::LeeFilas(const QString& sql) {
         if (lectura->NoAdmitida()) {
             Sesion().Port().Mensaje(
                 QStringLiteral("Con la base ") + cn_.Motor() +
-                    QStringLiteral(" no puede asegurarse que S&QL Adic. sólo lea: no se ejecuta."),
+                    QStringLiteral(
+                        " no puede asegurarse que la condición de SQL Adic. sólo lea: no se ejecuta."),
                 Icono::Exclamacion, Titulo());
             return false;
         }

@@ -287,5 +287,45 @@ TEST_P(ComandoListado, LibroDeIvaYCentrosDeCostoConLasMismasSalidas) {
                   2);
 }
 
+// The master-data listings: each kind and its own options to a file; options of other kinds,
+// dates, an inverted range and a wrong condition are refused, and nothing is written then.
+TEST_P(ComandoListado, ListadosDeMaestros) {
+    struct Caso {
+        QStringList argumentos;
+        int estado;
+        const char* contiene; // in the file written, or in the messages when refused
+    };
+    const Caso casos[] = {
+        {{"cuentas", "--salida", "c.txt"}, 0, "Listado de Cuentas ordenado por Numero"},
+        {{"cuentas", "--plan", "--orden", "numero", "--salida", "p.txt"}, 0, "Listado del Plan de Cuentas"},
+        {{"cuentas", "--orden", "equivalencia", "--codigo-desde", "1", "--codigo-hasta", "1", "--salida",
+          "e.csv"},
+         0,
+         "110101001"},
+        {{"subdiarios-maestro", "--presupuesto", "--salida", "s.txt"}, 2, "--presupuesto"},
+        {{"cuentas", "--desde", "01/01/2025", "--salida", "d.txt"}, 2, "--desde"},
+        {{"ccostos", "--plan", "--salida", "x.txt"}, 2, "--plan"},
+        {{"cuentas", "--imputables", "--salida", "x.txt"}, 2, "--imputables"},
+        {{"cuentas", "--orden", "agrupado", "--salida", "x.txt"}, 2, ""},
+        {{"cuentas", "--codigo-desde", "2", "--codigo-hasta", "1", "--salida", "x.txt"}, 2, "HASTA"},
+        {{"cuentas", "--sql-adic", "NOMCUENTA = = 'X'", "--salida", "x.txt"}, 1, "SQL Adic."},
+    };
+    for (const Caso& c : casos) {
+        QStringList argumentos = c.argumentos;
+        const int i = argumentos.indexOf(QStringLiteral("--salida")) + 1;
+        argumentos[i] = dir.filePath(argumentos[i]);
+        errores.clear();
+        EXPECT_EQ(Ejecuta(argumentos), c.estado)
+            << argumentos.join(u' ').toStdString() << errores.toStdString();
+        QFile archivo(argumentos[i]);
+        const bool escrito = archivo.open(QIODevice::ReadOnly);
+        EXPECT_EQ(escrito, c.estado == 0) << argumentos.join(u' ').toStdString();
+        const QString texto = escrito ? QString::fromLatin1(archivo.readAll()) : errores;
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.contiene))) << argumentos.join(u' ').toStdString();
+        archivo.close();
+        archivo.remove();
+    }
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoListado);
 } // namespace
