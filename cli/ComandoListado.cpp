@@ -4,6 +4,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
 #include "printing/RutinasImpresion.h"
+#include "reports/ListadoComparativo.h"
 #include "reports/ListadoMaestros.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ListadoSubdiarios.h"
@@ -35,6 +36,11 @@ const char ComandoListadoUso[] =
     "      [--sql-adic CONDICION]; cuentas también [--equivalencia-desde X --equivalencia-hasta Y] y\n"
     "      --plan (formato plan de cuentas); ccostos y anegocio --imputables. La condición de\n"
     "      --sql-adic se lee en una transacción de sólo lectura.\n"
+    "      comparativo --tipo 1|2|3 (presupuesto por cuentas, centros de costo o áreas de negocio):\n"
+    "      [--desde/--hasta DD/MM/AAAA] [--fin-ejercicio DD/MM/AAAA] [--cuenta-desde X --cuenta-hasta Y]\n"
+    "      [--codigo-desde X --codigo-hasta Y] (centros de costo o áreas; \"/\" primero es una máscara)\n"
+    "      [--moneda L|E] [--nivel N] [--detalle] [--miles] [--sin-separadores] [--decimales N]; el\n"
+    "      tipo 1 además [--grupo NN] [--tipo-cuenta X].\n"
     "      El archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla,\n"
     "      .odt documento, .pdf documento para imprimir.\n";
 
@@ -202,6 +208,53 @@ int ListadoMaestro(const ArgumentosCli& a, TipoMaestro tipo, const QString& arch
     ListadoMaestros listado(o, s.Parametros, s.ConexionPrincipal(), motor, t);
     return Produce(listado, t, archivo);
 }
+// The budget comparatives.
+int ListadoComparativoCli(const ArgumentosCli& a, const QString& archivo, const QString& tipoSalida) {
+    OpcionesComparativo o;
+    int tipo = 0;
+    if (!LeeEntero(a.Opcion("tipo"), 1, 3, tipo) || tipo == 0) return SalidaUso;
+    o.tipo = static_cast<TipoComparativo>(tipo);
+    const QString moneda = a.Opcion("moneda").trimmed().toUpper();
+    if (!moneda.isEmpty() && moneda != u"L" && moneda != u"E") return SalidaUso;
+    o.extranjera = moneda == u"E";
+    if (!LeeFechaCli(a.Opcion("desde"), o.desde) || !LeeFechaCli(a.Opcion("hasta"), o.hasta) ||
+        !LeeFechaCli(a.Opcion("fin-ejercicio"), o.finEjercicio) ||
+        !LeeEntero(a.Opcion("nivel"), 1, 9, o.nivel) || !LeeEntero(a.Opcion("decimales"), 0, 4, o.decimales))
+        return SalidaUso;
+    o.cuentaDesde = a.Opcion("cuenta-desde");
+    o.cuentaHasta = a.Opcion("cuenta-hasta");
+    o.ccostoDesde = a.Opcion("codigo-desde");
+    o.ccostoHasta = a.Opcion("codigo-hasta");
+    if (!a.Opcion("grupo").trimmed().isEmpty()) o.grupo = a.Opcion("grupo").trimmed().rightJustified(2, u'0');
+    o.tipoCuenta = a.Opcion("tipo-cuenta");
+    o.detalle = a.opciones.contains(QStringLiteral("detalle"));
+    o.miles = a.opciones.contains(QStringLiteral("miles"));
+    o.separadores = !a.opciones.contains(QStringLiteral("sin-separadores"));
+    const QString titulo = NombreComparativo(o.tipo);
+    QStringList propias{
+        QStringLiteral("tipo"),         QStringLiteral("moneda"),          QStringLiteral("fin-ejercicio"),
+        QStringLiteral("cuenta-desde"), QStringLiteral("cuenta-hasta"),    QStringLiteral("codigo-desde"),
+        QStringLiteral("codigo-hasta"), QStringLiteral("nivel"),           QStringLiteral("detalle"),
+        QStringLiteral("miles"),        QStringLiteral("sin-separadores"), QStringLiteral("decimales")};
+    if (o.tipo == TipoComparativo::Cuentas)
+        propias << QStringLiteral("grupo") << QStringLiteral("tipo-cuenta");
+    if (a.opciones.contains(QStringLiteral("presupuesto"))) {
+        ErrorCli(titulo + QStringLiteral(": la opción --presupuesto no corresponde a este listado."));
+        return SalidaUso;
+    }
+    if (RechazaOpciones(a, titulo, propias)) return SalidaUso;
+    if (const QString rechazo = ControlaComparativo(o); !rechazo.isEmpty()) {
+        ErrorCli(titulo + QStringLiteral(": ") + rechazo);
+        return SalidaUso;
+    }
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    o.fechaListado = FechaDiaMesAnio(Hoy());
+    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
+    RutinasImpresion motor(EntornoDeSesion(nullptr));
+    ListadoComparativo listado(o, s.Parametros, s.ConexionPrincipal(), motor, t);
+    return Produce(listado, t, archivo);
+}
 } // namespace
 
 int ComandoListado(const ArgumentosCli& a, QTextStream&) {
@@ -214,6 +267,7 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
                  archivo);
         return SalidaUso;
     }
+    if (a.posicionales[0] == u"comparativo") return ListadoComparativoCli(a, archivo, tipoSalida);
     if (TipoMaestro maestro;
         MaestroDeNombre(a.posicionales[0], a.opciones.contains(QStringLiteral("presupuesto")), maestro))
         return ListadoMaestro(a, maestro, archivo, tipoSalida);

@@ -327,5 +327,45 @@ TEST_P(ComandoListado, ListadosDeMaestros) {
     }
 }
 
+// The comparative by its kind number; options of another kind and inverted dates are refused.
+TEST_P(ComandoListado, Comparativo) {
+    struct Caso {
+        QStringList argumentos;
+        int estado;
+        const char* contiene;
+    };
+    const Caso casos[] = {
+        {{"comparativo", "--tipo", "1", "--desde", "01/01/2025", "--hasta", "31/12/2025", "--detalle",
+          "--salida", "c.txt"},
+         0,
+         "TOTAL GENERAL"},
+        {{"comparativo", "--tipo", "2", "--miles", "--decimales", "1", "--salida", "c.csv"},
+         0,
+         "TOTAL GENERAL"},
+        {{"comparativo", "--tipo", "4", "--salida", "x.txt"}, 2, ""},
+        {{"comparativo", "--salida", "x.txt"}, 2, ""},
+        {{"comparativo", "--tipo", "2", "--grupo", "01", "--salida", "x.txt"}, 2, "--grupo"},
+        {{"comparativo", "--tipo", "1", "--desde", "01/02/2025", "--hasta", "01/01/2025", "--salida",
+          "x.txt"},
+         2,
+         "Fecha Desde Mayor a Hasta"},
+    };
+    for (const Caso& c : casos) {
+        QStringList argumentos = c.argumentos;
+        const int i = argumentos.indexOf(QStringLiteral("--salida")) + 1;
+        argumentos[i] = dir.filePath(argumentos[i]);
+        errores.clear();
+        EXPECT_EQ(Ejecuta(argumentos), c.estado)
+            << argumentos.join(u' ').toStdString() << errores.toStdString();
+        QFile archivo(argumentos[i]);
+        const bool escrito = archivo.open(QIODevice::ReadOnly);
+        EXPECT_EQ(escrito, c.estado == 0) << argumentos.join(u' ').toStdString();
+        const QString texto = escrito ? QString::fromLatin1(archivo.readAll()) : errores;
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.contiene))) << argumentos.join(u' ').toStdString();
+        archivo.close();
+        archivo.remove();
+    }
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoListado);
 } // namespace
