@@ -56,6 +56,22 @@ protected:
         if (errores) *errores = QString::fromUtf8(p.readAllStandardError());
         return p.exitCode();
     }
+    // Runs a listing into the scratch folder ("--salida" names a file there): its exit status, and
+    // `contiene` in the file written or, when refused, in the messages; nothing is written then.
+    void Comprueba(QStringList argumentos, int estado, const char* contiene) {
+        const int i = argumentos.indexOf(QStringLiteral("--salida")) + 1;
+        argumentos[i] = dir.filePath(argumentos[i]);
+        errores.clear();
+        EXPECT_EQ(Ejecuta(argumentos), estado)
+            << argumentos.join(u' ').toStdString() << errores.toStdString();
+        QFile archivo(argumentos[i]);
+        const bool escrito = archivo.open(QIODevice::ReadOnly);
+        EXPECT_EQ(escrito, estado == 0) << argumentos.join(u' ').toStdString();
+        const QString texto = escrito ? QString::fromLatin1(archivo.readAll()) : errores;
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(contiene))) << argumentos.join(u' ').toStdString();
+        archivo.close();
+        archivo.remove();
+    }
     QTemporaryDir dir;
 };
 
@@ -310,21 +326,8 @@ TEST_P(ComandoListado, ListadosDeMaestros) {
         {{"cuentas", "--codigo-desde", "2", "--codigo-hasta", "1", "--salida", "x.txt"}, 2, "HASTA"},
         {{"cuentas", "--sql-adic", "NOMCUENTA = = 'X'", "--salida", "x.txt"}, 1, "SQL Adic."},
     };
-    for (const Caso& c : casos) {
-        QStringList argumentos = c.argumentos;
-        const int i = argumentos.indexOf(QStringLiteral("--salida")) + 1;
-        argumentos[i] = dir.filePath(argumentos[i]);
-        errores.clear();
-        EXPECT_EQ(Ejecuta(argumentos), c.estado)
-            << argumentos.join(u' ').toStdString() << errores.toStdString();
-        QFile archivo(argumentos[i]);
-        const bool escrito = archivo.open(QIODevice::ReadOnly);
-        EXPECT_EQ(escrito, c.estado == 0) << argumentos.join(u' ').toStdString();
-        const QString texto = escrito ? QString::fromLatin1(archivo.readAll()) : errores;
-        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.contiene))) << argumentos.join(u' ').toStdString();
-        archivo.close();
-        archivo.remove();
-    }
+    for (const Caso& c : casos)
+        Comprueba(c.argumentos, c.estado, c.contiene);
 }
 
 // The comparative by its kind number; options of another kind and inverted dates are refused.
@@ -350,21 +353,8 @@ TEST_P(ComandoListado, Comparativo) {
          2,
          "Fecha Desde Mayor a Hasta"},
     };
-    for (const Caso& c : casos) {
-        QStringList argumentos = c.argumentos;
-        const int i = argumentos.indexOf(QStringLiteral("--salida")) + 1;
-        argumentos[i] = dir.filePath(argumentos[i]);
-        errores.clear();
-        EXPECT_EQ(Ejecuta(argumentos), c.estado)
-            << argumentos.join(u' ').toStdString() << errores.toStdString();
-        QFile archivo(argumentos[i]);
-        const bool escrito = archivo.open(QIODevice::ReadOnly);
-        EXPECT_EQ(escrito, c.estado == 0) << argumentos.join(u' ').toStdString();
-        const QString texto = escrito ? QString::fromLatin1(archivo.readAll()) : errores;
-        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.contiene))) << argumentos.join(u' ').toStdString();
-        archivo.close();
-        archivo.remove();
-    }
+    for (const Caso& c : casos)
+        Comprueba(c.argumentos, c.estado, c.contiene);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoListado);
