@@ -14,6 +14,7 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "printing/forms/FRMImpresoras.h"
+#include "reports/forms/FRMListComp.h"
 #include "reports/forms/FRMListMov.h"
 #include "reports/forms/FRMListSubd.h"
 #include "reports/forms/FRMListadoMaestros.h"
@@ -146,6 +147,7 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
     RegistraFormulario(QStringLiteral("FRMListSubd"), [](QWidget* padre) { return new FRMListSubd(padre); });
     RegistraFormulario(QStringLiteral("FRMListCostos"),
                        [](QWidget* padre) { return new FRMListCostos(padre); });
+    RegistraFormulario(QStringLiteral("FRMListComp"), [](QWidget* padre) { return new FRMListComp(padre); });
     RegistraFormulario(QStringLiteral("FRMListadoCuentas"),
                        [](QWidget* padre) { return new FRMListadoCuentas(padre); });
     RegistraFormulario(QStringLiteral("FRMListadoCCostos"),
