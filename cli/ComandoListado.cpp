@@ -100,6 +100,19 @@ template <class Listado> int Produce(Listado& listado, const TrabajoImpresion& t
     return SalidaCorrecta;
 }
 
+// Opens the company and runs a listing that has no operation locks into `archivo`.
+template <class Listado, class Opciones>
+int ProduceSinBloqueos(const ArgumentosCli& a, Opciones& o, const QString& archivo,
+                       const QString& tipoSalida) {
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    o.fechaListado = FechaDiaMesAnio(Hoy());
+    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
+    RutinasImpresion motor(EntornoDeSesion(nullptr));
+    Listado listado(o, s.Parametros, s.ConexionPrincipal(), motor, t);
+    return Produce(listado, t, archivo);
+}
+
 // The subledger listings and the cost-centre and business-area ones.
 int ListadoSubdiario(const ArgumentosCli& a, TipoSubdiario tipo, const QString& modo, const QString& archivo,
                      const QString& tipoSalida) {
@@ -200,13 +213,7 @@ int ListadoMaestro(const ArgumentosCli& a, TipoMaestro tipo, const QString& arch
             ErrorCli(titulo + QStringLiteral(": ") + MensajeRangoInvertido().simplified());
             return SalidaUso;
         }
-    if (const int estado = AbreEmpresaCli(a)) return estado;
-    ContextoSesion& s = Sesion();
-    o.fechaListado = FechaDiaMesAnio(Hoy());
-    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
-    RutinasImpresion motor(EntornoDeSesion(nullptr));
-    ListadoMaestros listado(o, s.Parametros, s.ConexionPrincipal(), motor, t);
-    return Produce(listado, t, archivo);
+    return ProduceSinBloqueos<ListadoMaestros>(a, o, archivo, tipoSalida);
 }
 // The budget comparatives.
 int ListadoComparativoCli(const ArgumentosCli& a, const QString& archivo, const QString& tipoSalida) {
@@ -247,13 +254,7 @@ int ListadoComparativoCli(const ArgumentosCli& a, const QString& archivo, const 
         ErrorCli(titulo + QStringLiteral(": ") + rechazo);
         return SalidaUso;
     }
-    if (const int estado = AbreEmpresaCli(a)) return estado;
-    ContextoSesion& s = Sesion();
-    o.fechaListado = FechaDiaMesAnio(Hoy());
-    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
-    RutinasImpresion motor(EntornoDeSesion(nullptr));
-    ListadoComparativo listado(o, s.Parametros, s.ConexionPrincipal(), motor, t);
-    return Produce(listado, t, archivo);
+    return ProduceSinBloqueos<ListadoComparativo>(a, o, archivo, tipoSalida);
 }
 } // namespace
 
