@@ -4,6 +4,8 @@
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
 #include "printing/RutinasImpresion.h"
+#include "reports/ListadoComparativo.h"
+#include "reports/ListadoMaestros.h"
 #include "reports/ListadoMovimientos.h"
 #include "reports/ListadoSubdiarios.h"
 #include "reports/ReglasListado.h"
@@ -28,6 +30,17 @@ const char ComandoListadoUso[] =
     "      --presupuesto para los de presupuesto (--codigo-desde \"/1\" es una máscara; --codigos\n"
     "      elige códigos para el mayor). Los subdiarios de proveedores que no empiezan con \"C\"\n"
     "      figuran en compras en los listados 1 a 5 pero no en el Subdiario de Compras-I.V.A.\n"
+    "      Maestros: cuentas (--presupuesto: cuentas de presupuesto), ccostos, anegocio (--presupuesto:\n"
+    "      columnas y saldos de presupuesto) y subdiarios-maestro, con [--codigo-desde X --codigo-hasta Y]\n"
+    "      [--nombre-desde X --nombre-hasta Y] [--orden numero|nombre|equivalencia|agrupado]\n"
+    "      [--sql-adic CONDICION]; cuentas también [--equivalencia-desde X --equivalencia-hasta Y] y\n"
+    "      --plan (formato plan de cuentas); ccostos y anegocio --imputables. La condición de\n"
+    "      --sql-adic se lee en una transacción de sólo lectura.\n"
+    "      comparativo --tipo 1|2|3 (presupuesto por cuentas, centros de costo o áreas de negocio):\n"
+    "      [--desde/--hasta DD/MM/AAAA] [--fin-ejercicio DD/MM/AAAA] [--cuenta-desde X --cuenta-hasta Y]\n"
+    "      [--codigo-desde X --codigo-hasta Y] (centros de costo o áreas; \"/\" primero es una máscara)\n"
+    "      [--moneda L|E] [--nivel N] [--detalle] [--miles] [--sin-separadores] [--decimales N]; el\n"
+    "      tipo 1 además [--grupo NN] [--tipo-cuenta X].\n"
     "      El archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla,\n"
     "      .odt documento, .pdf documento para imprimir.\n";
 
@@ -87,6 +100,19 @@ template <class Listado> int Produce(Listado& listado, const TrabajoImpresion& t
     return SalidaCorrecta;
 }
 
+// Opens the company and runs a listing that has no operation locks into `archivo`.
+template <class Listado, class Opciones>
+int ProduceSinBloqueos(const ArgumentosCli& a, Opciones& o, const QString& archivo,
+                       const QString& tipoSalida) {
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    o.fechaListado = FechaDiaMesAnio(Hoy());
+    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
+    RutinasImpresion motor(EntornoDeSesion(nullptr));
+    Listado listado(o, s.Parametros, s.ConexionPrincipal(), motor, t);
+    return Produce(listado, t, archivo);
+}
+
 // The subledger listings and the cost-centre and business-area ones.
 int ListadoSubdiario(const ArgumentosCli& a, TipoSubdiario tipo, const QString& modo, const QString& archivo,
                      const QString& tipoSalida) {
@@ -132,6 +158,104 @@ int ListadoSubdiario(const ArgumentosCli& a, TipoSubdiario tipo, const QString& 
     ListadoSubdiarios listado(o, s.Parametros, cn, motor, t);
     return Produce(listado, t, archivo);
 }
+// The master-data listings.
+int ListadoMaestro(const ArgumentosCli& a, TipoMaestro tipo, const QString& archivo,
+                   const QString& tipoSalida) {
+    OpcionesMaestro o;
+    o.tipo = tipo;
+    const bool cuentas = EsListadoCuentas(tipo);
+    const QString orden = a.Opcion("orden").trimmed();
+    const QList<std::pair<const char*, QChar>> ordenes{
+        {"numero", u'N'}, {"nombre", u'A'}, {cuentas ? "equivalencia" : "agrupado", cuentas ? u'E' : u'X'}};
+    bool ordenValido = orden.isEmpty();
+    for (const auto& [nombre, clave] : ordenes)
+        if (orden == QLatin1String(nombre)) {
+            o.orden = clave;
+            ordenValido = true;
+        }
+    if (!ordenValido) return SalidaUso;
+    o.codigoDesde = a.Opcion("codigo-desde");
+    o.codigoHasta = a.Opcion("codigo-hasta");
+    o.nombreDesde = a.Opcion("nombre-desde");
+    o.nombreHasta = a.Opcion("nombre-hasta");
+    o.equivalenciaDesde = a.Opcion("equivalencia-desde");
+    o.equivalenciaHasta = a.Opcion("equivalencia-hasta");
+    o.planCuentas = a.opciones.contains(QStringLiteral("plan"));
+    o.imputables = a.opciones.contains(QStringLiteral("imputables"));
+    o.presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
+    o.sqlAdicional = a.Opcion("sql-adic");
+    const QString titulo = CaptionMaestro(tipo);
+    QStringList propias{QStringLiteral("codigo-desde"), QStringLiteral("codigo-hasta"),
+                        QStringLiteral("nombre-desde"), QStringLiteral("nombre-hasta"),
+                        QStringLiteral("orden"),        QStringLiteral("sql-adic")};
+    if (cuentas)
+        propias << QStringLiteral("equivalencia-desde") << QStringLiteral("equivalencia-hasta")
+                << QStringLiteral("plan");
+    else if (tipo != TipoMaestro::Subdiarios)
+        propias << QStringLiteral("imputables");
+    // The common options that do not suit a master: dates (balances cover the whole history), and
+    // the budget for the subledgers.
+    QStringList ajenas{QStringLiteral("desde"), QStringLiteral("hasta")};
+    if (tipo == TipoMaestro::Subdiarios) ajenas << QStringLiteral("presupuesto");
+    for (const QString& ajena : ajenas)
+        if (a.opciones.contains(ajena)) {
+            ErrorCli(titulo + QStringLiteral(": la opción --") + ajena +
+                     QStringLiteral(" no corresponde a este listado."));
+            return SalidaUso;
+        }
+    if (RechazaOpciones(a, titulo, propias)) return SalidaUso;
+    const QList<std::pair<QString, QString>> rangos{{o.codigoDesde, o.codigoHasta},
+                                                    {o.nombreDesde, o.nombreHasta},
+                                                    {o.equivalenciaDesde, o.equivalenciaHasta}};
+    const int largos[] = {kLargoCodigoMaestro, kLargoNombreMaestro, kLargoEquivalencia};
+    for (int i = 0; i < rangos.size(); ++i)
+        if (RangoInvertido(rangos[i].first, rangos[i].second, largos[i])) {
+            ErrorCli(titulo + QStringLiteral(": ") + MensajeRangoInvertido().simplified());
+            return SalidaUso;
+        }
+    return ProduceSinBloqueos<ListadoMaestros>(a, o, archivo, tipoSalida);
+}
+// The budget comparatives.
+int ListadoComparativoCli(const ArgumentosCli& a, const QString& archivo, const QString& tipoSalida) {
+    OpcionesComparativo o;
+    int tipo = 0;
+    if (!LeeEntero(a.Opcion("tipo"), 1, 3, tipo) || tipo == 0) return SalidaUso;
+    o.tipo = static_cast<TipoComparativo>(tipo);
+    const QString moneda = a.Opcion("moneda").trimmed().toUpper();
+    if (!moneda.isEmpty() && moneda != u"L" && moneda != u"E") return SalidaUso;
+    o.extranjera = moneda == u"E";
+    if (!LeeFechaCli(a.Opcion("desde"), o.desde) || !LeeFechaCli(a.Opcion("hasta"), o.hasta) ||
+        !LeeFechaCli(a.Opcion("fin-ejercicio"), o.finEjercicio) ||
+        !LeeEntero(a.Opcion("nivel"), 1, 9, o.nivel) || !LeeEntero(a.Opcion("decimales"), 0, 4, o.decimales))
+        return SalidaUso;
+    o.cuentaDesde = a.Opcion("cuenta-desde");
+    o.cuentaHasta = a.Opcion("cuenta-hasta");
+    o.ccostoDesde = a.Opcion("codigo-desde");
+    o.ccostoHasta = a.Opcion("codigo-hasta");
+    if (!a.Opcion("grupo").trimmed().isEmpty()) o.grupo = a.Opcion("grupo").trimmed().rightJustified(2, u'0');
+    o.tipoCuenta = a.Opcion("tipo-cuenta");
+    o.detalle = a.opciones.contains(QStringLiteral("detalle"));
+    o.miles = a.opciones.contains(QStringLiteral("miles"));
+    o.separadores = !a.opciones.contains(QStringLiteral("sin-separadores"));
+    const QString titulo = NombreComparativo(o.tipo);
+    QStringList propias{
+        QStringLiteral("tipo"),         QStringLiteral("moneda"),          QStringLiteral("fin-ejercicio"),
+        QStringLiteral("cuenta-desde"), QStringLiteral("cuenta-hasta"),    QStringLiteral("codigo-desde"),
+        QStringLiteral("codigo-hasta"), QStringLiteral("nivel"),           QStringLiteral("detalle"),
+        QStringLiteral("miles"),        QStringLiteral("sin-separadores"), QStringLiteral("decimales")};
+    if (o.tipo == TipoComparativo::Cuentas)
+        propias << QStringLiteral("grupo") << QStringLiteral("tipo-cuenta");
+    if (a.opciones.contains(QStringLiteral("presupuesto"))) {
+        ErrorCli(titulo + QStringLiteral(": la opción --presupuesto no corresponde a este listado."));
+        return SalidaUso;
+    }
+    if (RechazaOpciones(a, titulo, propias)) return SalidaUso;
+    if (const QString rechazo = ControlaComparativo(o); !rechazo.isEmpty()) {
+        ErrorCli(titulo + QStringLiteral(": ") + rechazo);
+        return SalidaUso;
+    }
+    return ProduceSinBloqueos<ListadoComparativo>(a, o, archivo, tipoSalida);
+}
 } // namespace
 
 int ComandoListado(const ArgumentosCli& a, QTextStream&) {
@@ -144,6 +268,10 @@ int ComandoListado(const ArgumentosCli& a, QTextStream&) {
                  archivo);
         return SalidaUso;
     }
+    if (a.posicionales[0] == u"comparativo") return ListadoComparativoCli(a, archivo, tipoSalida);
+    if (TipoMaestro maestro;
+        MaestroDeNombre(a.posicionales[0], a.opciones.contains(QStringLiteral("presupuesto")), maestro))
+        return ListadoMaestro(a, maestro, archivo, tipoSalida);
     TipoSubdiario subdiario;
     QString modo;
     if (TipoSubdiarioDeNombre(a.posicionales[0], a.opciones.contains(QStringLiteral("presupuesto")),

@@ -47,8 +47,9 @@ const ComandoCli kComandos[] = {
     {"listado", ComandoListadoUso,
      OPCIONES_EMPRESA_CLI
      " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida codigo-desde "
-     "codigo-hasta codigos comprobante-desde comprobante-hasta cotizacion",
-     ComandoListado, "presupuesto detalle convierte"},
+     "codigo-hasta codigos comprobante-desde comprobante-hasta cotizacion nombre-desde nombre-hasta "
+     "equivalencia-desde equivalencia-hasta orden sql-adic tipo fin-ejercicio tipo-cuenta decimales",
+     ComandoListado, "presupuesto detalle convierte plan imputables miles sin-separadores"},
     {"depura", ComandoDepuraUso, OPCIONES_EMPRESA_CLI " hasta", ComandoDepura, "presupuesto si"},
     {"revierte", ComandoRevierteUso,
      OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta fecha asiento", ComandoRevierte,

@@ -140,7 +140,8 @@ QString TextoSinSoloLectura(const QString& motor) {
 LecturaProtegida::LecturaProtegida(Conexion& cn, const QString& titulo) : cn_(cn), titulo_(titulo) {
     const ProductoBD& producto = Producto(cn.Motor());
     const QStringList inicio = InicioSoloLectura(producto);
-    if (inicio.isEmpty()) return;
+    noAdmitida_ = inicio.isEmpty();
+    if (noAdmitida_) return;
     for (const QString& sql : inicio) {
         if (!EjecutaSQL(sql, cn_, true, titulo_)) {
             // What did start is undone: a begun transaction or a connection left query-only.

@@ -27,10 +27,13 @@ public:
     LecturaProtegida(const LecturaProtegida&) = delete;
     LecturaProtegida& operator=(const LecturaProtegida&) = delete;
     bool Activa() const { return activa_; }
+    // The product offers no read-only mode at all.
+    bool NoAdmitida() const { return noAdmitida_; }
 
 private:
     Conexion& cn_;
     QString titulo_;
     QStringList fin_;
     bool activa_ = false;
+    bool noAdmitida_ = false;
 };

@@ -122,7 +122,7 @@ std::vector<CuentaGrupo> LeeGrupoCuentas(const QString& grupo, bool libros, Cone
         RegistroGrupoCuentas r;
         LeeRegistroFijo(kRegistroGrupoCuentas, f.funcion, r);
         if (r.presupuesto == libros) continue;
-        cuentas.push_back({r.cuenta});
+        cuentas.push_back({r.cuenta, r.moneda});
     }
     return cuentas;
 }

@@ -62,6 +62,7 @@ inline constexpr RegistroFijo<RegistroGrupoCuentas> kRegistroGrupoCuentas{"CG721
 
 struct CuentaGrupo {
     QString cuenta; // as stored in FUNCION, 12 characters
+    QString moneda; // "L" local, anything else foreign
 };
 std::vector<CuentaGrupo> LeeGrupoCuentas(const QString& grupo, bool libros, Conexion& cn);
 // The groups of the side for the form's choice: code (CLAVE 6-7) and the first row's FUNCION 1-15.

@@ -14,8 +14,10 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "printing/forms/FRMImpresoras.h"
+#include "reports/forms/FRMListComp.h"
 #include "reports/forms/FRMListMov.h"
 #include "reports/forms/FRMListSubd.h"
+#include "reports/forms/FRMListadoMaestros.h"
 #include "security/forms/FRMPassword.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -145,6 +147,11 @@ void MDIMenuPrincipal::RegistraFormulariosPropios() {
     RegistraFormulario(QStringLiteral("FRMListSubd"), [](QWidget* padre) { return new FRMListSubd(padre); });
     RegistraFormulario(QStringLiteral("FRMListCostos"),
                        [](QWidget* padre) { return new FRMListCostos(padre); });
+    RegistraFormulario(QStringLiteral("FRMListComp"), [](QWidget* padre) { return new FRMListComp(padre); });
+    RegistraFormulario(QStringLiteral("FRMListadoCuentas"),
+                       [](QWidget* padre) { return new FRMListadoCuentas(padre); });
+    RegistraFormulario(QStringLiteral("FRMListadoCCostos"),
+                       [](QWidget* padre) { return new FRMListadoCCostos(padre); });
     RegistraFormulario(QStringLiteral("FRMNotas"), [this](QWidget* padre) {
         QStringList usuarios = UsuariosDelArchivo ? UsuariosDelArchivo() : QStringList();
         auto* f = new FRMNotas(usuarios, padre);

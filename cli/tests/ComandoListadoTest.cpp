@@ -56,6 +56,22 @@ protected:
         if (errores) *errores = QString::fromUtf8(p.readAllStandardError());
         return p.exitCode();
     }
+    // Runs a listing into the scratch folder ("--salida" names a file there): its exit status, and
+    // `contiene` in the file written or, when refused, in the messages; nothing is written then.
+    void Comprueba(QStringList argumentos, int estado, const char* contiene) {
+        const int i = argumentos.indexOf(QStringLiteral("--salida")) + 1;
+        argumentos[i] = dir.filePath(argumentos[i]);
+        errores.clear();
+        EXPECT_EQ(Ejecuta(argumentos), estado)
+            << argumentos.join(u' ').toStdString() << errores.toStdString();
+        QFile archivo(argumentos[i]);
+        const bool escrito = archivo.open(QIODevice::ReadOnly);
+        EXPECT_EQ(escrito, estado == 0) << argumentos.join(u' ').toStdString();
+        const QString texto = escrito ? QString::fromLatin1(archivo.readAll()) : errores;
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(contiene))) << argumentos.join(u' ').toStdString();
+        archivo.close();
+        archivo.remove();
+    }
     QTemporaryDir dir;
 };
 
@@ -285,6 +301,60 @@ TEST_P(ComandoListado, LibroDeIvaYCentrosDeCostoConLasMismasSalidas) {
         EXPECT_EQ(Ejecuta({QString::fromLatin1(tipo), QStringLiteral("--presupuesto"),
                            QStringLiteral("--salida"), dir.filePath(QStringLiteral("y.txt"))}),
                   2);
+}
+
+// The master-data listings: each kind and its own options to a file; options of other kinds,
+// dates, an inverted range and a wrong condition are refused, and nothing is written then.
+TEST_P(ComandoListado, ListadosDeMaestros) {
+    struct Caso {
+        QStringList argumentos;
+        int estado;
+        const char* contiene; // in the file written, or in the messages when refused
+    };
+    const Caso casos[] = {
+        {{"cuentas", "--salida", "c.txt"}, 0, "Listado de Cuentas ordenado por Numero"},
+        {{"cuentas", "--plan", "--orden", "numero", "--salida", "p.txt"}, 0, "Listado del Plan de Cuentas"},
+        {{"cuentas", "--orden", "equivalencia", "--codigo-desde", "1", "--codigo-hasta", "1", "--salida",
+          "e.csv"},
+         0,
+         "110101001"},
+        {{"subdiarios-maestro", "--presupuesto", "--salida", "s.txt"}, 2, "--presupuesto"},
+        {{"cuentas", "--desde", "01/01/2025", "--salida", "d.txt"}, 2, "--desde"},
+        {{"ccostos", "--plan", "--salida", "x.txt"}, 2, "--plan"},
+        {{"cuentas", "--imputables", "--salida", "x.txt"}, 2, "--imputables"},
+        {{"cuentas", "--orden", "agrupado", "--salida", "x.txt"}, 2, ""},
+        {{"cuentas", "--codigo-desde", "2", "--codigo-hasta", "1", "--salida", "x.txt"}, 2, "HASTA"},
+        {{"cuentas", "--sql-adic", "NOMCUENTA = = 'X'", "--salida", "x.txt"}, 1, "SQL Adic."},
+    };
+    for (const Caso& c : casos)
+        Comprueba(c.argumentos, c.estado, c.contiene);
+}
+
+// The comparative by its kind number; options of another kind and inverted dates are refused.
+TEST_P(ComandoListado, Comparativo) {
+    struct Caso {
+        QStringList argumentos;
+        int estado;
+        const char* contiene;
+    };
+    const Caso casos[] = {
+        {{"comparativo", "--tipo", "1", "--desde", "01/01/2025", "--hasta", "31/12/2025", "--detalle",
+          "--salida", "c.txt"},
+         0,
+         "TOTAL GENERAL"},
+        {{"comparativo", "--tipo", "2", "--miles", "--decimales", "1", "--salida", "c.csv"},
+         0,
+         "TOTAL GENERAL"},
+        {{"comparativo", "--tipo", "4", "--salida", "x.txt"}, 2, ""},
+        {{"comparativo", "--salida", "x.txt"}, 2, ""},
+        {{"comparativo", "--tipo", "2", "--grupo", "01", "--salida", "x.txt"}, 2, "--grupo"},
+        {{"comparativo", "--tipo", "1", "--desde", "01/02/2025", "--hasta", "01/01/2025", "--salida",
+          "x.txt"},
+         2,
+         "Fecha Desde Mayor a Hasta"},
+    };
+    for (const Caso& c : casos)
+        Comprueba(c.argumentos, c.estado, c.contiene);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoListado);

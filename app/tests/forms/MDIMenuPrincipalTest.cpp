@@ -115,7 +115,7 @@ TEST_F(MDIMenuPrincipalTest, UnFormularioRegistradoAbreConSuModo) {
     });
     // Registered items follow the session; the others stay off whatever it allows.
     v.Habilita(v.TituloMenu("Cuentas"), true);
-    EXPECT_EQ(Habilitados(v, "Cuentas"), (std::vector<int>{1, 2, 13, 14}));
+    EXPECT_EQ(Habilitados(v, "Cuentas"), (std::vector<int>{1, 2, 5, 8, 11, 13, 14}));
     v.Habilita(v.Item("Cuentas", 4), true);
     EXPECT_FALSE(v.Item("Cuentas", 4)->isEnabled()); // FRMCCostos is not registered here
     v.Habilita(v.Item("Cuentas", 13), false);
