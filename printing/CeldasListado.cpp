@@ -16,26 +16,30 @@ CeldaTipada Numero(const QString& escrito) {
 }
 
 QString Campo(const CeldaTipada& c, const QString& separador, const FormatoRegional& formato) {
-    QString texto;
-    switch (c.tipo) {
-    case CeldaTipada::Tipo::Numero:
-        texto = c.texto;
-        texto.replace(u'.', formato.separadorDecimal);
-        break;
-    case CeldaTipada::Tipo::Fecha:
-        texto = c.fecha.isValid() ? c.fecha.toString(formato.formatoFecha) : QString();
-        break;
-    default:
-        texto = c.texto;
-    }
-    if (texto.contains(separador) || texto.contains(u'"') || texto.contains(u'\r') || texto.contains(u'\n')) {
-        texto.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        texto = u'"' + texto + u'"';
+    QString texto = TextoCelda(c, formato);
+    const QString& comilla = formato.comilla;
+    if (formato.comillaSiempre || texto.contains(separador) || texto.contains(comilla) ||
+        texto.contains(u'\r') || texto.contains(u'\n')) {
+        texto.replace(comilla, comilla + comilla);
+        texto = comilla + texto + comilla;
     }
     return texto;
 }
 
 } // namespace
+
+QString TextoCelda(const CeldaTipada& c, const FormatoRegional& formato) {
+    switch (c.tipo) {
+    case CeldaTipada::Tipo::Numero: {
+        QString texto = c.texto;
+        return texto.replace(u'.', formato.separadorDecimal);
+    }
+    case CeldaTipada::Tipo::Fecha:
+        return c.fecha.isValid() ? c.fecha.toString(formato.formatoFecha) : QString();
+    default:
+        return c.texto;
+    }
+}
 
 CeldaTipada CeldaTexto(const QString& texto) {
     CeldaTipada c;

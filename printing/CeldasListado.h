@@ -28,15 +28,24 @@ CeldaTipada CeldaFecha(const QDate& fecha);
 // cell is blank: no row is written then.
 std::vector<CeldaTipada> TomaCeldas(std::vector<CeldaTipada>& celdas);
 
-// The separators of delimited files: the list separator and the regional number and date forms.
+// The separators of delimited files: the list separator, the quote, and the regional number and
+// date forms.
 struct FormatoRegional {
     QString separadorDecimal = QStringLiteral(",");
     QString separadorLista = QStringLiteral(";");
     QString formatoFecha = QStringLiteral("dd/MM/yyyy");
+    QString comilla = QStringLiteral("\"");
+    // Every field quoted, not only those that need it.
+    bool comillaSiempre = false;
 };
 
+// A cell as the text targets write it: numbers with the regional decimal separator, dates in the
+// regional form, a blank date empty.
+QString TextoCelda(const CeldaTipada& c, const FormatoRegional& formato);
+
 // One line of a delimited file, without its line end: fields joined by the list separator, or
-// by TAB when `tabulado`; a field holding the separator, a quote, CR or LF is quoted (quotes doubled).
+// by TAB when `tabulado`; a field holding that separator, the quote, CR or LF is quoted (the quote
+// doubled inside).
 QString FilaDelimitada(const std::vector<CeldaTipada>& celdas, bool tabulado, const FormatoRegional& formato);
 
 // Left-justified in exactly `ancho` characters: cut when longer. The one padding of listing columns.

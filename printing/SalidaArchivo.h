@@ -18,8 +18,11 @@ public:
     bool EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTipada>& fila) override;
     bool Cierra(TrabajoImpresion& t, bool conserva) override;
 
-private:
+protected:
     bool Escribe(const QByteArray& bytes);
+    const FormatoRegional& Formato() const { return formato_; }
+
+private:
     FormatoRegional formato_;
     bool celdas_ = false;
     bool tabulado_ = false;

@@ -37,6 +37,5 @@ bool ComandoHabilitado(const EstadoGrilla& e, const QString& comando) {
     if (e.divisiones > 1 || !e.conLayout) apaga({"I", "V", "C", "G"});
     if (!e.filaActual || !e.legible) apaga({"O", "B", "F", "R", "E"});
     if (!e.legible) apaga({"L"});
-    if (!e.exportacionArchivos) apaga({"E", "T"});
     return !apagados.contains(comando);
 }

@@ -19,10 +19,9 @@ struct EstadoGrilla {
     bool barraFiltro = true;
     bool vistaGrupos = true;
     int divisiones = 1;
-    bool conLayout = false;           // the grid has a layout name
-    bool filaActual = false;          // not at the end of the rows
-    bool legible = false;             // its rows could be read
-    bool exportacionArchivos = false; // "Exportar a Excel" and "Exportar a Archivo" are wired
+    bool conLayout = false;  // the grid has a layout name
+    bool filaActual = false; // not at the end of the rows
+    bool legible = false;    // its rows could be read
 };
 
 // Whether each command may run, by command letter; applied rule after rule, each later rule

@@ -238,9 +238,13 @@ int GrillaModelo::ColumnaDeCampo(const QString& campo) const {
 }
 
 QVariant GrillaModelo::Valor(int fila, int columna) const {
-    if (fila < 0 || fila >= rowCount() || columna < 0 || columna >= columnCount()) return {};
-    const int campo = campoDeColumna_[size_t(columna)];
-    return campo >= 0 ? filas_[size_t(visibles_[size_t(fila)])].value(campo) : QVariant();
+    if (columna < 0 || columna >= columnCount()) return {};
+    return ValorCampo(fila, campoDeColumna_[size_t(columna)]);
+}
+
+QVariant GrillaModelo::ValorCampo(int fila, int campo) const {
+    if (fila < 0 || fila >= rowCount() || campo < 0) return {};
+    return filas_[size_t(visibles_[size_t(fila)])].value(campo);
 }
 
 QString GrillaModelo::Texto(int fila, int columna) const {

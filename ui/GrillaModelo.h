@@ -50,6 +50,9 @@ public:
     const InfoCampo* CampoDeColumna(int columna) const;
     int ColumnaDeCampo(const QString& campo) const;
     QVariant Valor(int fila, int columna) const;
+    // The result's fields, in its own order, and a row's value of one of them.
+    const std::vector<InfoCampo>& Campos() const { return campos_; }
+    QVariant ValorCampo(int fila, int campo) const;
     QString Texto(int fila, int columna) const;
     bool HayFilas() const { return rowCount() > 0 || canFetchMore(); }
 

@@ -119,6 +119,15 @@ TEST(CeldasListado, FilasDelimitadas) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(FilaDelimitada(Fila(c.celdas), c.tab, f), c.esperado);
+    // Another quote is doubled inside; asked for, it encloses every field.
+    FormatoRegional comillas = f;
+    comillas.comilla = QStringLiteral("'");
+    EXPECT_EQ(FilaDelimitada(Fila({CeldaTexto("O'Higgins"), CeldaTexto("dijo \"no\""), CeldaNumero(1.5, 1)}),
+                             false, comillas),
+              "'O''Higgins';dijo \"no\";1,5");
+    comillas.comillaSiempre = true;
+    comillas.separadorLista = QStringLiteral("|");
+    EXPECT_EQ(FilaDelimitada(Fila({CeldaTexto("a;b"), CeldaTexto("")}), false, comillas), "'a;b'|''");
     std::vector<CeldaTipada> blancas(3);
     EXPECT_TRUE(TomaCeldas(blancas).empty());
     std::vector<CeldaTipada> usadas{{}, CeldaTexto("a"), CeldaTexto("b")};

@@ -18,6 +18,7 @@ class Conexion;
 class EncabezadoGrilla;
 class Grilla;
 class QProxyStyle;
+struct GrillaExportada;
 
 // The table of a grid: the control the common keys see. F3 searches (Buscar), a pop-up
 // request with Shift (right button, F4) opens the grid functions, without Shift the form's
@@ -96,6 +97,11 @@ public:
     void Configurar();
     void CopiaAlClipboard();
     void Imprime();
+    // "Exportar a Excel" (needs a current row) and "Exportar a Archivo" (needs rows).
+    void ExportaExcel();
+    void ExportaArchivo();
+    // What the exports see: the visible columns, the selected rows, the current row.
+    GrillaExportada Exportada() const;
 
     QString FiltroTexto(int columna) const;
     void FijaFiltroTexto(int columna, const QString& texto);

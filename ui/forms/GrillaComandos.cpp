@@ -3,11 +3,14 @@
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "data/ValoresNumericos.h"
+#include "ui/ExportaGrilla.h"
 #include "ui/GrillaFiltro.h"
 #include "ui/GrillaFormato.h"
 #include "ui/forms/EncabezadoGrilla.h"
 #include "ui/forms/FRMBuscar.h"
 #include "ui/forms/FRMConfigurar.h"
+#include "ui/forms/FRMExcel.h"
+#include "ui/forms/FRMExportar.h"
 #include "ui/forms/FRMFiltro.h"
 #include "ui/forms/FRMOrdenar.h"
 #include "ui/forms/Grilla.h"
@@ -77,11 +80,15 @@ void Grilla::EjecutaComando(const QString& comando) {
         Configurar();
     else if (comando == u"G")
         GuardaConfiguracionGrilla();
+    else if (comando == u"E")
+        ExportaExcel();
+    else if (comando == u"T")
+        ExportaArchivo();
     else if (comando == u"14")
         CopiaAlClipboard();
     else if (comando == u"15")
         Imprime();
-    vista_->setFocus();
+    if (comando != u"E") vista_->setFocus();
 }
 
 void Grilla::Ordenar() {
@@ -221,8 +228,7 @@ void Grilla::CopiaAlClipboard() {
         port.Mensaje(QStringLiteral("No hay registros para exportar"), Icono::Informacion, titulo);
         return;
     }
-    if (!port.Pregunta(QStringLiteral("Existe(n) %1 registro(s). Desea continuar?").arg(n), titulo, true))
-        return;
+    if (!ConfirmaExportacion(n, titulo, port)) return;
     std::vector<int> columnas;
     if (const auto rango = RangoColumnas()) {
         for (int v = rango->first; v <= rango->second; ++v)
@@ -247,6 +253,27 @@ void Grilla::CopiaAlClipboard() {
     portapapeles->setText(TextoClipboard(titulos, textos));
     port.Mensaje(QStringLiteral("Se ha(n) copiado %1 Registro(s) al Clipboard.").arg(n), Icono::Informacion,
                  titulo);
+}
+
+GrillaExportada Grilla::Exportada() const {
+    return {modelo_, ColumnasVisibles(), FilasSeleccionadas(), FilaActual()};
+}
+
+void Grilla::ExportaExcel() {
+    if (!modelo_->Legible() || FilaActual() < 0) {
+        Sesion().Port().Mensaje(QStringLiteral("No hay registros para exportar"), Icono::Informacion,
+                                QStringLiteral("Exportar a Excel"));
+        return;
+    }
+    FRMExcel dialogo(*this, this);
+    dialogo.exec();
+}
+
+void Grilla::ExportaArchivo() {
+    if (!HayFilasO(QStringLiteral("No hay registros para exportar"), QStringLiteral("Exportar a Archivo")))
+        return;
+    FRMExportar dialogo(*this, this);
+    dialogo.exec();
 }
 
 void Grilla::Imprime() {

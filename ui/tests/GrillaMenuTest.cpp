@@ -13,7 +13,6 @@ QString Habilitados(const EstadoGrilla& e) {
 EstadoGrilla Completo() {
     EstadoGrilla e;
     e.hayFilas = e.filasSeleccionadas = e.rangoColumnas = e.conLayout = e.filaActual = e.legible = true;
-    e.exportacionArchivos = true;
     return e;
 }
 
@@ -46,8 +45,6 @@ TEST(MenuGrilla, ReglasEnOrden) {
         // An empty filtered result can still be unfiltered.
         {"al final", [](EstadoGrilla& e) { e.filaActual = false; }, "L I V C G T 14 15"},
         {"ilegible", [](EstadoGrilla& e) { e.legible = false; }, "I V C G T 14 15"},
-        {"exportes sin conectar", [](EstadoGrilla& e) { e.exportacionArchivos = false; },
-         "O B F L R I V C G 14 15"},
     };
     for (const auto& c : casos) {
         EstadoGrilla e = Completo();

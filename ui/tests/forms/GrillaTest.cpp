@@ -16,6 +16,7 @@
 #include "ui/forms/FRMOrdenar.h"
 #include "ui/forms/Formulario.h"
 #include "ui/tests/GrillaPruebas.h"
+#include "ui/tests/forms/GrillaEnBase.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QAction>
 #include <QApplication>
@@ -41,65 +42,10 @@
 
 namespace {
 
-class GrillaEnBase : public PruebaConBase {
-protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        Sesion().Parametros.FormatoImporte = QStringLiteral("##########,##0.00");
-        CreaReparaciones(cn(), ReparacionesDePrueba());
-        BorraClaveRegistro(ProperName(QStringLiteral("Reparaciones ") + GetParam()));
-        ventana.setWindowTitle(QStringLiteral("Reparaciones"));
-        ventana.resize(800, 400);
-        grilla = new Grilla(&ventana);
-        grilla->setObjectName(QStringLiteral("Tabla"));
-        grilla->resize(800, 400);
-        Prepara(*grilla);
-        ventana.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
-    }
-    void Prepara(Grilla& g) {
-        g.DefineColumnas({{QStringLiteral("Bien"), QStringLiteral("BIEN")},
-                          {QStringLiteral("Renglón"), QStringLiteral("RENGLON")},
-                          {QStringLiteral("Fecha"), QStringLiteral("FECHA")},
-                          {QStringLiteral("Importe M.L."), QStringLiteral("IMPORTE")},
-                          {QStringLiteral("Detalle"), QStringLiteral("DETALLE")}});
-        g.layout = QStringLiteral("Reparaciones ") + GetParam();
-        g.partes = {QStringLiteral("SELECT * FROM REPARACIONES "),
-                    QStringLiteral("WHERE BIEN = '1'"),
-                    {},
-                    QStringLiteral("ORDER BY RENGLON")};
-        g.LeeConfiguracionGrilla();
-        ASSERT_TRUE(g.CargaGrilla());
-    }
-    QStringList Columna(int c) const {
-        QStringList r;
-        for (int f = 0; f < grilla->Modelo()->rowCount(); ++f)
-            r << grilla->Modelo()->Texto(f, c);
-        return r;
-    }
-    QStringList Detalles() const { return Columna(4); }
-    QStringList Mensajes() const {
-        QStringList r;
-        for (const auto& m : port.registros)
-            r << m.titulo + u'|' + m.texto;
-        return r;
-    }
-    void Menu(const QString& comando, QStringList* habilitados = nullptr) {
-        AlAbrirMenu(comando, habilitados);
-        QTest::keyClick(grilla->Vista(), Qt::Key_F4);
-    }
-    // Makes `columna` the current cell of row `fila`.
-    void Celda(int fila, int columna) {
-        grilla->Vista()->setCurrentIndex(grilla->Modelo()->index(fila, columna));
-    }
-    QWidget ventana;
-    Grilla* grilla = nullptr;
-};
-
 TEST_P(GrillaEnBase, ElMenuHabilitaSegunLaGrillaYCadaComandoCorre) {
     QStringList habilitados;
     Menu(QString(), &habilitados);
-    EXPECT_EQ(habilitados.join(u' '), QStringLiteral("O B F L R V C G 15"));
+    EXPECT_EQ(habilitados.join(u' '), QStringLiteral("O B F L R V C G E T 15"));
 
     // Rows and a range of columns selected enable the clipboard and hiding.
     grilla->Vista()->selectRow(0);
@@ -107,7 +53,7 @@ TEST_P(GrillaEnBase, ElMenuHabilitaSegunLaGrillaYCadaComandoCorre) {
                                               QItemSelectionModel::Select | QItemSelectionModel::Columns);
     habilitados.clear();
     Menu(QString(), &habilitados);
-    EXPECT_EQ(habilitados.join(u' '), QStringLiteral("O B F L R I V C G 14 15"));
+    EXPECT_EQ(habilitados.join(u' '), QStringLiteral("O B F L R I V C G E T 14 15"));
 
     Menu(QStringLiteral("I"));
     EXPECT_TRUE(grilla->Encabezado()->isSectionHidden(4));
@@ -122,14 +68,14 @@ TEST_P(GrillaEnBase, ElMenuHabilitaSegunLaGrillaYCadaComandoCorre) {
     QContextMenuEvent conShift(QContextMenuEvent::Mouse, {10, 10},
                                grilla->Vista()->viewport()->mapToGlobal(QPoint(10, 10)), Qt::ShiftModifier);
     QApplication::sendEvent(grilla->Vista()->viewport(), &conShift);
-    EXPECT_EQ(habilitados.join(u' '), QStringLiteral("O B F L R 15"));
+    EXPECT_EQ(habilitados.join(u' '), QStringLiteral("O B F L R E T 15"));
     // Neither filter bar nor grouping area: no filters and no sort dialog.
     grilla->FijaBarraFiltro(false);
     grilla->FijaVistaGrupos(false);
     EXPECT_EQ(grilla->Encabezado()->EditorFiltro(0)->isVisible(), false);
     habilitados.clear();
     Menu(QString(), &habilitados);
-    EXPECT_EQ(habilitados.join(u' '), QStringLiteral("B R 15"));
+    EXPECT_EQ(habilitados.join(u' '), QStringLiteral("B R E T 15"));
 
     // Without Shift the form's own pop-up is asked for; F7 leaves its code first.
     int pedidos = 0;
@@ -154,12 +100,15 @@ TEST_P(GrillaEnBase, SinFilasCadaFuncionLoAvisa) {
     grilla->FiltroColumna(3);
     grilla->AplicaFiltros(false);
     grilla->CopiaAlClipboard();
-    EXPECT_EQ(Mensajes(),
-              (QStringList{QStringLiteral("Ordenar|No hay registros para ordenar"),
-                           QStringLiteral("Buscar|No hay registros para buscar"),
-                           QStringLiteral("Filtrar|No hay registros para filtrar"),
-                           QStringLiteral("Filtrar|No hay registros para filtrar"),
-                           QStringLiteral("Exportar al Clipboard|No hay registros para exportar")}));
+    grilla->EjecutaComando(QStringLiteral("E"));
+    grilla->EjecutaComando(QStringLiteral("T"));
+    EXPECT_EQ(Mensajes(), (QStringList{QStringLiteral("Ordenar|No hay registros para ordenar"),
+                                       QStringLiteral("Buscar|No hay registros para buscar"),
+                                       QStringLiteral("Filtrar|No hay registros para filtrar"),
+                                       QStringLiteral("Filtrar|No hay registros para filtrar"),
+                                       QStringLiteral("Exportar al Clipboard|No hay registros para exportar"),
+                                       QStringLiteral("Exportar a Excel|No hay registros para exportar"),
+                                       QStringLiteral("Exportar a Archivo|No hay registros para exportar")}));
 }
 
 TEST_P(GrillaEnBase, LaBarraDeFiltrosFiltraRangosYApostrofes) {
