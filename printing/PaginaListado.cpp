@@ -29,6 +29,16 @@ void PaginaListado::Imprime(const QString& texto, const FilaCeldas& celdas, bool
     if (resalta) motor_.CambiaLetra(t_, QStringLiteral("U"));
 }
 
+void PaginaListado::ImprimeColumnas(const QString& texto, const QStringList& titulos) {
+    FilaCeldas celdas;
+    if (!titulosPuestos_ && t_.Hoja >= t_.DesdeHoja) {
+        for (const QString& c : titulos)
+            celdas << CeldaTexto(c);
+        titulosPuestos_ = true;
+    }
+    Imprime(texto, celdas);
+}
+
 bool PaginaListado::NuevaPagina() {
     if (!motor_.SaltaHoja(t_)) return false;
     if (encabezado_) encabezado_();

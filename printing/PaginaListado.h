@@ -2,6 +2,7 @@
 #include "printing/CeldasListado.h"
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class RutinasImpresion;
@@ -35,6 +36,9 @@ public:
     bool Linea(const QString& texto, const FilaCeldas& celdas = {}, bool total = false);
     // A line on the current page as it is: the heading's, the foot's, a closing total's.
     void Imprime(const QString& texto, const FilaCeldas& celdas = {}, bool total = false);
+    // The heading line of the columns. Their titles go to the cell targets once, on the first page
+    // written ("Desde Hoja"): repeated per page they would fall among the data.
+    void ImprimeColumnas(const QString& texto, const QStringList& titulos);
     // Ends the page and begins another with its heading (a section that starts on a page of its
     // own). False when the listing stops.
     bool NuevaPagina();
@@ -49,4 +53,5 @@ private:
     int reserva_;
     std::function<void()> encabezado_;
     bool interrumpido_ = false;
+    bool titulosPuestos_ = false;
 };

@@ -184,14 +184,7 @@ void ListadoMaestros::Encabezado() {
     }
     const QString raya(AnchoRaya(), u'-');
     pagina_.Imprime(raya);
-    // The heading cells go once, at the top of the first page written.
-    FilaCeldas titulos;
-    if (!columnasEnCeldas_ && t_.Hoja >= t_.DesdeHoja) {
-        for (const QString& c : celdasColumnas_)
-            titulos << CeldaTexto(c);
-        columnasEnCeldas_ = true;
-    }
-    pagina_.Imprime(columnas_, titulos);
+    pagina_.ImprimeColumnas(columnas_, celdasColumnas_);
     pagina_.Imprime(raya);
 }
 

@@ -62,6 +62,5 @@ private:
     QHash<QString, Saldo> saldos_;
     QString columnas_;
     QStringList celdasColumnas_;
-    bool columnasEnCeldas_ = false;
     bool rangosImpresos_ = false;
 };

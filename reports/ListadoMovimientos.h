@@ -92,7 +92,6 @@ private:
     QStringList celdasColumnas_;
     FilaCeldas celdas_;
     bool celdasTotal_ = false;
-    bool columnasEnCeldas_ = false;
     PaginaListado pagina_;
 
     PlanCuentas plan_;

@@ -107,15 +107,7 @@ void ListadoSubdiarios::Encabezado() {
     pagina_.Imprime(Centrado(tituloSeccion_));
     pagina_.Imprime(Centrado(SinAcentos(Titulo())));
     pagina_.Imprime(raya);
-    // Spreadsheet headings once, at the top: repeated per page they would fall among the data.
-    // Pages before "Desde Hoja" are not written: the headings go on the first one that is.
-    FilaCeldas titulos;
-    if (!columnasEnCeldas_ && t_.Hoja >= t_.DesdeHoja) {
-        for (const QString& c : celdasColumnas_)
-            titulos << CeldaTexto(c);
-        columnasEnCeldas_ = true;
-    }
-    pagina_.Imprime(columnas_, titulos);
+    pagina_.ImprimeColumnas(columnas_, celdasColumnas_);
     if (!columnas2_.isEmpty()) pagina_.Imprime(columnas2_);
     pagina_.Imprime(raya);
     pagina_.Imprime({});

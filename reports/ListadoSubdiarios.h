@@ -83,7 +83,6 @@ private:
     QString columnas_, columnas2_;
     QStringList celdasColumnas_;
     FilaCeldas celdas_;
-    bool columnasEnCeldas_ = false;
     bool interrumpido_ = false;
     MaestroCodigos maestro_;
     PaginaListado pagina_;
