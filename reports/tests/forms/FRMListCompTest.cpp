@@ -39,9 +39,9 @@ TEST_P(FRMListCompTest, HabilitaSegunElTipo) {
         EXPECT_EQ(f->SPNNivel->maximum(), c.niveles) << c.tipo;
     }
     EXPECT_EQ(f->Opciones().grupo, f->COMTabla->itemData(0).toString());
-    // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/listado-comparativo.png).
+    // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/comparativos.png).
     if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
-        f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + QStringLiteral("/listado-comparativo.png"));
+        f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + QStringLiteral("/comparativos.png"));
 }
 
 // The year's end before the period's is refused with its field focused; then the listing runs to a

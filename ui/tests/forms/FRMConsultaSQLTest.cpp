@@ -181,11 +181,11 @@ TEST_P(FormConsultaSQL, CatalogoYArmarSQL) {
         Pulsa(Qt::Key_Space);
         EXPECT_EQ(Resultado(), QStringList{"3"});
     }
-    // QMT6_CAPTURAS=dir leaves a picture of the console there (docs/consulta-sql.png).
+    // QMT6_CAPTURAS=dir leaves a picture of the console there (docs/consultas-sql.png).
     if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE") {
         f->TXTSentencia->setPlainText(QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC ORDER BY CLAVE"));
         QTest::mouseClick(f->CMDEjecutar, Qt::LeftButton);
-        EXPECT_TRUE(f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/consulta-sql.png"));
+        EXPECT_TRUE(f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/consultas-sql.png"));
     }
 }
 
