@@ -13,6 +13,7 @@
 #include "processes/forms/FRMCtasREI.h"
 #include "processes/forms/FRMIngDirecto.h"
 #include "ui/forms/CampoFecha.h"
+#include "ui/forms/Controles.h"
 #include "ui/forms/ElegirCodigos.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/forms/RutinasGenerales.h"
@@ -126,11 +127,7 @@ FRMAjuste::FRMAjuste(QWidget* parent) : Formulario(parent) {
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(FRAProcedimiento);
     derecha->addWidget(avance);
-    auto* columnas = new QHBoxLayout;
-    columnas->addLayout(izquierda);
-    columnas->addLayout(derecha);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(columnas);
+    auto* todo = DosColumnas(this, izquierda, derecha);
     todo->addLayout(botones.fila);
 
     OPTOpciones->FijaValor(0);

@@ -97,11 +97,7 @@ FRMListComp::FRMListComp(QWidget* parent) : Formulario(parent) {
     derecha->addWidget(CHKDetalle);
     derecha->addWidget(CHKMiles);
     derecha->addWidget(CHKSepMiles);
-    auto* columnas = new QHBoxLayout;
-    columnas->addLayout(izquierda);
-    columnas->addLayout(derecha);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(columnas);
+    auto* todo = DosColumnas(this, izquierda, derecha);
     todo->addLayout(botones.fila);
 
     for (CampoTexto* campo : {TXTCtaD, TXTCtaH})

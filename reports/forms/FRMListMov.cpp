@@ -132,11 +132,7 @@ FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().Mod
     derecha->addWidget(asientos);
     derecha->addLayout(opciones);
     derecha->addWidget(FRAReporte);
-    auto* columnas = new QHBoxLayout;
-    columnas->addLayout(izquierda);
-    columnas->addLayout(derecha);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(columnas);
+    auto* todo = DosColumnas(this, izquierda, derecha);
     todo->addLayout(botones.fila);
 
     OPTListado->FijaValor(0);

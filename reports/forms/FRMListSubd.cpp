@@ -115,11 +115,7 @@ FRMListSubd::FRMListSubd(QWidget* parent, const QString& modo)
     izquierda->addWidget(OPTMoneda);
     izquierda->addWidget(CHKDetalle);
     izquierda->addStretch();
-    auto* columnas = new QHBoxLayout;
-    columnas->addLayout(izquierda);
-    columnas->addLayout(derecha);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(columnas);
+    auto* todo = DosColumnas(this, izquierda, derecha);
     todo->addLayout(botones.fila);
 
     OPTListado->FijaValor(0);

@@ -89,11 +89,7 @@ FormListadoMaestro::FormListadoMaestro(TipoMaestro tipo, QWidget* parent) : Form
     izquierda->addWidget(OPTOrden);
     izquierda->addLayout(extras_);
     izquierda->addStretch();
-    auto* columnas = new QHBoxLayout;
-    columnas->addLayout(izquierda);
-    columnas->addLayout(derecha);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(columnas);
+    auto* todo = DosColumnas(this, izquierda, derecha);
     todo->addLayout(sql);
     todo->addLayout(botones.fila);
     connect(CMDAceptar, &QPushButton::clicked, this, &FormListadoMaestro::Aceptar);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto) {
     auto* boton = new QPushButton(texto, padre);
@@ -67,4 +68,13 @@ FilaBotones BotonesAceptarCancelar(QWidget* padre) {
     f.fila->addWidget(f.aceptar);
     f.fila->addWidget(f.cancelar);
     return f;
+}
+
+QVBoxLayout* DosColumnas(QWidget* padre, QLayout* izquierda, QLayout* derecha) {
+    auto* columnas = new QHBoxLayout;
+    columnas->addLayout(izquierda);
+    columnas->addLayout(derecha);
+    auto* todo = new QVBoxLayout(padre);
+    todo->addLayout(columnas);
+    return todo;
 }

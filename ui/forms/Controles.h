@@ -4,6 +4,8 @@
 class CampoTexto;
 class QCheckBox;
 class QHBoxLayout;
+class QLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +35,10 @@ template <class T> T* Nombrado(T* control, const QString& nombre) {
     control->setObjectName(nombre);
     return control;
 }
+
+// The form's own vertical layout, beginning with `izquierda` and `derecha` side by side; the rows
+// below them (buttons, a condition) are the caller's.
+QVBoxLayout* DosColumnas(QWidget* padre, QLayout* izquierda, QLayout* derecha);
 
 // "&Aceptar" (CMDAceptar) and "&Cancelar" (CMDCancelar) at the right of a row, in that order.
 // Formulario::FilaAceptarCancelar also makes Escape press the cancel button.
