@@ -1,10 +1,13 @@
 #include "bench/asientos/GeneradorDatos.h"
 #include "data/Conexion.h"
+#include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
 #include "data/Esquema.h"
 #include "data/Interaccion.h"
+#include "data/ModeloParametros.h"
+#include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/UnidadDeTrabajo.h"
 #include "data/tests/support/EntornoPrueba.h"
@@ -13,6 +16,7 @@
 #include "entries/UnidadAsiento.h"
 #include "entries/Verificacion.h"
 #include <QDate>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -167,11 +171,35 @@ RegistroAsiento Cabecera(const AsientoGenerado& a) {
     c.USUARIOC = UsuarioSello();
     return c;
 }
+
+// Many entries per transaction into the header and line tables named.
+bool GrabaEnBloque(Conexion& cn, const std::vector<AsientoGenerado>& plan, const QString& cabeceras,
+                   const QString& renglones) {
+    Recordset rs;
+    constexpr size_t kPorTransaccion = 500;
+    for (size_t desde = 0; desde < plan.size(); desde += kPorTransaccion) {
+        const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
+            for (size_t i = desde; i < std::min(plan.size(), desde + kPorTransaccion); ++i) {
+                RegistroAsiento c = Cabecera(plan[i]);
+                if (!ABMCabeceraAsiento(cn, rs, QStringLiteral("I"), c, cabeceras)) return false;
+                for (RegistroAsiento r : plan[i].renglones) {
+                    PreparaImportes(r);
+                    r.FECALTA = r.FECMODI = c.FECALTAC;
+                    r.USUARIO = r.USRMODI = c.USUARIOC;
+                    if (!ABMRenglonAsiento(cn, rs, QStringLiteral("I"), r, renglones)) return false;
+                }
+            }
+            return true;
+        });
+        if (!ok) return false;
+    }
+    return true;
+}
 } // namespace
 
 bool GrabaAsientos(Conexion& cn, const std::vector<AsientoGenerado>& plan, bool masivo) {
-    Recordset rs;
     if (!masivo) {
+        Recordset rs;
         for (const AsientoGenerado& a : plan) {
             RegistroAsiento c = Cabecera(a);
             if (!ABMCabeceraAsiento(cn, rs, QStringLiteral("I"), c, QStringLiteral("ASIENTOC"))) return false;
@@ -180,26 +208,42 @@ bool GrabaAsientos(Conexion& cn, const std::vector<AsientoGenerado>& plan, bool 
         }
         return true;
     }
-    constexpr size_t kPorTransaccion = 500;
-    for (size_t desde = 0; desde < plan.size(); desde += kPorTransaccion) {
-        const bool ok = UnidadDeTrabajo(cn, SinTransaccion::Rechaza, [&] {
-            for (size_t i = desde; i < std::min(plan.size(), desde + kPorTransaccion); ++i) {
-                RegistroAsiento c = Cabecera(plan[i]);
-                if (!ABMCabeceraAsiento(cn, rs, QStringLiteral("I"), c, QStringLiteral("ASIENTOC")))
-                    return false;
-                for (RegistroAsiento r : plan[i].renglones) {
-                    PreparaImportes(r);
-                    r.FECALTA = r.FECMODI = c.FECALTAC;
-                    r.USUARIO = r.USRMODI = c.USUARIOC;
-                    if (!ABMRenglonAsiento(cn, rs, QStringLiteral("I"), r, QStringLiteral("ASIENTOI")))
-                        return false;
-                }
-            }
-            return true;
-        });
-        if (!ok) return false;
-    }
-    return ReparaSaldos(cn);
+    return GrabaEnBloque(cn, plan, QStringLiteral("ASIENTOC"), QStringLiteral("ASIENTOI")) &&
+           ReparaSaldos(cn);
+}
+
+bool GrabaPresupuesto(Conexion& cn, const std::vector<AsientoGenerado>& plan) {
+    return GrabaEnBloque(cn, plan, QStringLiteral("ASIENTPC"), QStringLiteral("ASIENTPI"));
+}
+
+bool GeneraAnioBench(EmpresaPrueba& empresa, const OpcionesGenerador& o, Maestros& m) {
+    empresa.EscribeIni();
+    ContextoSesion& s = Sesion();
+    s.UsuarioActual = QStringLiteral("BENCH");
+    if (!AbreEmpresaBench(empresa) || !GrabaParametrosModelo(*s.conexion, o.anio)) return false;
+    CargaDatosGenerales();
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!GeneraMaestros(*s.conexion, m)) return false;
+    const auto plan = PlanAsientos(m, o);
+    size_t lineas = 0;
+    for (const AsientoGenerado& x : plan)
+        lineas += x.renglones.size();
+    if (!GrabaAsientos(*s.conexion, plan, true)) return false;
+    std::printf("%s: %zu cuentas imputables, %zu renglones, generados en %.1f s\n",
+                qPrintable(empresa.Config().MotorBase), m.cuentas.size(), lineas, reloj.elapsed() / 1000.0);
+    return true;
+}
+
+bool AbreEmpresaGenerada(const QString& directorio, const QString& programa) {
+    ContextoSesion& s = Sesion();
+    s.DirectorioEmpresa = directorio;
+    s.UsuarioActual = QStringLiteral("BENCH");
+    s.BD = LeeArchivoConfiguracion(directorio, s.ArchivoBaseIni);
+    s.conexion = std::make_unique<Conexion>(QStringLiteral("Conexion"));
+    if (AbreBaseDatos(*s.conexion, s.BD, programa) != 0) return false;
+    CargaDatosGenerales();
+    return true;
 }
 
 void PreparaSesionBench(InteraccionGuionada& port) {

@@ -2,6 +2,7 @@
 // print engine, beside a bare baseline that writes the same text with no engine. Each target
 // runs in a process of its own so that its peak memory is its own. Prints figures; never fails
 // on time.
+#include "bench/support/MedidaBench.h"
 #include "data/Importe.h"
 #include "data/Interaccion.h"
 #include "printing/EditaImporte.h"
@@ -9,22 +10,13 @@
 #include "printing/RutinasImpresion.h"
 #include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
 constexpr int kLineas = 100000;
-
-long PicoKb() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
-}
 
 QString Texto(int i) {
     return QStringLiteral("Cuenta %1 Depreciación acumulada").arg(i % 2000, 6, 10, QChar(u'0'));
@@ -69,15 +61,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == u"--uno") {
-        QElapsedTimer reloj;
-        reloj.start();
+        const Cronometro cronometro;
         if (args[2] == u"base")
             Base(args[3]);
         else
             Motor(args[2], args[3]);
-        const double s = reloj.nsecsElapsed() / 1e9;
-        std::printf("%.0f %.3f %ld %lld\n", kLineas / s, s, PicoKb(),
-                    static_cast<long long>(QFile(args[3]).size()));
+        cronometro.Informa(args[3]);
         return 0;
     }
     QTemporaryDir dir;
@@ -89,17 +78,13 @@ int main(int argc, char** argv) {
                  {"csv (C)", "C", "listado.csv"},
                  {"xlsx (E)", "E", "listado.xlsx"}};
     for (const auto& c : casos) {
-        QProcess p;
-        p.start(app.applicationFilePath(), {QStringLiteral("--uno"), QString::fromLatin1(c.tipo),
-                                            dir.filePath(QString::fromLatin1(c.archivo))});
-        p.waitForFinished(-1);
-        const QStringList r = QString::fromLatin1(p.readAllStandardOutput()).split(u' ');
-        if (r.size() < 4) {
-            std::printf("%-22s falló: %s\n", c.nombre, p.readAllStandardError().constData());
-            continue;
-        }
-        std::printf("%-22s %12s %9s %12s %12s", c.nombre, qPrintable(r[0]), qPrintable(r[1]),
-                    qPrintable(r[2]), qPrintable(r[3]));
+        const Figura f =
+            MideEnProceso({QString::fromLatin1(c.tipo), dir.filePath(QString::fromLatin1(c.archivo))});
+        if (f.segundos <= 0)
+            std::printf("%-22s falló\n", c.nombre);
+        else
+            std::printf("%-22s %12.0f %9.3f %12ld %12lld\n", c.nombre, kLineas / f.segundos, f.segundos,
+                        f.picoKb, f.bytes);
     }
     return 0;
 }

@@ -6,15 +6,13 @@
 // figures; never fails on time.
 //   bench_movimientos [ASIENTOS] [SEMILLA]
 #include "bench/asientos/GeneradorDatos.h"
+#include "bench/support/MedidaBench.h"
 #include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
-#include "data/ConfiguracionBase.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
 #include "data/Ejecucion.h"
-#include "data/Esquema.h"
 #include "data/Interaccion.h"
-#include "data/ModeloParametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
@@ -22,49 +20,21 @@
 #include "reports/ListadoMovimientos.h"
 #include <QCoreApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
 constexpr int kAnio = 2024;
-
-// This process's own peak (VmHWM): ru_maxrss would carry the parent's peak across the exec.
-long PicoKb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
-// CPU seconds of this process so far, every thread, user and system.
-double SegundosCpu() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 // One measurement on the company of `directorio`: "base", "renglones" (the ledger's own SELECT,
 // its columns read and let go), "cursor" (the ledger's scan of the lines, nothing printed), or a
 // kind ("sumas-saldos", "mayor") into `archivo` (its suffix names the target). Prints wall and
 // CPU seconds, peak KB and the file's size.
 int Uno(const QString& directorio, const QString& medida, const QString& archivo) {
+    if (!AbreEmpresaGenerada(directorio, QStringLiteral("bench_movimientos"))) return 1;
     ContextoSesion& s = Sesion();
-    s.DirectorioEmpresa = directorio;
-    s.UsuarioActual = QStringLiteral("BENCH");
-    s.BD = LeeArchivoConfiguracion(directorio, s.ArchivoBaseIni);
-    s.conexion = std::make_unique<Conexion>(QStringLiteral("Conexion"));
-    if (AbreBaseDatos(*s.conexion, s.BD, QStringLiteral("bench_movimientos")) != 0) return 1;
-    CargaDatosGenerales();
-    QElapsedTimer reloj;
-    reloj.start();
-    const double cpu = SegundosCpu();
+    const Cronometro cronometro;
     if (medida == u"base") {
         Recordset rs;
         QString sql =
@@ -110,34 +80,9 @@ int Uno(const QString& directorio, const QString& medida, const QString& archivo
         ListadoMovimientos listado(o, s.Parametros, *s.conexion, motor, t);
         if (!listado.Ejecuta()) return 1;
     }
-    std::printf("%.3f %.3f %ld %lld\n", reloj.nsecsElapsed() / 1e9, SegundosCpu() - cpu, PicoKb(),
-                static_cast<long long>(QFile(archivo).size()));
+    cronometro.Informa(archivo);
     s.conexion.reset();
     return 0;
-}
-
-struct Figura {
-    double segundos = -1;
-    double cpu = -1;
-    long picoKb = 0;
-    long long bytes = 0;
-};
-
-Figura Mide(const QString& directorio, const QString& medida, const QString& archivo) {
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--uno"), directorio, medida, archivo});
-    p.waitForFinished(-1);
-    Figura f;
-    const QStringList v = QString::fromLatin1(p.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
-    if (p.exitCode() != 0 || v.size() != 4) {
-        std::fprintf(stderr, "%s", p.readAllStandardError().constData());
-        return f;
-    }
-    f.segundos = v[0].toDouble();
-    f.cpu = v[1].toDouble();
-    f.picoKb = v[2].toLong();
-    f.bytes = v[3].toLongLong();
-    return f;
 }
 
 } // namespace
@@ -150,55 +95,33 @@ int main(int argc, char** argv) {
     const QStringList a = app.arguments();
     try {
         if (a.size() == 5 && a[1] == u"--uno") return Uno(a[2], a[3], a[4]);
-        const int asientos = LeePedidoBench(a, 143000).tamanio;
+        const PedidoBench pedido = LeePedidoBench(a, 143000);
         EmpresaPrueba empresa(QStringLiteral("SQLITE"));
-        empresa.EscribeIni();
-        ContextoSesion& s = Sesion();
-        s.BD = empresa.Config();
-        s.DirectorioEmpresa = empresa.Directorio();
-        s.UsuarioActual = QStringLiteral("BENCH");
-        s.conexion = empresa.NuevaConexion(QStringLiteral("Conexion"));
-        if (!CreaFaltantes(*s.conexion) || !GrabaParametrosModelo(*s.conexion, kAnio)) return 1;
-        CargaDatosGenerales();
-        QElapsedTimer reloj;
-        reloj.start();
-        Maestros m;
-        if (!GeneraMaestros(*s.conexion, m)) return 1;
         OpcionesGenerador o;
-        o.asientos = asientos;
+        o.asientos = pedido.tamanio;
         o.anio = kAnio;
-        o.semilla = a.size() > 2 ? a[2].toUInt() : 1;
-        const auto plan = PlanAsientos(m, o);
-        size_t lineas = 0;
-        for (const AsientoGenerado& x : plan)
-            lineas += x.renglones.size();
-        if (!GrabaAsientos(*s.conexion, plan, true)) return 1;
-        s.conexion.reset();
-        std::printf("SQLITE: %zu cuentas imputables, %zu renglones, generados en %.1f s\n", m.cuentas.size(),
-                    lineas, reloj.elapsed() / 1000.0);
+        o.semilla = pedido.semilla;
+        Maestros m;
+        if (!GeneraAnioBench(empresa, o, m)) return 1;
+        Sesion().conexion.reset();
         QTemporaryDir dir;
         // Each listing beside the bare read it rests on: the trial balance beside the grouped
         // query, the ledger beside its own SELECT read and let go.
-        const auto informa = [](const char* rotulo, const Figura& f, const Figura* referencia) {
-            std::printf("%-28s %8.3f s  %8.3f s CPU  %8ld KB pico", rotulo, f.segundos, f.cpu, f.picoKb);
-            if (referencia && referencia->cpu > 0)
-                std::printf("  %5.1f x CPU de la lectura  %10lld bytes", f.cpu / referencia->cpu, f.bytes);
-            std::printf("\n");
-        };
         const QString nada = dir.filePath(QStringLiteral("nada"));
-        const Figura base = Mide(empresa.Directorio(), QStringLiteral("base"), nada);
-        informa("SELECT ... GROUP BY CUENTA", base, nullptr);
-        const Figura renglones = Mide(empresa.Directorio(), QStringLiteral("renglones"), nada);
-        informa("SELECT de los renglones", renglones, nullptr);
-        informa("lectura de los renglones", Mide(empresa.Directorio(), QStringLiteral("cursor"), nada),
-                &renglones);
+        const Figura base = MideEnProceso({empresa.Directorio(), QStringLiteral("base"), nada});
+        InformaFigura("SELECT ... GROUP BY CUENTA", base, nullptr);
+        const Figura renglones = MideEnProceso({empresa.Directorio(), QStringLiteral("renglones"), nada});
+        InformaFigura("SELECT de los renglones", renglones, nullptr);
+        InformaFigura("lectura de los renglones",
+                      MideEnProceso({empresa.Directorio(), QStringLiteral("cursor"), nada}), &renglones);
         for (const char* medida : {"sumas-saldos", "mayor"})
             for (const char* sufijo : {"txt", "xlsx"}) {
                 const QString rotulo =
                     QStringLiteral("%1 a .%2").arg(QString::fromLatin1(medida), QString::fromLatin1(sufijo));
-                const Figura f = Mide(empresa.Directorio(), QString::fromLatin1(medida),
-                                      dir.filePath(QStringLiteral("listado.") + QString::fromLatin1(sufijo)));
-                informa(qPrintable(rotulo), f, qstrcmp(medida, "mayor") == 0 ? &renglones : &base);
+                const Figura f =
+                    MideEnProceso({empresa.Directorio(), QString::fromLatin1(medida),
+                                   dir.filePath(QStringLiteral("listado.") + QString::fromLatin1(sufijo))});
+                InformaFigura(qPrintable(rotulo), f, qstrcmp(medida, "mayor") == 0 ? &renglones : &base);
             }
     } catch (const ProgramaTerminado& fin) {
         return fin.estado == 0 ? 1 : fin.estado;

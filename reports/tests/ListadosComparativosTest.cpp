@@ -3,6 +3,7 @@
 #include "data/tests/support/Dorado.h"
 #include "reports/ListadoComparativo.h"
 #include "reports/tests/EmpresaSubdiarios.h"
+#include <QRegularExpression>
 #include <functional>
 
 namespace {
@@ -93,6 +94,76 @@ TEST_P(ListadosComparativos, IgualesALosDorados) {
         const QByteArray texto = ProduceComparativo(c.o, &terminado);
         EXPECT_TRUE(terminado) << c.archivo;
         EXPECT_TRUE(IgualAlDorado(texto, QString::fromLatin1(c.archivo)));
+    }
+}
+
+// The annual budget runs to "Fin Ejercicio" (blank: no end), whatever the period; the remainder and
+// the fulfilment follow from it. Row 511: books 3,900 at Hasta, budget 350 in January, 1,000 in
+// December and 4,000 the year after.
+TEST_P(ListadosComparativos, PresupuestoAnualHastaFinDeEjercicio) {
+    struct Caso {
+        Fecha fin;
+        const char *anual, *restante, *cumplido;
+    };
+    const Caso casos[] = {
+        {Dia(2026, 12, 31), "1.350,00", "1.000,00", "288,89"},
+        {Dia(2026, 1, 31), "350,00", "0,00", "1114,29"},
+        {Dia(2027, 1, 10), "5.350,00", "5.000,00", "72,90"},
+        {0, "5.350,00", "5.000,00", "72,90"},
+    };
+    for (const Caso& c : casos) {
+        const QStringList lineas =
+            QString::fromLatin1(
+                ProduceComparativo(Comparativo(TipoComparativo::Cuentas,
+                                               [&](OpcionesComparativo& o) { o.finEjercicio = c.fin; })))
+                .split(QStringLiteral("\r\n"));
+        const QString fila = lineas.filter(QRegularExpression(QStringLiteral("^511 "))).value(0);
+        const QStringList v = fila.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(v.size(), 3) << FechaDiaMesAnio(c.fin).toStdString();
+        EXPECT_EQ(v.mid(v.size() - 3),
+                  (QStringList{QString::fromLatin1(c.anual), QString::fromLatin1(c.restante),
+                               QString::fromLatin1(c.cumplido)}))
+            << fila.toStdString();
+    }
+}
+
+// The level of detail: level 1 lists every budget account under its titled group; the top level (or
+// any above it) only the groups' totals; cost centres appear under an account only with "Detalle"
+// and only where the account asks for them.
+TEST_P(ListadosComparativos, NivelYDetalle) {
+    struct Caso {
+        int nivel;
+        bool detalle;
+        const char* codigos; // first word of each line below the headings; "+" marks a detail line
+    };
+    const Caso casos[] = {
+        {1, false, "4 411 4 5 511 512 5 TOTAL"},
+        {1, true, "4 411 4 5 511 +101 +102 +201 +ADM 512 5 TOTAL"},
+        {2, false, "4 5 TOTAL"},
+        {2, true, "4 5 TOTAL"},
+        {9, false, "4 5 TOTAL"},
+    };
+    for (const Caso& c : casos) {
+        const QStringList lineas =
+            QString::fromLatin1(ProduceComparativo(Comparativo(TipoComparativo::Cuentas,
+                                                               [&](OpcionesComparativo& o) {
+                                                                   o.nivel = c.nivel;
+                                                                   o.detalle = c.detalle;
+                                                               })))
+                .split(QStringLiteral("\r\n"));
+        QStringList codigos;
+        int guiones = 0;
+        for (const QString& l : lineas) {
+            if (l.startsWith(QStringLiteral("----"))) {
+                ++guiones;
+                continue;
+            }
+            if (guiones < 2 || l.trimmed().isEmpty()) continue;
+            const QString primera = l.trimmed().section(u' ', 0, 0);
+            codigos << (l.startsWith(u' ') && primera != u"TOTAL" ? u'+' + primera : primera);
+        }
+        EXPECT_EQ(codigos.join(u' '), QString::fromLatin1(c.codigos))
+            << "nivel " << c.nivel << " detalle " << c.detalle;
     }
 }
 
