@@ -103,17 +103,3 @@ bool RenumeraBien(const QString& anterior, const QString& nuevo, const QString& 
                        QStringLiteral("Anterior ") + viejo + QStringLiteral(" Actual ") + n, kTabla);
     return ok;
 }
-
-std::optional<SeguroBien> LeoSeguro(const QString& poliza, const QString& compania, Conexion& cn) {
-    if (poliza.trimmed().isEmpty() || compania.trimmed().isEmpty()) return std::nullopt;
-    const ConfiguracionBD& c = cn.Config();
-    QString sql = QStringLiteral("SELECT * FROM SEGUROS WHERE ") +
-                  IgualSQL(QStringLiteral("POLIZA"), poliza, c) + QStringLiteral(" AND ") +
-                  IgualSQL(QStringLiteral("COMPANIA"), compania, c);
-    Recordset rs;
-    if (!AbreRecordset(rs, sql, cn)) return std::nullopt;
-    return SeguroBien{rs.FechaDe(QStringLiteral("FECHACONTRATACION")),
-                      rs.FechaDe(QStringLiteral("FECHAINICIO")), rs.FechaDe(QStringLiteral("FECHAFINAL")),
-                      rs.ImporteDe(QStringLiteral("MONTOASEGML")),
-                      rs.ImporteDe(QStringLiteral("MONTOASEGME"))};
-}

@@ -1,7 +1,5 @@
 #pragma once
 #include "assets/RegistroBien.h"
-#include "data/Fecha.h"
-#include "data/Importe.h"
 #include <QSqlRecord>
 #include <QString>
 #include <optional>
@@ -28,14 +26,3 @@ bool EliminaBien(const QString& numero, const QString& descripcion, Conexion& cn
 // Gives an asset and its repairs a new number in one transaction and audits "R". An existing
 // new number gives "Ya Existe un Bien con ese numero" under `titulo`.
 bool RenumeraBien(const QString& anterior, const QString& nuevo, const QString& titulo, Conexion& cn);
-
-// The insurance policy an asset names.
-struct SeguroBien {
-    Fecha contratacion = 0;
-    Fecha inicio = 0;
-    Fecha final = 0;
-    Importe aseguradoML;
-    Importe aseguradoME;
-};
-// None when the policy or the company is blank or there is no such policy.
-std::optional<SeguroBien> LeoSeguro(const QString& poliza, const QString& compania, Conexion& cn);

@@ -1,5 +1,7 @@
 #include "cli/ComandoBienes.h"
 #include "assets/RegistroBien.h"
+#include "assets/Reparaciones.h"
+#include "assets/Seguros.h"
 #include "cli/ComandoBienesAsientos.h"
 #include "cli/ComandoBienesCalcula.h"
 #include "cli/ComandoBienesCierre.h"
@@ -24,7 +26,12 @@ const char ComandoBienesUso[] =
     "  qmt6-cli bienes cierre (--directorio DIR | --empresa NOMBRE) --libro C|I [--copia BNOMBRE]\n"
     "      Cierra el período de activo fijo de todos los bienes del libro contable (C) o impositivo\n"
     "      (I); con --copia, o con copias en el cierre, copia antes la tabla de bienes en BNOMBRE\n"
-    "      (por omisión B + DDMMAAAAHHMM).\n" USO_BIENES_ASIENTOS USO_BIENES_DEPURA USO_BIENES_UNIDADES;
+    "      (por omisión B + DDMMAAAAHHMM).\n"
+    "  qmt6-cli bienes reparaciones (--directorio DIR | --empresa NOMBRE)\n"
+    "      Las reparaciones en CSV por bien y fecha, con la descripción del bien.\n"
+    "  qmt6-cli bienes seguros (--directorio DIR | --empresa NOMBRE)\n"
+    "      Las pólizas en CSV, una fila por póliza y bien asegurado (una sola sin "
+    "bienes).\n" USO_BIENES_ASIENTOS USO_BIENES_DEPURA USO_BIENES_UNIDADES;
 
 namespace {
 // The register itself, when no subcommand is named.
@@ -50,6 +57,59 @@ int ComandoRegistroBienes(const ArgumentosCli& a, QTextStream& salida) {
     return SalidaCorrecta;
 }
 
+// The rows of an editor's grid as CSV: `columnas` are (field, kind), kind "T" text, "F" date, "I"
+// amount in local currency, "E" amount in foreign currency.
+int GrillaCsv(const ArgumentosCli& a, QTextStream& salida, const PartesSentencia& partes,
+              const std::vector<std::pair<const char*, char>>& columnas) {
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    const int d = Sesion().Parametros.DecimalesImporte;
+    QStringList titulos;
+    for (const auto& [campo, tipo] : columnas)
+        titulos << QString::fromLatin1(campo);
+    salida << LineaCsv(titulos);
+    Recordset rs;
+    QString sql = ComponeSentencia(partes);
+    for (AbreRecordset(rs, sql, Sesion().ConexionPrincipal()); !rs.Eof(); rs.Siguiente()) {
+        QStringList campos;
+        for (const auto& [campo, tipo] : columnas) {
+            const QString c = QString::fromLatin1(campo);
+            campos << (tipo == 'F'   ? FechaDiaMesAnio(rs.FechaDe(c))
+                       : tipo == 'I' ? rs.ImporteDe(c).Texto(d)
+                       : tipo == 'E' ? rs.ImporteDe(c).Texto(2)
+                                     : rs.Texto(c).trimmed());
+        }
+        salida << LineaCsv(campos);
+    }
+    return rs.Fallo() ? SalidaRechazo : SalidaCorrecta;
+}
+
+int ComandoReparaciones(const ArgumentosCli& a, QTextStream& salida) {
+    return GrillaCsv(a, salida, PartesGrillaReparaciones(),
+                     {{"BIEN", 'T'},
+                      {"DESCRIPCION", 'T'},
+                      {"FECHA", 'F'},
+                      {"OBSERVACIONES", 'T'},
+                      {"PROVEEDOR", 'T'},
+                      {"IMPORTEML", 'I'},
+                      {"IMPORTEME", 'E'}});
+}
+
+int ComandoSeguros(const ArgumentosCli& a, QTextStream& salida) {
+    return GrillaCsv(a, salida, PartesGrillaSeguros(),
+                     {{"POLIZA", 'T'},
+                      {"COMPANIA", 'T'},
+                      {"NUMERO", 'T'},
+                      {"DESCRIPCION", 'T'},
+                      {"RIESGO", 'T'},
+                      {"MONTOASEGML", 'I'},
+                      {"MONTOASEGME", 'E'},
+                      {"FECHACONTRATACION", 'F'},
+                      {"FECHAINICIO", 'F'},
+                      {"FECHAFINAL", 'F'},
+                      {"PRIMAML", 'I'},
+                      {"PRIMAME", 'E'}});
+}
+
 // Each subcommand with the options it takes besides the company's; the command's table lists
 // them all, so a subcommand refuses the others' options itself.
 struct SubcomandoBienes {
@@ -66,6 +126,8 @@ constexpr SubcomandoBienes kSubcomandos[] = {
     {"cierre", "libro copia", ComandoBienesCierre},
     {"depura", "hasta desde-bien hasta-bien si", ComandoBienesDepura},
     {"unidades", "libro archivo desde-bien hasta-bien", ComandoBienesUnidades},
+    {"reparaciones", "", ComandoReparaciones},
+    {"seguros", "", ComandoSeguros},
 };
 } // namespace
 

@@ -99,6 +99,12 @@ bool Graba(Conexion& cn, int anio) {
                             QStringLiteral(",'GRAL'") + u')';
         if (!EjecutaSQL(sql, cn, true, QStringLiteral("Graba Bien"))) return false;
     }
+    if (!EjecutaSQL(QStringLiteral("INSERT INTO REPARACIONES (BIEN,FECHA,PROVEEDOR,OBSERVACIONES,IMPORTEML,"
+                                   "IMPORTEME) VALUES ('00200100000100',") +
+                        FechaSQL(DateAFecha(QDate(anio, 3, 15)), c) +
+                        QStringLiteral(",'P000002','Service de 40.000 km',850.5,0)"),
+                    cn, true, QStringLiteral("Grabando Reparaciones")))
+        return false;
     return EjecutaSQL(
         QStringLiteral("INSERT INTO SEGUROS (POLIZA,COMPANIA,FECHACONTRATACION,FECHAINICIO,FECHAFINAL,"
                        "MONTOASEGML,MONTOASEGME,PRIMAML,PRIMAME,RIESGO) VALUES (") +

@@ -5,12 +5,14 @@
 #include "app/forms/MDIMenuPrincipal.h"
 #include "assets/forms/FRMAFVarios.h"
 #include "assets/forms/FRMAsientoAF.h"
+#include "assets/forms/FRMAsignacion.h"
 #include "assets/forms/FRMAstosMonedas.h"
 #include "assets/forms/FRMBajaBienes.h"
 #include "assets/forms/FRMBienes.h"
 #include "assets/forms/FRMCalculo.h"
 #include "assets/forms/FRMCierrePeriodo.h"
 #include "assets/forms/FRMDatosGeneralesAF.h"
+#include "assets/forms/FRMDepuracionReparaciones.h"
 #include "assets/forms/FRMEstrCtas.h"
 #include "assets/forms/FRMUnidades.h"
 #include "entries/forms/FRMAsientos.h"
@@ -40,6 +42,10 @@ void RegistraFormulariosPrograma(MDIMenuPrincipal& ventana) {
                                [](QWidget* padre) { return new FRMAsientoAF(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMBajaBienes"),
                                [](QWidget* padre) { return new FRMBajaBienes(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMAsignacion"),
+                               [](QWidget* padre) { return new FRMAsignacion(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMDepuracionReparaciones"),
+                               [](QWidget* padre) { return new FRMDepuracionReparaciones(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMUnidades"),
                                [](QWidget* padre) { return new FRMUnidades(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMCierrePeriodo"),

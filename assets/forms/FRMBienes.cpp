@@ -2,6 +2,7 @@
 #include "accounts/ReglasMaestro.h"
 #include "assets/NumeroBien.h"
 #include "assets/OperacionesBien.h"
+#include "assets/Seguros.h"
 #include "assets/SugerenciasBien.h"
 #include "assets/TablasAF.h"
 #include "assets/forms/ElegirBien.h"
@@ -428,12 +429,12 @@ RegistroBien FRMBienes::CamposLee() const {
 
 void FRMBienes::MuestraSeguro() {
     const RegistroBien r = CamposLee();
-    const std::optional<SeguroBien> s = LeoSeguro(r.POLIZA, r.COMPANIA, Sesion().ConexionPrincipal());
+    const std::optional<RegistroSeguro> s = LeeSeguro(r.POLIZA, r.COMPANIA, Sesion().ConexionPrincipal());
     const int dec = Sesion().Parametros.DecimalesImporte;
     const QString textos[] = {
-        s ? FechaDiaMesAnio(s->contratacion) : QString(), s ? FechaDiaMesAnio(s->inicio) : QString(),
-        s ? FechaDiaMesAnio(s->final) : QString(), s ? s->aseguradoML.Texto(dec) : QString(),
-        s ? s->aseguradoME.Texto(2) : QString()};
+        s ? FechaDiaMesAnio(s->FECHACONTRATACION) : QString(),
+        s ? FechaDiaMesAnio(s->FECHAINICIO) : QString(), s ? FechaDiaMesAnio(s->FECHAFINAL) : QString(),
+        s ? s->MONTOASEGML.Texto(dec) : QString(), s ? s->MONTOASEGME.Texto(2) : QString()};
     for (int i = 0; i < 5; ++i)
         seguro_[i]->setText(textos[i]);
 }

@@ -1,6 +1,7 @@
 #include "assets/forms/FRMRenumerar.h"
 #include "assets/NumeroBien.h"
 #include "assets/OperacionesBien.h"
+#include "assets/Seguros.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "ui/forms/CampoTexto.h"
@@ -16,9 +17,11 @@ FRMRenumerar::FRMRenumerar(QWidget* parent) : Formulario(parent) {
     ContextoSesion& s = Sesion();
     setObjectName(QStringLiteral("FRMRenumerar"));
     setWindowTitle(QStringLiteral("Renumerar ") + s.TextoParametro.trimmed());
+    seguro_ = s.TextoParametro.trimmed() == u"Seguro";
+    compania_ = s.TextoParametro4.trimmed();
     anterior_ = s.TextoParametro2.trimmed();
     s.TextoParametro3.clear();
-    TXTNumero = Texto(this, QStringLiteral("TXTNumero"), 14);
+    TXTNumero = Texto(this, QStringLiteral("TXTNumero"), seguro_ ? 8 : 14);
     auto* campos = new QGridLayout;
     campos->addWidget(Etiqueta(this, QStringLiteral("LBLNumero"), QStringLiteral("Nuevo Número"), TXTNumero),
                       0, 0);
@@ -35,6 +38,16 @@ FRMRenumerar::FRMRenumerar(QWidget* parent) : Formulario(parent) {
 }
 
 bool FRMRenumerar::NumeroValido() {
+    if (seguro_) {
+        const QString poliza = NormalizaPoliza(TXTNumero->text());
+        if (!poliza.isEmpty()) {
+            TXTNumero->setText(poliza);
+            return true;
+        }
+        Sesion().Port().Mensaje(QStringLiteral("El Número de Póliza debe tener de 1 a 8 dígitos"),
+                                Icono::Exclamacion, windowTitle());
+        return false;
+    }
     TXTNumero->setText(FormateaNumeroBien(TXTNumero->text()).trimmed());
     if (NumeroBienCompleto(TXTNumero->text())) return true;
     Sesion().Port().Mensaje(QStringLiteral("El Número de Bien debe Tener 14 Digitos"), Icono::Exclamacion,
@@ -71,7 +84,9 @@ void FRMRenumerar::Acepta() {
     const bool valido = NumeroValido();
     validando_ = false;
     const QString nuevo = TXTNumero->text();
-    if (!valido || !RenumeraBien(anterior_, nuevo, windowTitle(), Sesion().ConexionPrincipal())) {
+    Conexion& cn = Sesion().ConexionPrincipal();
+    if (!valido || !(seguro_ ? RenumeraSeguro(anterior_, nuevo, compania_, windowTitle(), cn)
+                             : RenumeraBien(anterior_, nuevo, windowTitle(), cn))) {
         PonerFoco(TXTNumero);
         return;
     }

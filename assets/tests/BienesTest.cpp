@@ -1,6 +1,7 @@
 #include "assets/NumeroBien.h"
 #include "assets/OperacionesBien.h"
 #include "assets/RegistroBien.h"
+#include "assets/Seguros.h"
 #include "assets/SugerenciasBien.h"
 #include "assets/TablasAF.h"
 #include "data/Conexion.h"
@@ -200,7 +201,7 @@ TEST_P(Bienes, UnApostrofoEnElNumeroLlegaComoLiteral) {
     ASSERT_TRUE(EliminaBien(n, r.DESCRIPCION, cn()));
     EXPECT_EQ(Filas(QStringLiteral("BIENES")), 1);
     EXPECT_EQ(Filas(QStringLiteral("REPARACIONES")), 1);
-    EXPECT_FALSE(LeoSeguro(QStringLiteral("1' OR '1'='1"), QStringLiteral("X"), cn()));
+    EXPECT_FALSE(LeeSeguro(QStringLiteral("1' OR '1'='1"), QStringLiteral("X"), cn()));
 }
 
 TEST_P(Bienes, EliminarLlevaLasReparacionesEnUnaTransaccion) {
@@ -353,13 +354,13 @@ TEST_P(Bienes, SeguroDelBien) {
                                   "VALUES ('00000123','001',") +
                        FechaSQL(F(2008, 1, 1), cn().Config()) + QStringLiteral(",5000.5,1250)"),
                    cn()));
-    const auto s = LeoSeguro(QStringLiteral("00000123"), QStringLiteral("001"), cn());
+    const auto s = LeeSeguro(QStringLiteral("00000123"), QStringLiteral("001"), cn());
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->inicio, F(2008, 1, 1));
-    EXPECT_EQ(s->contratacion, 0);
-    EXPECT_EQ(s->aseguradoML, Monto("5000.5"));
-    EXPECT_FALSE(LeoSeguro(QStringLiteral("00000123"), QStringLiteral("002"), cn()));
-    EXPECT_FALSE(LeoSeguro(QStringLiteral("00000123"), QStringLiteral(" "), cn()));
+    EXPECT_EQ(s->FECHAINICIO, F(2008, 1, 1));
+    EXPECT_EQ(s->FECHACONTRATACION, 0);
+    EXPECT_EQ(s->MONTOASEGML, Monto("5000.5"));
+    EXPECT_FALSE(LeeSeguro(QStringLiteral("00000123"), QStringLiteral("002"), cn()));
+    EXPECT_FALSE(LeeSeguro(QStringLiteral("00000123"), QStringLiteral(" "), cn()));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(Bienes);

@@ -4,6 +4,7 @@
 #include "data/Parametros.h"
 #include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/ValorProhibido.h"
 #include "data/tests/support/Valores.h"
 #include "security/Bloqueos.h"
 #include "security/Permisos.h"
@@ -208,12 +209,9 @@ TEST_P(MantenimientoUsuarios, UnFalloAlGrabarBloqueosNoDejaAlUsuarioSinBloqueos)
     const QStringList antes = Filas();
     // The database refuses BETO's new row: after ANA's and BETO's old rows were deleted.
     const QString prohibida = QStringLiteral("'CG051BETO    AN'");
-    const QString sql =
-        GetParam() == u"SQLITE"
-            ? QStringLiteral("CREATE TRIGGER NOBETO BEFORE INSERT ON TABLASC WHEN NEW.CLAVE=") + prohibida +
-                  QStringLiteral(" BEGIN SELECT RAISE(ABORT,'no'); END")
-            : QStringLiteral("ALTER TABLE TABLASC ADD CONSTRAINT NOBETO CHECK (CLAVE<>") + prohibida + u')';
-    ASSERT_TRUE(EjecutaSQL(sql, cn()));
+    for (const QString& sql : ProhibeValor(GetParam(), QStringLiteral("NOBETO"), QStringLiteral("TABLASC"),
+                                           {{QStringLiteral("CLAVE"), prohibida}}))
+        ASSERT_TRUE(EjecutaSQL(sql, cn()));
     c = Carga();
     ASSERT_EQ(Aplica(c, ModoPanel::Cambio, Panel("ANA"), TodoMenos({"B203CC02"})), QString());
     ASSERT_EQ(Aplica(c, ModoPanel::Cambio, Panel("BETO"), TodoMenos({"B205AN00"})), QString());

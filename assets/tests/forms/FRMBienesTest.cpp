@@ -221,8 +221,8 @@ TEST_P(FormBienes, ModificarConservaLoCalculadoYEliminarLlevaLasReparaciones) {
     EXPECT_FALSE(LeeBien(kEdificio, cn()));
     EXPECT_EQ(b.Tabla->Modelo()->rowCount(), 3);
     Recordset rs;
-    QString sql = QStringLiteral("SELECT * FROM REPARACIONES");
-    EXPECT_FALSE(AbreRecordset(rs, sql, cn()));
+    QString sql = QStringLiteral("SELECT * FROM REPARACIONES WHERE BIEN = '00100100000100'");
+    EXPECT_FALSE(AbreRecordset(rs, sql, cn())); // the building's went with it; the vehicle's stays
 }
 
 TEST_P(FormBienes, CopiarDejaTodoMenosElNumero) {
@@ -286,7 +286,8 @@ TEST_P(FormBienes, RenumerarAbreElDialogoYLlevaLasReparaciones) {
     EXPECT_FALSE(LeeBien(kEdificio, cn()));
     EXPECT_TRUE(LeeBien(nuevo, cn()));
     Recordset rs;
-    QString sql = QStringLiteral("SELECT BIEN FROM REPARACIONES");
+    // The building's repair moved with it; the model's vehicle keeps its own.
+    QString sql = QStringLiteral("SELECT BIEN FROM REPARACIONES WHERE PROVEEDOR = 'P000001'");
     ASSERT_TRUE(AbreRecordset(rs, sql, cn()));
     EXPECT_EQ(rs.Texto(QStringLiteral("BIEN")).trimmed(), nuevo);
     // The grid shows the new number; the hand-over texts are cleared.

@@ -115,7 +115,8 @@ TEST_P(ConsultaBienes, MuestraLaPolizaYLasReparacionesDelBienActual) {
         VaAFila(*f.Tabla, kCamioneta);
         EXPECT_EQ(Columna(*f.TablaSeguros).join(u','), QStringLiteral("00001234"));
         EXPECT_EQ(Columna(*f.TablaSeguros, 1).join(u','), QStringLiteral("001"));
-        EXPECT_EQ(f.TablaReparaciones->Modelo()->rowCount(), 0);
+        EXPECT_EQ(Columna(*f.TablaReparaciones, 1).join(u','),
+                  QStringLiteral("P000002")); // the model's repair
         VaAFila(*f.Tabla, kBienEdificio);
         EXPECT_EQ(f.TablaSeguros->Modelo()->rowCount(), 0); // uninsured
         EXPECT_EQ(Columna(*f.TablaReparaciones, 1).join(u','), QStringLiteral("P000001"));
