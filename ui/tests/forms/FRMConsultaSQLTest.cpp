@@ -217,13 +217,21 @@ TEST_P(FormConsultaSQL, CatalogoYArmarSQL) {
 }
 
 // The right button on the result, with Shift or without, offers the grid's functions but not the
-// layout ones (the console's grid has no layout); "Exportar a Excel" writes the rows of the result.
+// layout ones (the console's grid has no layout); "Exportar a Excel" writes every row of the
+// result, those the grid has not read yet read again inside the console's read-only transaction.
 TEST_P(FormConsultaSQL, BotonDerechoEnElResultadoOfreceLasFuncionesDeLaGrilla) {
     if (!Legible()) GTEST_SKIP() << "the product cannot run the console's read read-only";
     Sesion().Parametros.VersionExcel = 0;
+    constexpr int kMas = 300;
+    for (int i = 0; i < kMas; ++i)
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO TABLASC (CLAVE, FUNCION) VALUES ('ZZ%1', 'G')")
+                                   .arg(i, 3, 10, QChar(u'0')),
+                               cn()));
     Abre();
-    Corre(QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC ORDER BY CLAVE"));
-    ASSERT_EQ(Resultado().size(), 3);
+    // Not the row the export itself remembers its file in.
+    Corre(QStringLiteral("SELECT CLAVE, FUNCION FROM TABLASC WHERE FUNCION IN ('F', 'G') ORDER BY CLAVE"));
+    ASSERT_EQ(Resultado().value(0), QStringLiteral("CG00100"));
+    ASSERT_TRUE(f->Tabla->Modelo()->canFetchMore());
     for (const Qt::KeyboardModifiers teclas :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         QStringList habilitados;
@@ -246,12 +254,16 @@ TEST_P(FormConsultaSQL, BotonDerechoEnElResultadoOfreceLasFuncionesDeLaGrilla) {
     port.registros.clear();
     port.respuestas = {true};
     BotonDerecho(f->Tabla);
-    EXPECT_EQ(port.Textos(), (QStringList{QStringLiteral("Existe(n) 3 registro(s). Desea continuar?"),
+    EXPECT_EQ(port.Textos(), (QStringList{QStringLiteral("Existe(n) 303 registro(s). Desea continuar?"),
                                           QStringLiteral("Proceso Terminado")}));
     QFile csv(archivo + QStringLiteral(".csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    QByteArray mas;
+    for (int i = 0; i < kMas; ++i)
+        mas += QStringLiteral("ZZ%1;G\r\n").arg(i, 3, 10, QChar(u'0')).toLatin1();
     EXPECT_EQ(csv.readAll().toUpper(), "\xEF\xBB\xBF"
-                                       "CLAVE;FUNCION\r\nCG00100;F\r\nCG00101;F\r\nCG00102;F\r\n");
+                                       "CLAVE;FUNCION\r\nCG00100;F\r\nCG00101;F\r\nCG00102;F\r\n" +
+                                           mas);
 }
 
 // The history keeps 20 statements per user; the right button on a row offers "Ejecutar" and
