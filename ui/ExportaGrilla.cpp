@@ -52,12 +52,7 @@ int CantidadAExportar(const GrillaExportada& g, FilasExportadas filas) {
     case FilasExportadas::Todas:
         break;
     }
-    int n = 0;
-    const bool leidas = g.modelo->RecorreFilas([&n](const GrillaModelo::Fila&) {
-        ++n;
-        return true;
-    });
-    return leidas ? n : -1;
+    return g.modelo->CantidadFilas();
 }
 
 bool RecorreExportadas(const GrillaExportada& g, FilasExportadas filas,

@@ -24,8 +24,8 @@ struct GrillaExportada {
     int actual = -1;                // the current row; -1 when none
 };
 
-// How many rows an export of `filas` writes: "Todos" counts the grid's whole result, reading it
-// again without keeping it when the grid has not read it all; -1 when that read failed.
+// How many rows an export of `filas` writes: "Todos" counts the grid's whole result
+// (GrillaModelo::CantidadFilas); -1 when that read failed.
 int CantidadAExportar(const GrillaExportada& g, FilasExportadas filas);
 
 // Hands the rows of `filas` to `fila` one at a time, until it answers false: "Todos" streamed

@@ -271,25 +271,51 @@ QString GrillaModelo::TextoDe(const Fila& fila, int columna) const {
                       separadores_);
 }
 
-bool GrillaModelo::RecorreFilas(const std::function<bool(const Fila&)>& fila) {
-    if (!rs_ || !conexion_) {
-        LeeTodo();
-        for (int v : visibles_)
-            if (!fila(filas_[size_t(v)])) break;
-        return true;
-    }
-    // Rows not sorted in memory (that needs them all read): the statement's own order.
-    std::unique_ptr<Recordset> rs = AbreLectura(sentencia_, *conexion_, modo_);
-    if (!rs->Abierto()) return false;
-    const int n = rs->CantidadCampos();
+std::unique_ptr<Recordset> GrillaModelo::LeeDeNuevo() const {
+    if (!rs_ || !conexion_) return nullptr;
+    return AbreLectura(sentencia_, *conexion_, modo_);
+}
+
+bool GrillaModelo::Recorre(Recordset& rs, const std::function<bool(const Fila&)>& fila) const {
+    if (!rs.Abierto()) return false;
+    const int n = rs.CantidadCampos();
     if (n != int(campos_.size())) return false;
     Fila valores(n);
-    for (; !rs->Eof(); rs->Siguiente()) {
+    for (; !rs.Eof(); rs.Siguiente()) {
         for (int i = 0; i < n; ++i)
-            valores[i] = NormalizaValor(rs->Valor(i), campos_[size_t(i)]);
+            valores[i] = NormalizaValor(rs.Valor(i), campos_[size_t(i)]);
         if (PasaFiltro(valores) && !fila(valores)) return true;
     }
-    return !rs->Fallo();
+    return !rs.Fallo();
+}
+
+bool GrillaModelo::RecorreFilas(const std::function<bool(const Fila&)>& fila) {
+    // Rows not sorted in memory (that needs them all read): the statement's own order.
+    if (std::unique_ptr<Recordset> rs = LeeDeNuevo()) return Recorre(*rs, fila);
+    LeeTodo();
+    for (int v : visibles_)
+        if (!fila(filas_[size_t(v)])) break;
+    return true;
+}
+
+int GrillaModelo::CantidadFilas() {
+    std::unique_ptr<Recordset> rs = LeeDeNuevo();
+    if (!rs) {
+        LeeTodo();
+        return rowCount();
+    }
+    if (!rs->Abierto()) return -1;
+    if (filtro_.empty()) {
+        // A count that failed says 0 of a result that has rows: those are counted one by one.
+        const int n = rs->CantidadFilas();
+        if (n > 0 || rs->Eof()) return n;
+    }
+    int n = 0;
+    const bool leidas = Recorre(*rs, [&n](const Fila&) {
+        ++n;
+        return true;
+    });
+    return leidas ? n : -1;
 }
 
 void GrillaModelo::AseguraFila(int fila) {

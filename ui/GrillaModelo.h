@@ -65,6 +65,9 @@ public:
     // one at a time and are kept nowhere: a long result never fills memory. False when that read
     // failed (told as the grid's own reads are).
     bool RecorreFilas(const std::function<bool(const Fila&)>& fila);
+    // How many rows RecorreFilas hands over: without a filter the product counts them (the
+    // driver's size, or a COUNT of the statement); -1 when the result could not be read.
+    int CantidadFilas();
     bool HayFilas() const { return rowCount() > 0 || canFetchMore(); }
 
     // Rows that fail a criterion are not shown; client side this takes effect now, server side
@@ -90,6 +93,10 @@ private:
     // Reads up to `maximo` rows of the source; returns the indices of those that pass the filter.
     std::vector<int> LeeLote(int maximo);
     bool PasaFiltro(const Fila& fila) const;
+    // The statement read again; nullptr when the grid holds every row (or none was ever read).
+    std::unique_ptr<Recordset> LeeDeNuevo() const;
+    // The rows of `rs` that pass the filter, to `fila` until it answers false.
+    bool Recorre(Recordset& rs, const std::function<bool(const Fila&)>& fila) const;
     void RecalculaVisibles();
     void MapeaColumnas();
     void AvisaReinicio();

@@ -44,11 +44,13 @@ private:
     QString archivo_;
 };
 
-// The grid as a form shows it: its first rows read, the rest when asked. The export counts the
-// rows for its question, then writes them, as the dialog does.
-int Grilla(QChar salida, const QString& archivo, const EntornoImpresion& entorno) {
+// The grid as a form shows it: its first rows read, the rest when asked (or, `entera`, every row
+// read into the grid first, as the export did before it streamed). The export counts the rows for
+// its question, then writes them, as the dialog does.
+int Grilla(QChar salida, const QString& archivo, const EntornoImpresion& entorno, bool entera) {
     GrillaModelo modelo;
     if (!modelo.Carga(kConsultaReparaciones, *Sesion().conexionGrillas, false)) return -1;
+    if (entera) modelo.LeeTodo();
     GrillaExportada g{&modelo, {}, {}, 0};
     PedidoExcel p;
     for (int c = 0; c < modelo.columnCount(); ++c) {
@@ -122,7 +124,7 @@ int Uno(const QString& caso, const QString& base, const QString& archivo) {
     if (caso == u"base")
         filas = Base(archivo);
     else if (caso.startsWith(u"grilla"))
-        filas = Grilla(caso.endsWith(u"xlsx") ? u'E' : u'C', archivo, entorno);
+        filas = Grilla(caso.endsWith(u"xlsx") ? u'E' : u'C', archivo, entorno, caso.contains(u"entera"));
     else
         filas = Motor(caso.endsWith(u"xlsx") ? u'E' : u'C', archivo, entorno);
     const double s = reloj.nsecsElapsed() / 1e9;
@@ -159,6 +161,7 @@ int main(int argc, char** argv) {
     } casos[] = {{"base (QFile, sin motor)", "base", "base.csv"},
                  {"listado csv (motor)", "motor-csv", "motor.csv"},
                  {"grilla csv (Exportar a Excel)", "grilla-csv", "grilla.csv"},
+                 {"grilla csv, leída entera antes", "grilla-entera-csv", "entera.csv"},
                  {"listado xlsx (motor)", "motor-xlsx", "motor.xlsx"},
                  {"grilla xlsx (Exportar a Excel)", "grilla-xlsx", "grilla.xlsx"}};
     for (const auto& c : casos) {

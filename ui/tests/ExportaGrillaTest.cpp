@@ -470,7 +470,8 @@ TEST_P(ExportaEnFlujo, LasFilasLleganAlEscritorAntesDeQueLaLecturaFalle) {
         textos << m.texto;
     EXPECT_TRUE(textos.contains(TextoLecturaIncompleta())) << textos.join(u'|').toStdString();
     EXPECT_FALSE(textos.contains(QStringLiteral("Proceso Terminado")));
-    EXPECT_EQ(CantidadAExportar(g, FilasExportadas::Todas), -1);
+    EXPECT_FALSE(
+        RecorreExportadas(g, FilasExportadas::Todas, [](const GrillaModelo::Fila&) { return true; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, ExportaEnFlujo, ::testing::Values(QStringLiteral("SQLITE")), NombreProducto);
