@@ -43,20 +43,39 @@ bool Vacia(const CeldaTipada& c) {
 
 } // namespace
 
-std::vector<int> FilasAExportar(const GrillaExportada& g, FilasExportadas filas) {
+int CantidadAExportar(const GrillaExportada& g, FilasExportadas filas) {
     switch (filas) {
     case FilasExportadas::Seleccionadas:
-        return g.seleccionadas;
+        return int(g.seleccionadas.size());
     case FilasExportadas::Activa:
-        return g.actual >= 0 ? std::vector<int>{g.actual} : std::vector<int>{};
+        return g.actual >= 0 ? 1 : 0;
     case FilasExportadas::Todas:
         break;
     }
-    g.modelo->LeeTodo();
-    std::vector<int> todas(size_t(g.modelo->rowCount()));
-    for (int f = 0; f < int(todas.size()); ++f)
-        todas[size_t(f)] = f;
-    return todas;
+    return g.modelo->CantidadFilas();
+}
+
+bool RecorreExportadas(const GrillaExportada& g, FilasExportadas filas,
+                       const std::function<bool(const GrillaModelo::Fila&)>& fila) {
+    std::vector<int> indices;
+    switch (filas) {
+    case FilasExportadas::Todas:
+        return g.modelo->RecorreFilas(fila);
+    case FilasExportadas::Seleccionadas:
+        indices = g.seleccionadas;
+        break;
+    case FilasExportadas::Activa:
+        if (g.actual >= 0) indices.push_back(g.actual);
+        break;
+    }
+    for (int f : indices)
+        if (f >= 0 && f < g.modelo->rowCount() && !fila(g.modelo->ValoresFila(f))) break;
+    return true;
+}
+
+QString TextoLecturaIncompleta() {
+    return QStringLiteral("No se pudieron leer todos los registros de la grilla: la exportación quedó "
+                          "incompleta.");
 }
 
 QString BuscoNombre(const GrillaExportada& g, const QString& campo) {
@@ -106,7 +125,6 @@ FinExportacion ProcesoExcel(const GrillaExportada& g, const PedidoExcel& p, cons
                             const Avance& avance, const std::function<Interrupcion()>& interrupcion) {
     const bool planilla = p.salida == u'E';
     const std::vector<CampoExportado> campos = CamposExcel(g, p.marcadas);
-    const std::vector<int> filas = FilasAExportar(g, p.filas);
     avance.Mensaje(planilla ? QStringLiteral("Creando un objeto Microsoft Excel")
                             : QStringLiteral("Generando archivo ") + p.archivo);
     RutinasImpresion motor(entorno);
@@ -122,25 +140,34 @@ FinExportacion ProcesoExcel(const GrillaExportada& g, const PedidoExcel& p, cons
         motor.ImprimeLinea(t);
     }
     Interrupcion pedido = Interrupcion::Ninguna;
-    const int n = int(filas.size());
-    for (int k = 0; k < n && !t.Cancelado; ++k) {
-        if (interrupcion) pedido = interrupcion();
-        if (pedido != Interrupcion::Ninguna) break;
-        avance.Progreso(k + 1, n);
-        std::vector<CeldaTipada> celdas;
-        for (const CampoExportado& c : campos)
-            celdas.push_back(CeldaDeValor(g.modelo->ValorCampo(filas[size_t(k)], c.campo)));
-        // A line of a file that would be left empty is not written.
-        if (!planilla && celdas.size() == 1 && Vacia(celdas.front())) continue;
-        for (size_t i = 0; i < celdas.size(); ++i)
-            t.Celda(int(i) + 1, celdas[i]);
-        motor.ImprimeLinea(t);
-    }
+    const int n = p.cantidad >= 0 ? p.cantidad : std::max(CantidadAExportar(g, p.filas), 0);
+    int k = 0;
+    std::vector<CeldaTipada> celdas(campos.size());
+    const bool leidas = t.Cancelado || RecorreExportadas(g, p.filas, [&](const GrillaModelo::Fila& fila) {
+                            if (interrupcion) pedido = interrupcion();
+                            if (pedido != Interrupcion::Ninguna) return false;
+                            ++k;
+                            // Rows committed since they were counted stretch the bar rather than overflow it.
+                            avance.Progreso(k, std::max(n, k));
+                            for (size_t i = 0; i < campos.size(); ++i)
+                                celdas[i] = CeldaDeValor(fila.value(campos[i].campo));
+                            // A line of a file that would be left empty is not written.
+                            if (!planilla && celdas.size() == 1 && Vacia(celdas.front())) return true;
+                            for (size_t i = 0; i < celdas.size(); ++i)
+                                t.Celda(int(i) + 1, celdas[i]);
+                            motor.ImprimeLinea(t);
+                            return !t.Cancelado;
+                        });
     const bool cancelada = pedido == Interrupcion::Cancelar;
-    if (cancelada && planilla) t.Cancelado = true;
+    if (!leidas || (cancelada && planilla)) t.Cancelado = true;
     motor.FinHoja(t);
     if (planilla && !t.Cancelado) avance.Mensaje(QStringLiteral("Grabando el objeto Microsoft Excel"));
     motor.CierraListado(t);
+    if (!leidas) {
+        if (entorno.port)
+            entorno.port->Mensaje(TextoLecturaIncompleta(), Icono::Error, QStringLiteral("Pasaje a Excel"));
+        return FinExportacion::Fallida;
+    }
     if (!cancelada && t.Cancelado) return FinExportacion::Fallida;
     motor.Informa(cancelada ? QStringLiteral("Proceso Cancelado") : QStringLiteral("Proceso Terminado"),
                   QStringLiteral("Pasaje a Excel"));
@@ -160,23 +187,31 @@ int ProcesoArchivo(const GrillaExportada& g, const PedidoArchivo& p, Interaccion
     TrabajoImpresion t;
     t.TipoSalida = QStringLiteral("C");
     t.Archivo = p.archivo;
-    const auto fila = [&](int f) {
-        std::vector<CeldaTipada> celdas;
-        for (int c : g.columnas)
-            celdas.push_back(CeldaTexto(f < 0 ? g.modelo->ColumnaN(c).titulo : g.modelo->Texto(f, c)));
+    std::vector<CeldaTipada> celdas(g.columnas.size());
+    const auto escribe = [&](const GrillaModelo::Fila* fila) {
+        for (size_t i = 0; i < g.columnas.size(); ++i)
+            celdas[i] = CeldaTexto(fila ? g.modelo->TextoDe(*fila, g.columnas[i])
+                                        : g.modelo->ColumnaN(g.columnas[i]).titulo);
         return salida->EscribeFila(t, celdas);
     };
     bool bien = salida->Abre(t) && salida->EmpiezaHoja(t);
     if (bien && (p.tipo == u'H' || p.encabezado)) {
         salida->CambiaLetra(t, QStringLiteral("B"));
-        bien = fila(-1);
+        bien = escribe(nullptr);
         salida->CambiaLetra(t, QStringLiteral("U"));
     }
     int n = 0;
-    for (int f : FilasAExportar(g, p.filas)) {
-        if (!bien) break;
-        bien = fila(f);
-        n += bien ? 1 : 0;
+    bool leidas = true;
+    if (bien)
+        leidas = RecorreExportadas(g, p.filas, [&](const GrillaModelo::Fila& fila) {
+            bien = escribe(&fila);
+            n += bien ? 1 : 0;
+            return bien;
+        });
+    if (bien && !leidas) {
+        salida->Cierra(t, false);
+        port.Mensaje(TextoLecturaIncompleta(), Icono::Error, titulo);
+        return -1;
     }
     if (bien) {
         bien = salida->Cierra(t, true);

@@ -1,12 +1,12 @@
 #pragma once
 #include "data/Avance.h"
 #include "printing/RutinasImpresion.h"
+#include "ui/GrillaModelo.h"
 #include <QString>
 #include <functional>
 #include <vector>
 
 class Conexion;
-class GrillaModelo;
 class Interaccion;
 
 // The exports of a grid's rows: "Exportar a Excel" (chosen fields to a spreadsheet or a csv, prn
@@ -24,8 +24,18 @@ struct GrillaExportada {
     int actual = -1;                // the current row; -1 when none
 };
 
-// Every row (the result read to its end), the selected rows in selection order, or the current row.
-std::vector<int> FilasAExportar(const GrillaExportada& g, FilasExportadas filas);
+// How many rows an export of `filas` writes: "Todos" counts the grid's whole result
+// (GrillaModelo::CantidadFilas); -1 when that read failed.
+int CantidadAExportar(const GrillaExportada& g, FilasExportadas filas);
+
+// Hands the rows of `filas` to `fila` one at a time, until it answers false: "Todos" streamed
+// from the grid's statement (GrillaModelo::RecorreFilas), the selected rows in selection order,
+// or the current row. False when the grid's result could not be read to its end.
+bool RecorreExportadas(const GrillaExportada& g, FilasExportadas filas,
+                       const std::function<bool(const GrillaModelo::Fila&)>& fila);
+
+// What the person is told when the rows stopped coming before the end.
+QString TextoLecturaIncompleta();
 
 // The caption of the first visible column bound to `campo` (compared in upper case), or the field
 // name itself.
@@ -63,14 +73,17 @@ struct PedidoExcel {
     QString archivo;     // the file of "C", "R" and "T"
     FilasExportadas filas = FilasExportadas::Todas;
     std::vector<int> marcadas; // the grid's columns to export
+    int cantidad = -1;         // the rows, as counted for the question; counted again when -1
 };
 
 enum class FinExportacion { Terminada, Cancelada, Fallida };
 
 // "ProcesoExcel": the headings, then one row per record; text fields as text cells (a value that
 // looks like a formula stays a text), numbers and dates as such. `interrupcion` is asked before
-// each record; `avance` hears the steps and the records written. Ends with "Proceso Terminado"
-// or "Proceso Cancelado" (title "Pasaje a Excel"); the engine reports its own failures.
+// each record; `avance` hears the steps and the records written. The rows are read as they are
+// written, never all held. Ends with "Proceso Terminado" or "Proceso Cancelado" (title "Pasaje a
+// Excel"); the engine reports its own failures, and rows that stop coming before the end fail the
+// export (a spreadsheet is dropped, a file keeps what was written).
 FinExportacion ProcesoExcel(const GrillaExportada& g, const PedidoExcel& p, const EntornoImpresion& entorno,
                             const Avance& avance, const std::function<Interrupcion()>& interrupcion);
 

@@ -93,13 +93,20 @@ void GrillaModelo::MapeaColumnas() {
     }
 }
 
-bool GrillaModelo::Carga(const QString& sentencia, Conexion& cn, bool cliente, ModoSQL modo) {
+namespace {
+std::unique_ptr<Recordset> AbreLectura(const QString& sentencia, Conexion& cn, ModoSQL modo) {
     auto rs = std::make_unique<Recordset>();
     QString sql = sentencia;
     if (modo == ModoSQL::Consola)
         AbreRecordset(*rs, sql, cn, modo);
     else
         AbreRecordsetSilencioso(*rs, sql, cn);
+    return rs;
+}
+} // namespace
+
+bool GrillaModelo::Carga(const QString& sentencia, Conexion& cn, bool cliente, ModoSQL modo) {
+    std::unique_ptr<Recordset> rs = AbreLectura(sentencia, cn, modo);
     if (!rs->Abierto()) return false;
     std::vector<InfoCampo> campos;
     if (rs->Eof()) {
@@ -112,6 +119,9 @@ bool GrillaModelo::Carga(const QString& sentencia, Conexion& cn, bool cliente, M
     }
     beginResetModel();
     rs_ = std::move(rs);
+    sentencia_ = sentencia;
+    conexion_ = &cn;
+    modo_ = modo;
     campos_ = std::move(campos);
     arreglo_.clear();
     arregloPendiente_ = false;
@@ -132,6 +142,8 @@ bool GrillaModelo::Carga(const QString& sentencia, Conexion& cn, bool cliente, M
 void GrillaModelo::CargaArreglo(std::vector<QStringList> arreglo) {
     beginResetModel();
     rs_.reset();
+    sentencia_.clear();
+    conexion_ = nullptr;
     campos_.clear();
     arreglo_ = std::move(arreglo);
     arregloPendiente_ = true;
@@ -250,6 +262,60 @@ QVariant GrillaModelo::ValorCampo(int fila, int campo) const {
 QString GrillaModelo::Texto(int fila, int columna) const {
     if (columna < 0 || columna >= columnCount()) return {};
     return TextoValor(Valor(fila, columna), columnas_[size_t(columna)].formato, separadores_);
+}
+
+QString GrillaModelo::TextoDe(const Fila& fila, int columna) const {
+    if (columna < 0 || columna >= columnCount()) return {};
+    const int campo = campoDeColumna_[size_t(columna)];
+    return TextoValor(campo >= 0 ? fila.value(campo) : QVariant(), columnas_[size_t(columna)].formato,
+                      separadores_);
+}
+
+std::unique_ptr<Recordset> GrillaModelo::LeeDeNuevo() const {
+    if (!rs_ || !conexion_) return nullptr;
+    return AbreLectura(sentencia_, *conexion_, modo_);
+}
+
+bool GrillaModelo::Recorre(Recordset& rs, const std::function<bool(const Fila&)>& fila) const {
+    if (!rs.Abierto()) return false;
+    const int n = rs.CantidadCampos();
+    if (n != int(campos_.size())) return false;
+    Fila valores(n);
+    for (; !rs.Eof(); rs.Siguiente()) {
+        for (int i = 0; i < n; ++i)
+            valores[i] = NormalizaValor(rs.Valor(i), campos_[size_t(i)]);
+        if (PasaFiltro(valores) && !fila(valores)) return true;
+    }
+    return !rs.Fallo();
+}
+
+bool GrillaModelo::RecorreFilas(const std::function<bool(const Fila&)>& fila) {
+    // Rows not sorted in memory (that needs them all read): the statement's own order.
+    if (std::unique_ptr<Recordset> rs = LeeDeNuevo()) return Recorre(*rs, fila);
+    LeeTodo();
+    for (int v : visibles_)
+        if (!fila(filas_[size_t(v)])) break;
+    return true;
+}
+
+int GrillaModelo::CantidadFilas() {
+    std::unique_ptr<Recordset> rs = LeeDeNuevo();
+    if (!rs) {
+        LeeTodo();
+        return rowCount();
+    }
+    if (!rs->Abierto()) return -1;
+    if (filtro_.empty()) {
+        // A count that failed says 0 of a result that has rows: those are counted one by one.
+        const int n = rs->CantidadFilas();
+        if (n > 0 || rs->Eof()) return n;
+    }
+    int n = 0;
+    const bool leidas = Recorre(*rs, [&n](const Fila&) {
+        ++n;
+        return true;
+    });
+    return leidas ? n : -1;
 }
 
 void GrillaModelo::AseguraFila(int fila) {

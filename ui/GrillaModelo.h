@@ -6,6 +6,7 @@
 #include "ui/GrillaFormato.h"
 #include <QAbstractTableModel>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
         int alineaTitulo = AlineaGeneral;
         int alineaItem = AlineaGeneral;
     };
+    // A row's values, by the result's fields.
+    using Fila = QVector<QVariant>;
     static constexpr int kLote = 256;
 
     explicit GrillaModelo(QObject* parent = nullptr);
@@ -54,6 +57,17 @@ public:
     const std::vector<InfoCampo>& Campos() const { return campos_; }
     QVariant ValorCampo(int fila, int campo) const;
     QString Texto(int fila, int columna) const;
+    // The values of a row shown, and the text a column shows for a row's values.
+    const Fila& ValoresFila(int fila) const { return filas_[size_t(visibles_[size_t(fila)])]; }
+    QString TextoDe(const Fila& fila, int columna) const;
+    // Hands every row the grid shows, in its order, to `fila` until it answers false. When the grid
+    // has not read its whole result, the statement is read again, forward only, and its rows go
+    // one at a time and are kept nowhere: a long result never fills memory. False when that read
+    // failed (told as the grid's own reads are).
+    bool RecorreFilas(const std::function<bool(const Fila&)>& fila);
+    // How many rows RecorreFilas hands over: without a filter the product counts them (the
+    // driver's size, or a COUNT of the statement); -1 when the result could not be read.
+    int CantidadFilas();
     bool HayFilas() const { return rowCount() > 0 || canFetchMore(); }
 
     // Rows that fail a criterion are not shown; client side this takes effect now, server side
@@ -76,10 +90,13 @@ public:
     void fetchMore(const QModelIndex& parent = {}) override;
 
 private:
-    using Fila = QVector<QVariant>;
     // Reads up to `maximo` rows of the source; returns the indices of those that pass the filter.
     std::vector<int> LeeLote(int maximo);
     bool PasaFiltro(const Fila& fila) const;
+    // The statement read again; nullptr when the grid holds every row (or none was ever read).
+    std::unique_ptr<Recordset> LeeDeNuevo() const;
+    // The rows of `rs` that pass the filter, to `fila` until it answers false.
+    bool Recorre(Recordset& rs, const std::function<bool(const Fila&)>& fila) const;
     void RecalculaVisibles();
     void MapeaColumnas();
     void AvisaReinicio();
@@ -94,6 +111,10 @@ private:
     std::vector<CriterioFiltro> filtro_;
     std::vector<std::pair<int, bool>> ordenMemoria_;
     std::unique_ptr<Recordset> rs_;
+    // What the bound rows were read from, to read them again.
+    QString sentencia_;
+    Conexion* conexion_ = nullptr;
+    ModoSQL modo_ = ModoSQL::Programa;
     std::vector<QStringList> arreglo_;
     QString ultimaMarca_;
     bool arregloPendiente_ = false;

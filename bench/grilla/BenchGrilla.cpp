@@ -1,6 +1,7 @@
 // A grid over a table of a million rows: how long until its first rows are painted and how
 // much memory it takes, against a plain QSqlQueryModel over the same query.
 //   bench_grilla [rows]        (1000000 by default; a SQLite file in a temporary directory)
+#include "bench/grilla/ReparacionesBench.h"
 #include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString kConsulta = QStringLiteral("SELECT * FROM REPARACIONES ORDER BY RENGLON");
+const QString& kConsulta = kConsultaReparaciones;
 
 // Resident memory of the process, in kilobytes.
 long MemoriaKb() {
@@ -60,21 +61,6 @@ void Informa(const char* que, double ms, long antes, int filasLeidas) {
     std::printf("%-34s %10.1f ms %10ld KB %10d filas leídas\n", que, ms, MemoriaKb() - antes, filasLeidas);
 }
 
-bool Genera(Conexion& cn, int filas) {
-    const QStringList sentencias{
-        QStringLiteral(
-            "CREATE TABLE REPARACIONES (BIEN VARCHAR(6) NOT NULL, RENGLON INTEGER NOT NULL, FECHA DATE, "
-            "IMPORTE NUMERIC(19,4), DETALLE VARCHAR(30), PRIMARY KEY (BIEN, RENGLON))"),
-        QStringLiteral(
-            "INSERT INTO REPARACIONES WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
-            "WHERE I < %1) SELECT SUBSTR('00000' || (I % 1000), -6), I, DATE('2024-01-01', '+' || (I % "
-            "365) || ' days'), (I % 100000) / 100.0, 'Reparación ' || I FROM N")
-            .arg(filas)};
-    for (const QString& s : sentencias)
-        if (!EjecutaSQL(s, cn)) return false;
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,7 +83,7 @@ int main(int argc, char** argv) {
 
     QElapsedTimer reloj;
     reloj.start();
-    if (!Genera(*Sesion().conexionGrillas, filas)) return 1;
+    if (!GeneraReparaciones(*Sesion().conexionGrillas, filas)) return 1;
     std::printf("%d filas generadas en %.1f s\n\n", filas, reloj.elapsed() / 1000.0);
     std::printf("%-34s %13s %13s %16s\n", "", "primer pintado", "memoria", "");
     {

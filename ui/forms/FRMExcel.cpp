@@ -188,8 +188,11 @@ void FRMExcel::Aceptar() {
                                        *Sesion().conexion, port);
         if (p.archivo.isEmpty()) return void(TXTArchivo->setFocus());
     }
-    const int n = int(FilasAExportar(exportada_, p.filas).size());
-    if (ConfirmaExportacion(n, QStringLiteral("Exportar a Excel"), port)) Ejecuta(p);
+    p.cantidad = CantidadAExportar(exportada_, p.filas);
+    if (p.cantidad < 0)
+        port.Mensaje(TextoLecturaIncompleta(), Icono::Error, windowTitle());
+    else if (ConfirmaExportacion(p.cantidad, QStringLiteral("Exportar a Excel"), port))
+        Ejecuta(p);
     accept();
 }
 

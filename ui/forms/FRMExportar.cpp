@@ -90,8 +90,11 @@ void FRMExportar::Aceptar() {
     p.encabezado = CHKEncabezado->isChecked();
     p.etiqueta = TXTTag->text().trimmed();
     p.filas = FilasExportadas(OPTRegistros->Valor());
-    const int n = int(FilasAExportar(exportada_, p.filas).size());
-    if (ConfirmaExportacion(n, QStringLiteral("Exportar a Archivo"), port)) Proceso(p);
+    const int n = CantidadAExportar(exportada_, p.filas);
+    if (n < 0)
+        port.Mensaje(TextoLecturaIncompleta(), Icono::Error, windowTitle());
+    else if (ConfirmaExportacion(n, QStringLiteral("Exportar a Archivo"), port))
+        Proceso(p);
     accept();
 }
 

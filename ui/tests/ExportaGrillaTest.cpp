@@ -348,11 +348,66 @@ TEST_P(ExportaGrilla, ArchivoQueNoSeGrabaLoDice) {
     EXPECT_TRUE(port.registros[0].texto.endsWith(QStringLiteral("\r\r")));
 }
 
+// A grid that has read only its first rows: "Todos" reads the statement again and hands each
+// row to the writer as it comes, so the grid keeps what it had read and nothing else grows. Rows
+// that fail a filter set on the grid are left out.
+TEST_P(ExportaGrilla, TodosSeLeeMientrasSeEscribe) {
+    constexpr int kFilas = 700;
+    for (int r = 100; r < 100 + kFilas; ++r)
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("INSERT INTO REPARACIONES (BIEN, RENGLON, IMPORTE, DETALLE) "
+                                              "VALUES ('%1', %2, 1, 'Fila %2')")
+                                   .arg(r % 2 ? "3" : "4")
+                                   .arg(r),
+                               cn()));
+    ASSERT_TRUE(modelo.Carga(QStringLiteral("SELECT * FROM REPARACIONES ORDER BY RENGLON"),
+                             *Sesion().conexionGrillas, false));
+    const int enGrilla = modelo.rowCount();
+    ASSERT_LT(enGrilla, kFilas);
+    ASSERT_TRUE(modelo.canFetchMore());
+
+    PedidoExcel p;
+    p.archivo = dir.filePath(QStringLiteral("todas.csv"));
+    p.marcadas = {1, 2};
+    int ultima = 0;
+    bool crecio = false;
+    const Avance avance{{}, [&](int k, int n) {
+                            ultima = k;
+                            EXPECT_EQ(n, kFilas + 4);
+                            crecio = crecio || modelo.rowCount() != enGrilla;
+                        }};
+    EXPECT_EQ(ProcesoExcel(g, p, entorno, avance, {}), FinExportacion::Terminada);
+    EXPECT_EQ(ultima, kFilas + 4);
+    EXPECT_FALSE(crecio);
+    const QList<QByteArray> lineas = Lee(p.archivo).split('\n');
+    ASSERT_EQ(lineas.size(), kFilas + 4 + 2); // headings, rows, and nothing after the last CR LF
+    EXPECT_EQ(lineas[1], "1;1\r");
+    EXPECT_EQ(lineas[5], "4;100\r");
+    EXPECT_EQ(lineas[kFilas + 4], QByteArray("3;") + QByteArray::number(99 + kFilas) + '\r');
+    // The grid still reads on from where it was.
+    EXPECT_EQ(modelo.rowCount(), enGrilla);
+    modelo.AseguraFila(kFilas + 3);
+    EXPECT_EQ(modelo.rowCount(), kFilas + 4);
+
+    // Filtered on asset 4, the grid reloaded: only its rows, counted and written.
+    modelo.FijaFiltroMemoria({{1, TipoCampo::Texto, QStringLiteral("4"), {}}});
+    ASSERT_TRUE(modelo.Carga(QStringLiteral("SELECT * FROM REPARACIONES ORDER BY RENGLON"),
+                             *Sesion().conexionGrillas, false));
+    ASSERT_TRUE(modelo.canFetchMore());
+    EXPECT_EQ(CantidadAExportar(g, FilasExportadas::Todas), kFilas / 2);
+    PedidoArchivo a;
+    a.archivo = dir.filePath(QStringLiteral("filtradas.DAT"));
+    a.encabezado = false;
+    EXPECT_EQ(ProcesoArchivo(g, a, port, QStringLiteral("Exportar"), {}), kFilas / 2);
+    const QList<QByteArray> filtradas = Lee(a.archivo).split('\n');
+    ASSERT_EQ(filtradas.size(), kFilas / 2 + 1);
+    EXPECT_TRUE(filtradas[0].endsWith("4;Fila 100;1,00;;Fila 100\r")) << filtradas[0].toStdString();
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(ExportaGrilla);
 
 class FilasDeGrilla : public PruebaSinBase {};
 
-// "Todos" reads a grid's result to its end, not only the rows already on screen.
+// "Todos" hands over every row of an array grid, not only those already on screen.
 TEST_F(FilasDeGrilla, TodasLeeHastaElFinal) {
     std::vector<QStringList> arreglo(1);
     for (int i = 0; i < 600; ++i)
@@ -361,13 +416,64 @@ TEST_F(FilasDeGrilla, TodasLeeHastaElFinal) {
     modelo.CargaArreglo(arreglo);
     ASSERT_LT(modelo.rowCount(), 600);
     GrillaExportada g{&modelo, {0}, {7, 3}, 5};
-    const std::vector<int> todas = FilasAExportar(g, FilasExportadas::Todas);
-    ASSERT_EQ(todas.size(), 600u);
-    EXPECT_EQ(todas.back(), 599);
-    EXPECT_EQ(FilasAExportar(g, FilasExportadas::Seleccionadas), (std::vector<int>{7, 3}));
-    EXPECT_EQ(FilasAExportar(g, FilasExportadas::Activa), std::vector<int>{5});
+    const auto recorre = [&g](FilasExportadas filas) {
+        QStringList vistas;
+        EXPECT_TRUE(RecorreExportadas(g, filas, [&vistas](const GrillaModelo::Fila& f) {
+            vistas << f.value(0).toString();
+            return true;
+        }));
+        return vistas;
+    };
+    const QStringList todas = recorre(FilasExportadas::Todas);
+    ASSERT_EQ(todas.size(), 600);
+    EXPECT_EQ(todas.back(), QStringLiteral("599"));
+    EXPECT_EQ(CantidadAExportar(g, FilasExportadas::Todas), 600);
+    EXPECT_EQ(recorre(FilasExportadas::Seleccionadas), (QStringList{"7", "3"}));
+    EXPECT_EQ(CantidadAExportar(g, FilasExportadas::Seleccionadas), 2);
+    EXPECT_EQ(recorre(FilasExportadas::Activa), QStringList{"5"});
     g.actual = -1;
-    EXPECT_TRUE(FilasAExportar(g, FilasExportadas::Activa).empty());
+    EXPECT_TRUE(recorre(FilasExportadas::Activa).isEmpty());
+    EXPECT_EQ(CantidadAExportar(g, FilasExportadas::Activa), 0);
 }
+
+// SQLite reads a forward-only result row by row, and evaluates this statement's failing
+// expression only when row 300 is fetched: the rows before it are already written when the read
+// fails, which they could not be had the result been gathered first. The failure is told, and
+// never as "Proceso Terminado".
+class ExportaEnFlujo : public PruebaConBase {};
+
+TEST_P(ExportaEnFlujo, LasFilasLleganAlEscritorAntesDeQueLaLecturaFalle) {
+    CreaReparaciones(cn(), {});
+    for (int r = 1; r <= 400; ++r)
+        ASSERT_TRUE(EjecutaSQL(
+            QStringLiteral("INSERT INTO REPARACIONES (BIEN, RENGLON) VALUES ('1', %1)").arg(r), cn()));
+    GrillaModelo modelo;
+    ASSERT_TRUE(
+        modelo.Carga(QStringLiteral("SELECT RENGLON, CASE WHEN RENGLON = 300 THEN "
+                                    "abs(-9223372036854775807 - 1) ELSE 0 END AS X FROM REPARACIONES"),
+                     *Sesion().conexionGrillas, false));
+    ASSERT_TRUE(modelo.canFetchMore());
+    GrillaExportada g{&modelo, {0, 1}, {}, 0};
+    EntornoImpresion entorno;
+    entorno.port = &port;
+    QTemporaryDir dir;
+    PedidoExcel p;
+    p.archivo = dir.filePath(QStringLiteral("cortada.csv"));
+    p.marcadas = {0};
+    p.cantidad = 400;
+    int escritas = 0;
+    const Avance avance{{}, [&escritas](int k, int) { escritas = k; }};
+    EXPECT_EQ(ProcesoExcel(g, p, entorno, avance, {}), FinExportacion::Fallida);
+    EXPECT_EQ(escritas, 299);
+    QStringList textos;
+    for (const auto& m : port.registros)
+        textos << m.texto;
+    EXPECT_TRUE(textos.contains(TextoLecturaIncompleta())) << textos.join(u'|').toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("Proceso Terminado")));
+    EXPECT_FALSE(
+        RecorreExportadas(g, FilasExportadas::Todas, [](const GrillaModelo::Fila&) { return true; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLite, ExportaEnFlujo, ::testing::Values(QStringLiteral("SQLITE")), NombreProducto);
 
 } // namespace
