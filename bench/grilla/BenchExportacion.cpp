@@ -4,6 +4,7 @@
 // of its own so that its peak memory is its own. Prints figures; never fails on time.
 //   bench_exporta_grilla [rows]        (1000000 by default; a SQLite file in a temporary directory)
 #include "bench/grilla/ReparacionesBench.h"
+#include "bench/support/MedidaBench.h"
 #include "bench/support/PedidoBench.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
@@ -14,25 +15,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
-
-struct Consumo {
-    double cpu; // seconds, every thread of the process
-    long picoKb;
-};
-
-Consumo ConsumoPropio() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    const auto segundos = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return {segundos(r.ru_utime) + segundos(r.ru_stime), r.ru_maxrss};
-}
 
 // The spreadsheet's save dialog answers with the bench's file.
 class GuardaEn : public AnfitrionImpresion {
@@ -111,15 +98,14 @@ bool AbreBase(const QString& archivo, bool crea) {
            AbreBaseDatos(*Sesion().conexionGrillas, cfg, QStringLiteral("bench_exporta_grilla")) == 0;
 }
 
-// One case, in this process: "rows/s seconds cpu-seconds peak-KB bytes".
+// One case, in this process.
 int Uno(const QString& caso, const QString& base, const QString& archivo) {
     if (!AbreBase(base, false)) return 1;
     GuardaEn anfitrion(archivo);
     EntornoImpresion entorno;
     entorno.port = &Sesion().Port();
     entorno.anfitrion = &anfitrion;
-    QElapsedTimer reloj;
-    reloj.start();
+    const Cronometro cronometro;
     int filas = -1;
     if (caso == u"base")
         filas = Base(archivo);
@@ -127,12 +113,9 @@ int Uno(const QString& caso, const QString& base, const QString& archivo) {
         filas = Grilla(caso.endsWith(u"xlsx") ? u'E' : u'C', archivo, entorno, caso.contains(u"entera"));
     else
         filas = Motor(caso.endsWith(u"xlsx") ? u'E' : u'C', archivo, entorno);
-    const double s = reloj.nsecsElapsed() / 1e9;
-    Sesion().conexionGrillas.reset();
     if (filas < 0) return 1;
-    const Consumo c = ConsumoPropio();
-    std::printf("%.0f %.2f %.2f %ld %lld\n", filas / s, s, c.cpu, c.picoKb,
-                static_cast<long long>(QFile(archivo).size()));
+    cronometro.Informa(archivo);
+    Sesion().conexionGrillas.reset();
     return 0;
 }
 
@@ -165,17 +148,13 @@ int main(int argc, char** argv) {
                  {"listado xlsx (motor)", "motor-xlsx", "motor.xlsx"},
                  {"grilla xlsx (Exportar a Excel)", "grilla-xlsx", "grilla.xlsx"}};
     for (const auto& c : casos) {
-        QProcess p;
-        p.start(app.applicationFilePath(), {QStringLiteral("--uno"), QString::fromLatin1(c.caso), base,
-                                            dir.filePath(QString::fromLatin1(c.archivo))});
-        p.waitForFinished(-1);
-        const QStringList r = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(u' ');
-        if (p.exitCode() != 0 || r.size() < 5) {
-            std::printf("%-30s falló: %s\n", c.nombre, p.readAllStandardError().constData());
-            continue;
-        }
-        std::printf("%-30s %10s %9s %9s %10s %12s\n", c.nombre, qPrintable(r[0]), qPrintable(r[1]),
-                    qPrintable(r[2]), qPrintable(r[3]), qPrintable(r[4]));
+        const Figura f =
+            MideEnProceso({QString::fromLatin1(c.caso), base, dir.filePath(QString::fromLatin1(c.archivo))});
+        if (f.segundos <= 0)
+            std::printf("%-30s falló\n", c.nombre);
+        else
+            std::printf("%-30s %10.0f %9.2f %9.2f %10ld %12lld\n", c.nombre, filas / f.segundos, f.segundos,
+                        f.cpu, f.picoKb, f.bytes);
     }
     Sesion().interaccion = nullptr;
     return 0;
