@@ -3,5 +3,5 @@
 class MDIMenuPrincipal;
 
 // The parameter-table forms of the Opciones menu: voucher codes and groupings, template entries,
-// rates and indices.
+// rates and indices, account groups and standard texts, the Complementos programs.
 void RegistraFormulariosTablas(MDIMenuPrincipal& ventana);
