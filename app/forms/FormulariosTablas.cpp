@@ -7,6 +7,7 @@
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
 #include "entries/forms/FRMAstosTipo.h"
+#include "reports/forms/FRMTablasGeneral.h"
 
 void RegistraFormulariosTablas(MDIMenuPrincipal& ventana) {
     ventana.RegistraFormulario(QStringLiteral("FRMCompCostos"),
@@ -17,6 +18,8 @@ void RegistraFormulariosTablas(MDIMenuPrincipal& ventana) {
                                [](QWidget* padre) { return new FRMCotizacion(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMCotizacionAF"),
                                [](QWidget* padre) { return new FRMCotizacionAF(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMTablasGeneral"),
+                               [](QWidget* padre) { return new FRMTablasGeneral(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMSelCtas"),
                                [](QWidget* padre) { return new FRMSelCtas(padre); });
     // The Complementos menu follows the rows as soon as the form that changed them closes.

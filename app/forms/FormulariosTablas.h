@@ -3,5 +3,6 @@
 class MDIMenuPrincipal;
 
 // The parameter-table forms of the Opciones menu: voucher codes and groupings, template entries,
-// rates and indices, account groups and standard texts, the Complementos programs.
+// rates and indices, account groups and standard texts, the Complementos programs, and the
+// generic editor of every table.
 void RegistraFormulariosTablas(MDIMenuPrincipal& ventana);
