@@ -1,12 +1,17 @@
 #include "reports/forms/FRMTablasGeneral.h"
 #include "accounts/tests/forms/PruebaFormularioTablas.h"
+#include "printing/RutinasImpresion.h"
+#include "printing/forms/AnfitrionGui.h"
 #include "printing/forms/FRMSalida.h"
+#include "reports/ListadoTablas.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/tests/support/RespuestaModal.h"
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -170,6 +175,31 @@ TEST_P(FRMTablasGeneralTest, ListadoMaestroDeTablas) {
     EXPECT_TRUE(texto.contains(QString("BB").leftJustified(18) + "Dos"));
     EXPECT_FALSE(texto.contains("No pedida"));
     EXPECT_EQ(port.Textos().value(0), "Proceso Terminado");
+}
+
+// The PDF read back with the reader a person would use holds the same lines.
+TEST_P(FRMTablasGeneralTest, ListadoMaestroEnPdf) {
+    Inserta("XX01000000000", "Mi tabla            05");
+    Inserta("XX011A", "Uno");
+    QTemporaryDir dir;
+    AnfitrionGui anfitrion;
+    EntornoImpresion e;
+    e.port = &port;
+    e.anfitrion = &anfitrion;
+    RutinasImpresion motor(e);
+    TrabajoImpresion t;
+    t.TipoSalida = "F";
+    t.Archivo = dir.filePath("tablas.pdf");
+    ASSERT_TRUE(ListadoTablas(motor, t, LeeTablasGenerales(cn()), cn()));
+    QProcess lector;
+    lector.start("pdftotext", {"-layout", t.Archivo, "-"});
+    ASSERT_TRUE(lector.waitForFinished(60000)) << "pdftotext (poppler-utils)";
+    ASSERT_EQ(lector.exitCode(), 0);
+    const QString texto = QString::fromUtf8(lector.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains("Listado Maestro de Tablas"));
+    EXPECT_TRUE(texto.contains("Tabla: XX01"));
+    EXPECT_TRUE(texto.contains("Argumento"));
+    EXPECT_TRUE(texto.contains(QRegularExpression("\\bA\\s+Uno\\b"))) << texto.toStdString();
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMTablasGeneralTest);
