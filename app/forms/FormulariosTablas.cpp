@@ -6,6 +6,7 @@
 #include "app/SesionEmpresa.h"
 #include "app/forms/MDIMenuPrincipal.h"
 #include "data/ContextoSesion.h"
+#include "data/forms/FRMDatosGenerales.h"
 #include "entries/forms/FRMAstosTipo.h"
 #include "reports/forms/FRMTablasGeneral.h"
 
@@ -18,6 +19,8 @@ void RegistraFormulariosTablas(MDIMenuPrincipal& ventana) {
                                [](QWidget* padre) { return new FRMCotizacion(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMCotizacionAF"),
                                [](QWidget* padre) { return new FRMCotizacionAF(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMDatosGenerales"),
+                               [](QWidget* padre) { return new FRMDatosGenerales(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMTablasGeneral"),
                                [](QWidget* padre) { return new FRMTablasGeneral(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMSelCtas"),

@@ -35,6 +35,7 @@ TEST_F(FormulariosTablasTest, OpcionesAbreLasTablasDeParametros) {
         const char* formulario;
         const char* titulo;
     } casos[] = {
+        {1, "FRMDatosGenerales", "Datos Generales"},
         {4, "FRMCompCostos", "Códigos de Comprobante/Centros de Costo/Areas de Negocio"},
         {7, "FRMAstosTipo", "Asientos Tipo"},
         {8, "FRMCotizacion", "Contabilidad"},
