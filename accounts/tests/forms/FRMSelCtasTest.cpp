@@ -4,8 +4,10 @@
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/tests/support/ConsultasFingidas.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -150,6 +152,15 @@ TEST_P(FRMOtrosTest, ElProgramaElegidoPasaALaLineaDeComando) {
     f->UsaPrograma(programa);
     EXPECT_EQ(f->TXTPrograma->text(), QString("\"") + programa + "\"");
     EXPECT_EQ(QApplication::focusWidget(), f->CMDAceptar);
+
+    // Through "E&xaminar...": any file may be picked in the dialog.
+    f->TXTPrograma->clear();
+    AlAbrir<QFileDialog>([=](QFileDialog& d) {
+        d.selectFile(programa);
+        static_cast<QDialog&>(d).accept();
+    });
+    Pulsa(f->CMDExaminar);
+    EXPECT_EQ(f->TXTPrograma->text(), QString("\"") + programa + "\"");
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMOtrosTest);
