@@ -1,4 +1,6 @@
 #include "data/forms/PanelFechasCuentas.h"
+#include "data/ContextoSesion.h"
+#include "data/Interaccion.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
@@ -9,6 +11,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTabWidget>
 
 namespace {
 using P = ParametrosGenerales;
@@ -84,7 +87,21 @@ void PanelFechasCuentas::Toma(ParametrosGenerales& p) const {
     p.DiferenciaBalanceo = TXTBalanceo->text();
 }
 
+void PanelFechasCuentas::ControlaFecha(CampoFecha* campo) {
+    // The message takes the focus too: it must not check the field again.
+    if (avisando_ || !campo->Incompleta()) return;
+    avisando_ = true;
+    Sesion().Port().Mensaje(QStringLiteral("Fecha Inválida"), Icono::Exclamacion, window()->windowTitle());
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* pestanias = qobject_cast<QTabWidget*>(w)) pestanias->setCurrentWidget(this);
+    campo->setFocus();
+    avisando_ = false;
+}
+
 bool PanelFechasCuentas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut)
+        for (CampoFecha* f : TXTFecha)
+            if (objeto == f) ControlaFecha(f);
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
         for (CampoFecha* f : TXTFecha)
             if (objeto == f) {

@@ -18,7 +18,8 @@ struct ControlesFechasCuentas {
 };
 
 // F2 in a date opens the calendar, in an account the account look-up (books or budget, as the
-// field is); the right button does the same.
+// field is); the right button does the same. Leaving a date half typed says "Fecha Inválida" and
+// goes back to it, on this tab.
 class PanelFechasCuentas : public QWidget, public ControlesFechasCuentas {
     Q_OBJECT
 public:
@@ -28,4 +29,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void ControlaFecha(CampoFecha* campo);
+    bool avisando_ = false;
 };

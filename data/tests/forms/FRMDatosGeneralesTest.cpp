@@ -221,6 +221,22 @@ TEST_P(FRMDatosGeneralesTest, F2BuscaCuentasYElDobleClicPoneHoy) {
     EXPECT_EQ(LeeTabla("CG00107", cn()).mid(20, 8), QDate::currentDate().toString("yyyyMMdd"));
 }
 
+TEST_P(FRMDatosGeneralesTest, UnaFechaAMedioEscribirVuelveASuCampo) {
+    const std::map<QString, QString> antes = Filas();
+    Abre();
+    f->TABDatos->setCurrentIndex(FRMDatosGenerales::kFechas);
+    Teclea(f->TXTFecha[1], "3112");
+    f->TXTCuenta[0]->setFocus();
+    ASSERT_EQ(port.Textos(), QStringList{"Fecha Inválida"});
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTFecha[1]);
+    // From another tab, "&Aceptar" comes back to it and writes nothing.
+    f->TABDatos->setCurrentIndex(FRMDatosGenerales::kEmpresa);
+    Clic(f->CMDAceptar);
+    EXPECT_EQ(f->TABDatos->currentIndex(), FRMDatosGenerales::kFechas);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(Filas(), antes);
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMDatosGeneralesTest);
 
 } // namespace prueba_datos_generales
