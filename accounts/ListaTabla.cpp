@@ -6,15 +6,7 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
-
-namespace {
-QString RecortaDerecha(const QString& s) {
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    return s.left(n);
-}
-} // namespace
+#include "data/Recorte.h"
 
 std::vector<FilaTabla> LeeFilasTabla(const QString& prefijo,
                                      const std::function<QString(const FilaTabla&)>& muestra, Conexion& cn) {

@@ -4,7 +4,6 @@
 #include "data/Interaccion.h"
 #include "data/Registro.h"
 #include <QProcess>
-#include <algorithm>
 
 std::vector<Complemento> ComplementosDeFunciones(const QStringList& funciones) {
     std::vector<Complemento> v;
@@ -15,15 +14,6 @@ std::vector<Complemento> ComplementosDeFunciones(const QStringList& funciones) {
         if (!c.caption.isEmpty() && !c.lineaComando.isEmpty()) v.push_back(c);
     }
     return v;
-}
-
-QString ArgumentoEnLinea(const QString& argumento) {
-    const bool simple = !argumento.isEmpty() && !argumento.contains(u'"') &&
-                        std::none_of(argumento.begin(), argumento.end(), [](QChar c) { return c.isSpace(); });
-    if (simple) return argumento;
-    QString a = argumento;
-    a.replace(u'"', QStringLiteral("\"\"\""));
-    return u'"' + a + u'"';
 }
 
 ComandoComplemento PreparaComplemento(const QString& lineaComando, const ValoresComplemento& valores) {

@@ -1,21 +1,8 @@
 #pragma once
-#include "data/RegistroFijo.h"
+#include "accounts/ProgramasExternos.h"
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-// The outside programs of the Complementos menu.
-struct Complemento {
-    QString caption;
-    QString lineaComando;
-};
-
-// Its row "CG461" + code.
-inline constexpr CampoFijo<Complemento> kCamposComplemento[] = {
-    {"Caption", 1, 30, ClaseCampo::Recortado, &Complemento::caption},
-    {"Línea de Comando", 31, 70, ClaseCampo::Recortado, &Complemento::lineaComando},
-};
-inline constexpr RegistroFijo<Complemento> kRegistroComplemento{"CG461", kCamposComplemento};
 
 constexpr int MaximoComplementos = 24;
 
@@ -43,9 +30,6 @@ struct ComandoComplemento {
 // with blanks or shell characters stays one argument. The line is kept as it was when it
 // holds nothing to replace.
 ComandoComplemento PreparaComplemento(const QString& lineaComando, const ValoresComplemento& valores);
-// One argument as splitCommand reads it back: quoted when it holds a blank or a quote, with
-// each quote tripled.
-QString ArgumentoEnLinea(const QString& argumento);
 
 // Runs an item: the replacements stay in its command line for later choices, and the program
 // starts detached, without a shell. A program that cannot start gives the "Ejecutar

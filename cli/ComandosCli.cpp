@@ -12,6 +12,7 @@
 #include "cli/ComandoParametros.h"
 #include "cli/ComandoProcesos.h"
 #include "cli/ComandoSubdiarios.h"
+#include "cli/ComandoTablas.h"
 #include "cli/ComandoUsuarios.h"
 #include "cli/ComandoVerifica.h"
 #include "cli/ComandosBase.h"
@@ -29,6 +30,8 @@ const ComandoCli kComandos[] = {
     {"empresas", ComandoEmpresasUso, "", ComandoEmpresas},
     {"clave-maestra", ComandoClaveMaestraUso, "", ComandoClaveMaestra},
     {"parametros", ComandoParametrosUso, OPCIONES_EMPRESA_CLI, ComandoParametros},
+    {"datos-generales", ComandoDatosGeneralesUso, OPCIONES_EMPRESA_CLI, ComandoDatosGenerales},
+    {"tablas", ComandoTablasUso, OPCIONES_EMPRESA_CLI " tabla", ComandoTablas},
     {"cuentas", ComandoCuentasUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCuentas, "presupuesto"},
     {"ccostos", ComandoCCostosUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCCostos},
     {"anegocio", ComandoANegocioUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoANegocio},

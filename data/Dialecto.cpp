@@ -1,5 +1,6 @@
 #include "data/Dialecto.h"
 #include "data/ProductoBD.h"
+#include "data/Recorte.h"
 #include <QMetaType>
 #include <QStringList>
 #include <algorithm>
@@ -9,17 +10,12 @@
 #include <optional>
 #include <vector>
 
-namespace {
-
-// Right trim of blanks only, as stored texts are trimmed.
 QString RecortaDerecha(const QString& s) {
     qsizetype n = s.size();
     while (n > 0 && s[n - 1] == u' ')
         --n;
     return s.left(n);
 }
-
-} // namespace
 
 QString TextoGuardado(const QString& valor) {
     QString t = RecortaDerecha(valor);

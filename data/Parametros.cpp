@@ -5,6 +5,7 @@
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Recordset.h"
+#include "data/Recorte.h"
 #include "data/RegistrosTabla.h"
 #include "data/UnidadDeTrabajo.h"
 #include <algorithm>
@@ -12,13 +13,6 @@
 namespace {
 const QString kClave = QStringLiteral("CLAVE");
 const QString kFuncion = QStringLiteral("FUNCION");
-
-QString RecortaDerecha(const QString& s) {
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    return s.left(n);
-}
 
 // Keys are stored right-trimmed, so a key that lacks only the trailing blanks of the prefix
 // is the prefix itself; a longer one must carry those blanks where the prefix has them.

@@ -1,4 +1,5 @@
 #pragma once
+#include "accounts/SeleccionCuentas.h"
 #include "data/Fecha.h"
 #include "data/Importe.h"
 #include "data/LecturaAnticipada.h"
@@ -43,22 +44,6 @@ private:
 QHash<QString, QString> LeeTitulosNivel(const QString& prefijoTitulos, QChar primerCaracter, Conexion& cn);
 // The two-character voucher codes of set `set` (1 or more).
 QSet<QString> LeeSetComprobantes(int set, Conexion& cn);
-
-// A row of an account group ("CG721" + group + line): the account, the group's currency (not
-// used by these listings), "S" for a budget group; the first row's 1-15 name the group.
-struct RegistroGrupoCuentas {
-    QString cuenta;
-    QString moneda;
-    bool presupuesto = false;
-    QString nombre;
-};
-inline constexpr CampoFijo<RegistroGrupoCuentas> kCamposGrupoCuentas[] = {
-    {"Cuenta", 1, 12, ClaseCampo::Texto, &RegistroGrupoCuentas::cuenta},
-    {"Moneda", 14, 1, ClaseCampo::Texto, &RegistroGrupoCuentas::moneda},
-    {"Presupuesto", 21, 1, ClaseCampo::Marca, &RegistroGrupoCuentas::presupuesto},
-    {"Nombre", 1, 15, ClaseCampo::Texto, &RegistroGrupoCuentas::nombre, {.soloLectura = true}},
-};
-inline constexpr RegistroFijo<RegistroGrupoCuentas> kRegistroGrupoCuentas{"CG721", kCamposGrupoCuentas};
 
 struct CuentaGrupo {
     QString cuenta; // as stored in FUNCION, 12 characters
