@@ -65,7 +65,7 @@ int Uno(const QString& directorio, const QString& medida, const QString& archivo
         o.desde = DateAFecha(QDate(kAnio, 4, 1));
         o.hasta = DateAFecha(QDate(kAnio, 9, 30));
         o.finEjercicio = DateAFecha(QDate(kAnio, 12, 31));
-        o.nivel = 3;
+        o.nivel = 1; // every budget account, not only the titled groups
         o.fechaListado = QStringLiteral("30/09/2024");
         TrabajoImpresion t;
         t.TipoSalida = QStringLiteral("A");
