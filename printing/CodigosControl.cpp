@@ -19,8 +19,11 @@ QString DigitosControl(const QByteArray& bytes) {
     return d;
 }
 
-QByteArray LineaTexto(const QString& linea) {
-    QByteArray l = ATexto1252(linea);
+QByteArray LineaTexto(QStringView linea) {
+    QByteArray l;
+    // Room for the line end too: a listing may write a million lines.
+    l.reserve(linea.size() + 2);
+    AgregaTexto1252(l, linea);
     l.replace('\0', ' ');
     return l.append("\r\n");
 }

@@ -33,7 +33,7 @@ bool SalidaArchivo::EscribeLinea(TrabajoImpresion& t, const QString& linea) {
     qsizetype largo = linea.size();
     while (largo > 0 && linea[largo - 1] == u' ')
         --largo;
-    return Escribe(LineaTexto(largo == linea.size() ? linea : linea.first(largo)));
+    return Escribe(LineaTexto(QStringView(linea).first(largo)));
 }
 
 bool SalidaArchivo::EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTipada>& fila) {
