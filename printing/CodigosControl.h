@@ -10,3 +10,5 @@ QString DigitosControl(const QByteArray& bytes);
 
 // Bytes of a line for text files and raw printers: Windows-1252, NUL as a blank, CR LF.
 QByteArray LineaTexto(QStringView linea);
+// The same bytes appended to `destino`.
+void AgregaLineaTexto(QByteArray& destino, QStringView linea);

@@ -138,10 +138,23 @@ TEST(CeldasListado, FilasDelimitadas) {
 // An amount's number is the very double its written text reads back as, at every number of
 // decimals, rounded half up, beyond the range a double holds exactly too.
 TEST(CeldasListado, ElNumeroDeUnImporteEsElDeSuTexto) {
-    const std::int64_t valores[] = {0,          1,           -1,          5,         -5,
-                                    49,         50,          -50,         12345678,  -12345678,
-                                    1000000001, 99999999999, 3333333333, 9007199254740991,
-                                    9007199254740993, -9007199254740993, INT64_MAX / 2};
+    const std::int64_t valores[] = {0,
+                                    1,
+                                    -1,
+                                    5,
+                                    -5,
+                                    49,
+                                    50,
+                                    -50,
+                                    12345678,
+                                    -12345678,
+                                    1000000001,
+                                    99999999999,
+                                    3333333333,
+                                    9007199254740991,
+                                    9007199254740993,
+                                    -9007199254740993,
+                                    INT64_MAX / 2};
     for (const std::int64_t v : valores)
         for (int decimales = 0; decimales <= 4; ++decimales) {
             SCOPED_TRACE(testing::Message() << v << " / " << decimales);
