@@ -275,6 +275,7 @@ public:
                 if (!ejecuta(q, e)) return false;
                 rs.campos_ = q->record();
                 rs.consulta_ = std::move(q);
+                if (ProductoDe(cn).lecturaEnSitio) rs.LeeEnSitioSiPuede();
                 return true;
             },
             error, reintentos, QStringLiteral("Armar Recordset"));

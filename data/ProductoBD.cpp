@@ -24,6 +24,7 @@ ProductoBD SQLite() {
                      QStringLiteral("PRAGMA synchronous=NORMAL"), QStringLiteral("PRAGMA threads=2")};
     // REAL columns: sums and balance additions go through the exact functions of SumaExacta.
     p.sumaExacta = true;
+    p.lecturaEnSitio = true;
     p.columnasDeclaradas = QStringLiteral("PRAGMA table_info(%1)");
     p.columnasCatalogo = QStringLiteral(
         "SELECT name AS CAMPO, type AS TIPO, NULL AS LONGITUD FROM pragma_table_info(%1) ORDER BY cid");

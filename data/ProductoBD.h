@@ -115,6 +115,9 @@ struct ProductoBD {
     // How the driver hands NUMERIC over: as exact text, or (Firebird, whose text form is a
     // six-digit rendering of a double) as the double itself.
     QSql::NumericalPrecisionPolicy precisionNumerica = QSql::HighPrecision;
+    // The driver's statement handle is SQLite's own and is read in place after its first row: the
+    // driver's per-value copies cost more than the scan itself.
+    bool lecturaEnSitio = false;
     QString inicioTransaccion;           // statement that begins one; empty = the driver's own
     bool transaccionesForzables = false; // ManejaTransaccion's "forzar" applies
 

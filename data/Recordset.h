@@ -11,6 +11,7 @@
 #include <vector>
 
 class Conexion;
+struct sqlite3_stmt;
 
 // A forward-only result read in the style of the algorithms: Eof(), Siguiente(), fields by
 // name; NULL reads as blank text or zero.
@@ -34,6 +35,7 @@ public:
     QVariant Valor(int i) const;
     QVariant Valor(const QString& campo) const;
     bool EsNulo(const QString& campo) const;
+    bool EsNulo(int i) const;
     QString Texto(const QString& campo) const;
     double Numero(const QString& campo) const;
     qint64 Entero(const QString& campo) const;
@@ -51,7 +53,13 @@ public:
 private:
     friend class EjecutorRecordset;
     void Lee();
+    // Reads the open statement in place from now on, when the driver's handle allows it.
+    void LeeEnSitioSiPuede();
+    void LeeEnSitio();
+    void FallaLectura(const QSqlError& e);
     int Indice(const QString& campo) const;
+    int TipoEnSitio(int i) const;
+    QVariant ValorEnSitio(int i) const;
     Importe ImporteDeValor(const QVariant& v, const QString& campo) const;
     // Its own query, or a handle on a statement prepared on the connection that finishes the
     // statement's result when it is let go.
@@ -61,6 +69,12 @@ private:
     // The current row's values in the order of the fields: a record per row costs more than the
     // reading itself on long scans.
     std::vector<QVariant> valores_;
+    // SQLite: the driver's own statement, read in place from the second row on. The driver's
+    // values cost a QVariant and a UTF-16 copy of every field, more than the scan itself; the
+    // open and the first row stay the driver's, so errors and retries are told as always.
+    sqlite3_stmt* enSitio_ = nullptr;
+    // The current row's SQLite types, taken before any read converts a value.
+    std::vector<int> tipos_;
     QSqlRecord campos_; // names and types, known even when there are no rows
     // Upper-case names to positions, built at the first read by name: the record's own look-up
     // copies every field it passes and lowers both names, and a routine reads forty fields by

@@ -10,9 +10,16 @@ constexpr std::array<char16_t, 32> kAltos = {0x20AC, 0x0081, 0x201A, 0x0192, 0x2
                                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
-QByteArray ATexto1252(const QString& texto) {
-    QByteArray r(texto.size(), Qt::Uninitialized);
-    char* destino = r.data();
+QByteArray ATexto1252(QStringView texto) {
+    QByteArray r;
+    AgregaTexto1252(r, texto);
+    return r;
+}
+
+void AgregaTexto1252(QByteArray& bytes, QStringView texto) {
+    const qsizetype desde = bytes.size();
+    bytes.resize(desde + texto.size());
+    char* destino = bytes.data() + desde;
     for (const QChar c : texto) {
         const char16_t u = c.unicode();
         char byte = '?';
@@ -24,7 +31,6 @@ QByteArray ATexto1252(const QString& texto) {
         }
         *destino++ = byte;
     }
-    return r;
 }
 
 QString DeTexto1252(const QByteArray& bytes) {

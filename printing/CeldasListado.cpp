@@ -51,7 +51,16 @@ CeldaTipada CeldaTexto(const QString& texto) {
 }
 
 CeldaTipada CeldaImporte(const Importe& valor, int decimales) {
-    return Numero(valor.Texto(decimales));
+    const std::int64_t diezmilesimos = valor.Redondeado(decimales).Diezmilesimos();
+    // Both terms are exact doubles below 2^53, so one division gives the nearest double of the
+    // written decimal, as reading the text back would; a spreadsheet of a ledger has millions.
+    constexpr std::int64_t kExacto = std::int64_t{1} << 53;
+    if (diezmilesimos <= -kExacto || diezmilesimos >= kExacto) return Numero(valor.Texto(decimales));
+    CeldaTipada c;
+    c.tipo = CeldaTipada::Tipo::Numero;
+    c.texto = valor.Texto(decimales);
+    c.numero = static_cast<double>(diezmilesimos) / static_cast<double>(Importe::kEscala);
+    return c;
 }
 
 CeldaTipada CeldaNumero(double valor, int decimales) {

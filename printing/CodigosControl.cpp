@@ -1,5 +1,6 @@
 #include "printing/CodigosControl.h"
 #include "data/Texto1252.h"
+#include <algorithm>
 
 QByteArray CodigosControl(const QString& digitos) {
     QByteArray bytes;
@@ -19,8 +20,18 @@ QString DigitosControl(const QByteArray& bytes) {
     return d;
 }
 
-QByteArray LineaTexto(const QString& linea) {
-    QByteArray l = ATexto1252(linea);
-    l.replace('\0', ' ');
-    return l.append("\r\n");
+QByteArray LineaTexto(QStringView linea) {
+    QByteArray l;
+    // Room for the line end too: a listing may write a million lines.
+    l.reserve(linea.size() + 2);
+    AgregaLineaTexto(l, linea);
+    return l;
+}
+
+void AgregaLineaTexto(QByteArray& destino, QStringView linea) {
+    const qsizetype desde = destino.size();
+    AgregaTexto1252(destino, linea);
+    // Looked for first: the search is vectorised, the replacement is a byte loop over every line.
+    if (linea.contains(QChar(0))) std::replace(destino.begin() + desde, destino.end(), '\0', ' ');
+    destino.append("\r\n", 2);
 }

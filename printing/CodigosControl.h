@@ -9,4 +9,6 @@ QByteArray CodigosControl(const QString& digitos);
 QString DigitosControl(const QByteArray& bytes);
 
 // Bytes of a line for text files and raw printers: Windows-1252, NUL as a blank, CR LF.
-QByteArray LineaTexto(const QString& linea);
+QByteArray LineaTexto(QStringView linea);
+// The same bytes appended to `destino`.
+void AgregaLineaTexto(QByteArray& destino, QStringView linea);

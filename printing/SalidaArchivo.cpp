@@ -1,6 +1,10 @@
 #include "printing/SalidaArchivo.h"
 #include "printing/CodigosControl.h"
 
+namespace {
+constexpr qsizetype kBloque = 64 * 1024;
+} // namespace
+
 bool SalidaArchivo::Abre(TrabajoImpresion& t) {
     const QString tipo = t.TipoSalida;
     celdas_ = tipo != u"A";
@@ -24,8 +28,16 @@ bool SalidaArchivo::EmpiezaHoja(TrabajoImpresion& t) {
 
 bool SalidaArchivo::Escribe(const QByteArray& bytes) {
     if (!archivo_) return true;
-    if (archivo_->write(bytes) != bytes.size()) return Falla(archivo_->error(), archivo_->errorString());
-    return true;
+    pendiente_.append(bytes);
+    return Descarga(kBloque);
+}
+
+bool SalidaArchivo::Descarga(qsizetype umbral) {
+    if (!archivo_ || pendiente_.size() < umbral) return true;
+    const bool escrito = archivo_->write(pendiente_) == pendiente_.size();
+    // Kept capacity: the next block fills the same memory.
+    pendiente_.resize(0);
+    return escrito || Falla(archivo_->error(), archivo_->errorString());
 }
 
 bool SalidaArchivo::EscribeLinea(TrabajoImpresion& t, const QString& linea) {
@@ -33,7 +45,9 @@ bool SalidaArchivo::EscribeLinea(TrabajoImpresion& t, const QString& linea) {
     qsizetype largo = linea.size();
     while (largo > 0 && linea[largo - 1] == u' ')
         --largo;
-    return Escribe(LineaTexto(largo == linea.size() ? linea : linea.first(largo)));
+    if (!archivo_) return true;
+    AgregaLineaTexto(pendiente_, QStringView(linea).first(largo));
+    return Descarga(kBloque);
 }
 
 bool SalidaArchivo::EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTipada>& fila) {
@@ -42,11 +56,13 @@ bool SalidaArchivo::EscribeFila(TrabajoImpresion& t, const std::vector<CeldaTipa
 
 bool SalidaArchivo::Cierra(TrabajoImpresion& t, bool conserva) {
     if (!archivo_) return true;
+    const bool descargado = !conserva || Descarga(1);
+    pendiente_.clear();
     std::unique_ptr<QSaveFile> archivo = std::move(archivo_);
-    if (!conserva) {
+    if (!conserva || !descargado) {
         archivo->cancelWriting();
         archivo->commit();
-        return true;
+        return descargado;
     }
     if (!archivo->commit()) return Falla(archivo->error(), archivo->errorString());
     return true;

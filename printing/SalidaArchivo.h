@@ -23,8 +23,14 @@ protected:
     const FormatoRegional& Formato() const { return formato_; }
 
 private:
+    // Writes what is pending once it reaches `umbral` bytes.
+    bool Descarga(qsizetype umbral);
     FormatoRegional formato_;
     bool celdas_ = false;
     bool tabulado_ = false;
     std::unique_ptr<QSaveFile> archivo_;
+    // Bytes gather here and reach the file in large writes: a listing may write a million lines,
+    // each through the device's own buffer otherwise. The file fails on a write all the same, and
+    // a file with a failed write is never kept.
+    QByteArray pendiente_;
 };

@@ -290,7 +290,8 @@ void CursorRenglones::Avanza() {
     if (lectura_) {
         if (RenglonMovimiento* r = lectura_->Siguiente()) {
             // Texts made on the reading thread and let go here would make both threads queue
-            // for its memory: this thread keeps copies of its own.
+            // for its memory: this thread keeps copies of its own, and keeps the last line's
+            // where they are equal (the account, the voucher code, the side, mostly).
             for (auto [de, a] : {std::pair{&r->asiento, &actual_.asiento},
                                  {&r->cuenta, &actual_.cuenta},
                                  {&r->ccosto, &actual_.ccosto},
@@ -298,7 +299,7 @@ void CursorRenglones::Avanza() {
                                  {&r->numero, &actual_.numero},
                                  {&r->dh, &actual_.dh},
                                  {&r->concepto, &actual_.concepto}})
-                *a = QString(de->constData(), de->size());
+                if (*a != *de) *a = QString(de->constData(), de->size());
             actual_.fecha = r->fecha;
             actual_.local = r->local;
             actual_.extranjero = r->extranjero;

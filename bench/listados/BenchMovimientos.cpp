@@ -56,7 +56,7 @@ int Uno(const QString& directorio, const QString& medida, const QString& archivo
         long nulos = 0;
         for (AbreRecordset(rs, sql, *s.conexion); !rs.Eof(); rs.Siguiente())
             for (int i = 0; i < rs.CantidadCampos(); ++i)
-                nulos += rs.Valor(i).isNull() ? 1 : 0;
+                nulos += rs.EsNulo(i) ? 1 : 0;
     } else if (medida == u"cursor") {
         // The ledger's own scan: the year's lines, ordered by account.
         FiltroRenglones f;

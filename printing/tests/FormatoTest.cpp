@@ -135,6 +135,39 @@ TEST(CeldasListado, FilasDelimitadas) {
     EXPECT_TRUE(usadas.empty()); // emptied after use
 }
 
+// An amount's number is the very double its written text reads back as, at every number of
+// decimals, rounded half up, beyond the range a double holds exactly too.
+TEST(CeldasListado, ElNumeroDeUnImporteEsElDeSuTexto) {
+    const std::int64_t valores[] = {0,
+                                    1,
+                                    -1,
+                                    5,
+                                    -5,
+                                    49,
+                                    50,
+                                    -50,
+                                    12345678,
+                                    -12345678,
+                                    1000000001,
+                                    99999999999,
+                                    3333333333,
+                                    9007199254740991,
+                                    9007199254740993,
+                                    -9007199254740993,
+                                    INT64_MAX / 2};
+    for (const std::int64_t v : valores)
+        for (int decimales = 0; decimales <= 4; ++decimales) {
+            SCOPED_TRACE(testing::Message() << v << " / " << decimales);
+            const Importe i = Importe::DeDiezmilesimos(v);
+            const CeldaTipada c = CeldaImporte(i, decimales);
+            EXPECT_EQ(c.tipo, CeldaTipada::Tipo::Numero);
+            EXPECT_EQ(c.texto, i.Texto(decimales));
+            EXPECT_EQ(c.numero, c.texto.toDouble());
+        }
+    EXPECT_EQ(CeldaImporte(Importe::DeDiezmilesimos(15), 3).texto, QStringLiteral("0.002"));
+    EXPECT_EQ(CeldaImporte(Importe::DeDiezmilesimos(-15), 3).numero, -0.001);
+}
+
 TEST(CeldasListado, UnaSolaColumnaFija) {
     EXPECT_EQ(Columna("abc", 2), "ab");
     EXPECT_EQ(Columna("a", 3), "a  ");
