@@ -8,13 +8,10 @@
 #include "data/Recordset.h"
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include <QSet>
 
 namespace {
-
-Fecha Dia(int anio, int mes, int dia) {
-    return DateAFecha(QDate(anio, mes, dia));
-}
 
 TEST(FechaDeTexto, LeeFechasGuardadasYAcarreaMesesYDias) {
     const struct {
@@ -25,12 +22,12 @@ TEST(FechaDeTexto, LeeFechasGuardadasYAcarreaMesesYDias) {
         {"20071231", "A", 39447},
         {"31/12/2007", "D", 39447},
         {"2007/12/31", "A", 39447},
-        {"20070230", "A", Dia(2007, 3, 2)},
-        {"30022007", "D", Dia(2007, 3, 2)},
-        {"20071301", "A", Dia(2008, 1, 1)},
-        {"20070300", "A", Dia(2007, 2, 28)},
-        {"20070000", "A", Dia(2006, 11, 30)},
-        {"2007AB15", "A", Dia(2006, 12, 15)}, // a part that is not a number reads as 0
+        {"20070230", "A", F(2007, 3, 2)},
+        {"30022007", "D", F(2007, 3, 2)},
+        {"20071301", "A", F(2008, 1, 1)},
+        {"20070300", "A", F(2007, 2, 28)},
+        {"20070000", "A", F(2006, 11, 30)},
+        {"2007AB15", "A", F(2006, 12, 15)}, // a part that is not a number reads as 0
         {"01011900", "D", 2},
         {"________", "A", 0},
         {"        ", "D", 0},
@@ -52,7 +49,7 @@ TEST(FechaDiaMesAnio, EscribeDiaMesYAnioConCeros) {
         EXPECT_EQ(FechaDeTexto(texto, QStringLiteral("D")), DateAFecha(d)) << texto.toStdString();
     }
     // The time of day does not change the day written.
-    EXPECT_EQ(FechaDiaMesAnio(Dia(2024, 3, 7) + 0.99), QStringLiteral("07/03/2024"));
+    EXPECT_EQ(FechaDiaMesAnio(F(2024, 3, 7) + 0.99), QStringLiteral("07/03/2024"));
 }
 
 class ParametrosGeneralesBD : public PruebaConBase {
@@ -82,10 +79,10 @@ protected:
 
 TEST_P(ParametrosGeneralesBD, SinFilasQuedanLosValoresIniciales) {
     const ParametrosGenerales p = CargaDatosGenerales(cn());
-    EXPECT_EQ(p.IngresoDesde, Dia(1990, 1, 1));
-    EXPECT_EQ(p.IngresoHasta, Dia(1999, 12, 31));
-    EXPECT_EQ(p.IngresoDesdeP, Dia(1990, 1, 1));
-    EXPECT_EQ(p.IngresoHastaP, Dia(1999, 12, 31));
+    EXPECT_EQ(p.IngresoDesde, F(1990, 1, 1));
+    EXPECT_EQ(p.IngresoHasta, F(1999, 12, 31));
+    EXPECT_EQ(p.IngresoDesdeP, F(1990, 1, 1));
+    EXPECT_EQ(p.IngresoHastaP, F(1999, 12, 31));
     EXPECT_EQ(p.UltimaDepuracion, 0);
     EXPECT_EQ(p.NombreEmpresa, QString(40, u' '));
     EXPECT_EQ(p.DecimalesImporte, 0);
@@ -180,13 +177,13 @@ TEST_P(ParametrosGeneralesBD, CadaMiembroDeSuPosicion) {
     EXPECT_EQ(p.EstructuraANegocio, QStringLiteral("3522      "));
     EXPECT_EQ(p.LongitudANegocio, QStringLiteral("5"));
     // Blank entry-window fields keep their defaults; other blank dates are none.
-    EXPECT_EQ(p.IngresoDesde, Dia(1990, 1, 1));
-    EXPECT_EQ(p.IngresoHasta, Dia(2024, 12, 31));
-    EXPECT_EQ(p.UltimaDepuracion, Dia(2023, 6, 30));
-    EXPECT_EQ(p.AjusteDesde, Dia(2023, 1, 1));
+    EXPECT_EQ(p.IngresoDesde, F(1990, 1, 1));
+    EXPECT_EQ(p.IngresoHasta, F(2024, 12, 31));
+    EXPECT_EQ(p.UltimaDepuracion, F(2023, 6, 30));
+    EXPECT_EQ(p.AjusteDesde, F(2023, 1, 1));
     EXPECT_EQ(p.AjusteHasta, 0);
-    EXPECT_EQ(p.IngresoDesdeP, Dia(2024, 1, 1));
-    EXPECT_EQ(p.IngresoHastaP, Dia(1999, 12, 31));
+    EXPECT_EQ(p.IngresoDesdeP, F(2024, 1, 1));
+    EXPECT_EQ(p.IngresoHastaP, F(1999, 12, 31));
     EXPECT_EQ(p.UltimaDepuracionP, 0);
     EXPECT_EQ(p.MonedaLocal, QStringLiteral("GUARANIES"));
     EXPECT_EQ(p.MonedaExtranjera, QStringLiteral("DOLARES  "));
@@ -203,10 +200,10 @@ TEST_P(ParametrosGeneralesBD, CadaMiembroDeSuPosicion) {
     EXPECT_EQ(p.UnidadesImpositivo, 3);
     EXPECT_EQ(p.UltimoTipoCalculo + p.CriterioAF + p.CentroCostosAF + p.CopiasEnCierre,
               QStringLiteral("IMSN"));
-    EXPECT_EQ(p.PeriodoAnteriorAF, Dia(2022, 12, 31));
-    EXPECT_EQ(p.PeriodoActualAF, Dia(2023, 12, 31));
+    EXPECT_EQ(p.PeriodoAnteriorAF, F(2022, 12, 31));
+    EXPECT_EQ(p.PeriodoActualAF, F(2023, 12, 31));
     EXPECT_EQ(p.CtaNoAsigAF, QStringLiteral("110101001   "));
-    EXPECT_EQ(p.UltimoCierreContable, Dia(2023, 6, 30));
+    EXPECT_EQ(p.UltimoCierreContable, F(2023, 6, 30));
     EXPECT_EQ(p.UltimoCierreImpositivo, 0);
     EXPECT_EQ(p.NoAjustaAmortizados + p.AmortizacionConAjuste, QStringLiteral("SN"));
     EXPECT_TRUE(p.Tiempo);
@@ -254,10 +251,10 @@ TEST_P(ParametrosGeneralesBD, EmpresaModeloUsable) {
     EXPECT_EQ(p.LongitudCCosto, QStringLiteral("2"));
     EXPECT_EQ(p.LongitudANegocio, QStringLiteral("2"));
     EXPECT_EQ(p.MonedaLocal.trimmed() + u'/' + p.MonedaExtranjera.trimmed(), QStringLiteral("PESOS/DOLARES"));
-    EXPECT_EQ(p.IngresoDesde, Dia(2031, 1, 1));
-    EXPECT_EQ(p.IngresoHasta, Dia(2031, 12, 31));
-    EXPECT_EQ(p.IngresoDesdeP, Dia(2031, 1, 1));
-    EXPECT_EQ(p.IngresoHastaP, Dia(2031, 12, 31));
+    EXPECT_EQ(p.IngresoDesde, F(2031, 1, 1));
+    EXPECT_EQ(p.IngresoHasta, F(2031, 12, 31));
+    EXPECT_EQ(p.IngresoDesdeP, F(2031, 1, 1));
+    EXPECT_EQ(p.IngresoHastaP, F(2031, 12, 31));
     EXPECT_TRUE(p.GeneraAuditoria);
     EXPECT_FLOAT_EQ(p.TasaIva, 21.0f);
     EXPECT_EQ(p.CtaResultadoNoAsig, QStringLiteral("320101001"));
@@ -284,7 +281,7 @@ TEST_P(ParametrosGeneralesBD, EmpresaModeloUsable) {
     // Only into an empty table: a second run writes nothing.
     EXPECT_FALSE(GrabaParametrosModelo(cn(), 2032));
     EXPECT_EQ(Filas(), filas);
-    EXPECT_EQ(CargaDatosGenerales(cn()).IngresoDesde, Dia(2031, 1, 1));
+    EXPECT_EQ(CargaDatosGenerales(cn()).IngresoDesde, F(2031, 1, 1));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ParametrosGeneralesBD);

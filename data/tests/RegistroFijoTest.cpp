@@ -4,16 +4,13 @@
 #include "data/ParametrosGenerales.h"
 #include "data/RegistrosCodigos.h"
 #include "data/tests/support/EntornoPrueba.h"
+#include "data/tests/support/Valores.h"
 #include <cmath>
 #include <functional>
 #include <set>
 #include <stdexcept>
 
 namespace {
-
-Fecha Dia(int anio, int mes, int dia) {
-    return DateAFecha(QDate(anio, mes, dia));
-}
 
 // One field of each kind, with foreign positions between them.
 struct Ficha {
@@ -80,11 +77,11 @@ TEST(RegistroFijo, LeeCadaClaseDeSusPosiciones) {
          [](const Ficha& f) {
              return f.digitos == std::array<int, 3>{2, 0, 9};
          }},
-        {"amd", 35, "20071231", [](const Ficha& f) { return f.amd == Dia(2007, 12, 31); }},
-        {"dma", 45, "31122007", [](const Ficha& f) { return f.dma == Dia(2007, 12, 31); }},
+        {"amd", 35, "20071231", [](const Ficha& f) { return f.amd == F(2007, 12, 31); }},
+        {"dma", 45, "31122007", [](const Ficha& f) { return f.dma == F(2007, 12, 31); }},
         // No date leaves the member as it was.
-        {"amd", 35, "        ", [](const Ficha& f) { return f.amd == Dia(1990, 1, 1); }},
-        {"dma", 45, "________", [](const Ficha& f) { return f.dma == Dia(1999, 12, 31); }},
+        {"amd", 35, "        ", [](const Ficha& f) { return f.amd == F(1990, 1, 1); }},
+        {"dma", 45, "________", [](const Ficha& f) { return f.dma == F(1999, 12, 31); }},
         {"marca", 55, "S", [](const Ficha& f) { return f.marca; }},
         {"marca", 55, "s", [](const Ficha& f) { return !f.marca; }},
         {"salvo", 57, "A", [](const Ficha& f) { return !f.salvo; }},
@@ -94,8 +91,8 @@ TEST(RegistroFijo, LeeCadaClaseDeSusPosiciones) {
     };
     for (const auto& c : casos) {
         Ficha f;
-        f.amd = Dia(1990, 1, 1);
-        f.dma = Dia(1999, 12, 31);
+        f.amd = F(1990, 1, 1);
+        f.dma = F(1999, 12, 31);
         f.salvo = false;
         LeeRegistroFijo(kFicha, Con(QString(kLargoFuncion, u' '), c.desde, QString::fromUtf8(c.texto)), f);
         EXPECT_TRUE(c.cumple(f)) << c.campo << " '" << c.texto << "'";
@@ -114,7 +111,7 @@ TEST(RegistroFijo, EscribeSusPosicionesYConservaLasAjenas) {
     f.entero = 7;
     f.decimal = 10.5f;
     f.digitos = {2, 4, 6};
-    f.amd = Dia(2007, 12, 31);
+    f.amd = F(2007, 12, 31);
     f.dma = 0;
     f.marca = true;
     f.salvo = false;
@@ -192,7 +189,7 @@ TEST(RegistroFijo, MuestraLosValoresComoSeLeen) {
     f.entero = 12;
     f.decimal = 21.0f;
     f.digitos = {2, 4, 6};
-    f.amd = Dia(2024, 2, 29);
+    f.amd = F(2024, 2, 29);
     f.dma = 0;
     f.marca = true;
     f.salvo = false;
@@ -221,9 +218,9 @@ TEST(RegistroFijo, UnCampoSoloIdaYVuelta) {
          "Ñu    ", [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::recortado, r) == u"Ñu"; }},
         {"entero", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::entero, 7, r); }, 18, "007",
          [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::entero, r) == 7; }},
-        {"fecha", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::amd, Dia(2007, 12, 31), r); }, 35,
+        {"fecha", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::amd, F(2007, 12, 31), r); }, 35,
          "20071231",
-         [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::amd, r) == Dia(2007, 12, 31); }},
+         [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::amd, r) == F(2007, 12, 31); }},
         {"sin fecha", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::dma, Fecha(0), r); }, 45,
          "        ", [](const QString& r) { return LeeCampoFijo(kFicha, &Ficha::dma, r) == 0; }},
         {"marca", [](QString& r) { return EscribeCampoFijo(kFicha, &Ficha::marca, true, r); }, 55, "S",
@@ -248,7 +245,7 @@ TEST(RegistroFijo, UnCampoEnUnRegistroCortoOQueNoCabe) {
     EXPECT_EQ(LeeCampoFijo(kFicha, &Ficha::amd, QString()), 0);
     // Written past its end: padded to 100 characters, its start kept.
     QString corto = QStringLiteral("ñu");
-    ASSERT_TRUE(EscribeCampoFijo(kFicha, &Ficha::amd, Dia(2024, 2, 29), corto));
+    ASSERT_TRUE(EscribeCampoFijo(kFicha, &Ficha::amd, F(2024, 2, 29), corto));
     EXPECT_EQ(corto, Con(Con(QString(kLargoFuncion, u' '), 1, QStringLiteral("ñu")), 35,
                          QStringLiteral("20240229")));
 
@@ -312,9 +309,9 @@ TEST(RegistroFijo, ParametrosGeneralesIdaYVuelta) {
     p.TasaIva = 10.5f;
     p.EstructuraCuentas = QStringLiteral("511223    ");
     p.EstructuraANegocio = QStringLiteral("3522      ");
-    p.IngresoDesde = Dia(2024, 1, 1);
-    p.IngresoHasta = Dia(2024, 12, 31);
-    p.UltimaDepuracionP = Dia(2023, 6, 30);
+    p.IngresoDesde = F(2024, 1, 1);
+    p.IngresoHasta = F(2024, 12, 31);
+    p.UltimaDepuracionP = F(2023, 6, 30);
     p.MonedaLocal = QStringLiteral("GUARANÍES");
     p.DiferenciaBalanceo = QStringLiteral("0.05 ");
     p.CtaResultado1P = QStringLiteral("4P");
@@ -325,9 +322,9 @@ TEST(RegistroFijo, ParametrosGeneralesIdaYVuelta) {
     p.UnidadesContable = 12;
     p.UnidadesImpositivo = 3;
     p.CriterioAF = QStringLiteral("M");
-    p.PeriodoActualAF = Dia(2023, 12, 31);
+    p.PeriodoActualAF = F(2023, 12, 31);
     p.CtaNoAsigAF = QStringLiteral("110101001   ");
-    p.UltimoCierreImpositivo = Dia(2022, 12, 31);
+    p.UltimoCierreImpositivo = F(2022, 12, 31);
     p.AmortizacionConAjuste = QStringLiteral("S");
 
     for (const auto& registros : {RegistrosGenerales(), RegistrosActivoFijo()})
@@ -398,18 +395,18 @@ TEST_P(RegistroFijoBD, GrabaSoloLosCamposPedidos) {
     const QString fechas = QStringLiteral("20240101  20241231  20230630  ñandú á é 20221231");
     ASSERT_TRUE(GrabaClave(QStringLiteral("CG00107"), fechas, cn()));
     P p;
-    p.IngresoDesde = Dia(1999, 1, 1);
-    p.UltimaDepuracion = Dia(2024, 6, 30);
-    p.AjusteHasta = Dia(2025, 1, 31);
+    p.IngresoDesde = F(1999, 1, 1);
+    p.UltimaDepuracion = F(2024, 6, 30);
+    p.AjusteHasta = F(2025, 1, 31);
     ASSERT_TRUE(GrabaCamposFijos(Generales("CG00107"), p, {&P::UltimaDepuracion, &P::AjusteHasta}, cn()));
     const QString leido = LeeTabla(QStringLiteral("CG00107"), cn());
     EXPECT_EQ(leido, Con(Con(fechas.leftJustified(kLargoFuncion), 21, QStringLiteral("20240630")), 41,
                          QStringLiteral("20250131")));
-    EXPECT_EQ(LeeCampoFijo(Generales("CG00107"), &P::IngresoDesde, leido), Dia(2024, 1, 1));
+    EXPECT_EQ(LeeCampoFijo(Generales("CG00107"), &P::IngresoDesde, leido), F(2024, 1, 1));
 
     // A value that does not fit leaves the whole row as it was, the fields before it too.
     p.AjusteDesde = DateAFecha(QDate(10000, 1, 1));
-    p.UltimaDepuracion = Dia(2020, 1, 1);
+    p.UltimaDepuracion = F(2020, 1, 1);
     EXPECT_FALSE(GrabaCamposFijos(Generales("CG00107"), p, {&P::UltimaDepuracion, &P::AjusteDesde}, cn()));
     EXPECT_EQ(LeeTabla(QStringLiteral("CG00107"), cn()), leido);
 
