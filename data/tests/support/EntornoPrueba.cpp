@@ -40,6 +40,11 @@ QString NombreBaseUnico() {
 }
 
 // Runs one administrative statement on the server's maintenance database.
+QString SentenciaBorraBase(const QString& motor, const QString& base) {
+    return motor == u"MYSQL" ? QStringLiteral("DROP DATABASE IF EXISTS %1").arg(base)
+                             : QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base);
+}
+
 void Administra(const QString& motor, const QHash<QString, QString>& p, const QString& sentencia) {
     const QString nombre = QStringLiteral("admin_") + NombreBaseUnico();
     {
@@ -132,6 +137,9 @@ EmpresaPrueba::EmpresaPrueba(const QString& motor) : motor_(motor) {
         return;
     }
     baseServidor_ = NombreBaseUnico();
+    // The name is this process's own: a database by it can only be the leftover of a test that
+    // died under the same process id, so it goes first.
+    Administra(motor, p, SentenciaBorraBase(motor, baseServidor_));
     Administra(
         motor, p,
         motor == u"MYSQL"
@@ -144,10 +152,7 @@ EmpresaPrueba::EmpresaPrueba(const QString& motor) : motor_(motor) {
 EmpresaPrueba::~EmpresaPrueba() {
     if (baseServidor_.isEmpty()) return;
     try {
-        Administra(motor_, Parametros(VariableDe(motor_)),
-                   motor_ == u"MYSQL"
-                       ? QStringLiteral("DROP DATABASE IF EXISTS %1").arg(baseServidor_)
-                       : QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(baseServidor_));
+        Administra(motor_, Parametros(VariableDe(motor_)), SentenciaBorraBase(motor_, baseServidor_));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
     }
