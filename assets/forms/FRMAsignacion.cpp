@@ -1,5 +1,6 @@
 #include "assets/forms/FRMAsignacion.h"
 #include "assets/Seguros.h"
+#include "assets/forms/GrillaConsulta.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
 #include "ui/forms/Grilla.h"
@@ -9,16 +10,11 @@
 #include <QVBoxLayout>
 
 namespace {
+// Rows are chosen whole here: one policy and the assets it goes to.
 Grilla* NuevaGrilla(const QString& nombre, const QString& layout,
                     std::vector<GrillaModelo::Columna> columnas) {
-    auto* g = new Grilla;
-    g->setObjectName(nombre);
-    g->layout = layout;
-    g->DefineColumnas(std::move(columnas));
+    Grilla* g = NuevaGrillaConsulta(nombre, layout, std::move(columnas));
     g->Vista()->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->Vista()->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The right button opens the grid functions at once: there is no record pop-up here.
-    QObject::connect(g, &Grilla::menuRegistro, g, [g] { g->MenuGrilla(); });
     return g;
 }
 } // namespace
@@ -72,11 +68,8 @@ void FRMAsignacion::showEvent(QShowEvent* evento) {
 }
 
 void FRMAsignacion::Carga() {
-    QStringList campos;
-    for (int i = 0; i < TablaBienes->Modelo()->columnCount(); ++i)
-        campos << TablaBienes->Modelo()->ColumnaN(i).campo;
     TablaBienes->partes.base =
-        QStringLiteral("SELECT ") + campos.join(u',') + QStringLiteral(" FROM BIENES ");
+        QStringLiteral("SELECT ") + TablaBienes->CamposDeColumnas() + QStringLiteral(" FROM BIENES ");
     TablaSeguros->CargaGrilla();
     TablaBienes->CargaGrilla();
 }

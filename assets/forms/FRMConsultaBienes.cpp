@@ -1,4 +1,5 @@
 #include "assets/forms/FRMConsultaBienes.h"
+#include "assets/forms/GrillaConsulta.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -16,54 +17,38 @@ QString Usuario() {
     return Sesion().UsuarioCorto();
 }
 
-Grilla* NuevaGrilla(const QString& nombre, const QString& layout,
-                    std::vector<GrillaModelo::Columna> columnas) {
-    auto* g = new Grilla;
-    g->setObjectName(nombre);
-    g->layout = layout;
-    g->DefineColumnas(std::move(columnas));
-    // The right button alone opens the grid functions here: the query has no record pop-up.
-    QObject::connect(g, &Grilla::menuRegistro, g, [g] { g->MenuGrilla(); });
-    return g;
-}
-
-QString Campos(const Grilla& g) {
-    QStringList campos;
-    for (int i = 0; i < g.Modelo()->columnCount(); ++i)
-        campos << g.Modelo()->ColumnaN(i).campo;
-    return campos.join(u',');
-}
 } // namespace
 
 FRMConsultaBienes::FRMConsultaBienes(QWidget* parent) : Formulario(parent) {
     setObjectName(QStringLiteral("FRMConsultaBienes"));
     setWindowTitle(QStringLiteral("Consulta de Bienes"));
     using C = GrillaModelo::Columna;
-    Tabla = NuevaGrilla(QStringLiteral("Tabla"), QStringLiteral("CONSULTA BIENES"),
-                        {C{QStringLiteral("Número"), QStringLiteral("NUMERO")},
-                         C{QStringLiteral("Descripción"), QStringLiteral("DESCRIPCION")},
-                         C{QStringLiteral("Descripción Adicional"), QStringLiteral("DESCRIPCIONA")},
-                         C{QStringLiteral("Responsable"), QStringLiteral("RESPONSABLE")},
-                         C{QStringLiteral("Centro de Costos"), QStringLiteral("CENTROCOSTOS")},
-                         C{QStringLiteral("Ubicación"), QStringLiteral("UBICACION")},
-                         C{QStringLiteral("Póliza"), QStringLiteral("POLIZA")},
-                         C{QStringLiteral("Compañía"), QStringLiteral("COMPANIA")}});
-    TablaSeguros = NuevaGrilla(QStringLiteral("TablaSeguros"), QStringLiteral("CONSULTA BIENESSEGUROS"),
-                               {C{QStringLiteral("Póliza"), QStringLiteral("POLIZA")},
-                                C{QStringLiteral("Compañía"), QStringLiteral("COMPANIA")},
-                                C{QStringLiteral("Fecha Contratación"), QStringLiteral("FECHACONTRATACION")},
-                                C{QStringLiteral("Fecha Inicio"), QStringLiteral("FECHAINICIO")},
-                                C{QStringLiteral("Fecha Final"), QStringLiteral("FECHAFINAL")},
-                                C{QStringLiteral("Monto Asegurado M.L."), QStringLiteral("MONTOASEGML")},
-                                C{QStringLiteral("Monto Asegurado M.E."), QStringLiteral("MONTOASEGME")},
-                                C{QStringLiteral("Riesgo"), QStringLiteral("RIESGO")}});
-    TablaReparaciones =
-        NuevaGrilla(QStringLiteral("TablaReparaciones"), QStringLiteral("CONSULTA BIENESREPARACIONES"),
-                    {C{QStringLiteral("Fecha"), QStringLiteral("FECHA")},
-                     C{QStringLiteral("Proveedor"), QStringLiteral("PROVEEDOR")},
-                     C{QStringLiteral("Observaciones"), QStringLiteral("OBSERVACIONES")},
-                     C{QStringLiteral("Importe M.L."), QStringLiteral("IMPORTEML")},
-                     C{QStringLiteral("Importe M.E."), QStringLiteral("IMPORTEME")}});
+    Tabla = NuevaGrillaConsulta(QStringLiteral("Tabla"), QStringLiteral("CONSULTA BIENES"),
+                                {C{QStringLiteral("Número"), QStringLiteral("NUMERO")},
+                                 C{QStringLiteral("Descripción"), QStringLiteral("DESCRIPCION")},
+                                 C{QStringLiteral("Descripción Adicional"), QStringLiteral("DESCRIPCIONA")},
+                                 C{QStringLiteral("Responsable"), QStringLiteral("RESPONSABLE")},
+                                 C{QStringLiteral("Centro de Costos"), QStringLiteral("CENTROCOSTOS")},
+                                 C{QStringLiteral("Ubicación"), QStringLiteral("UBICACION")},
+                                 C{QStringLiteral("Póliza"), QStringLiteral("POLIZA")},
+                                 C{QStringLiteral("Compañía"), QStringLiteral("COMPANIA")}});
+    TablaSeguros =
+        NuevaGrillaConsulta(QStringLiteral("TablaSeguros"), QStringLiteral("CONSULTA BIENESSEGUROS"),
+                            {C{QStringLiteral("Póliza"), QStringLiteral("POLIZA")},
+                             C{QStringLiteral("Compañía"), QStringLiteral("COMPANIA")},
+                             C{QStringLiteral("Fecha Contratación"), QStringLiteral("FECHACONTRATACION")},
+                             C{QStringLiteral("Fecha Inicio"), QStringLiteral("FECHAINICIO")},
+                             C{QStringLiteral("Fecha Final"), QStringLiteral("FECHAFINAL")},
+                             C{QStringLiteral("Monto Asegurado M.L."), QStringLiteral("MONTOASEGML")},
+                             C{QStringLiteral("Monto Asegurado M.E."), QStringLiteral("MONTOASEGME")},
+                             C{QStringLiteral("Riesgo"), QStringLiteral("RIESGO")}});
+    TablaReparaciones = NuevaGrillaConsulta(
+        QStringLiteral("TablaReparaciones"), QStringLiteral("CONSULTA BIENESREPARACIONES"),
+        {C{QStringLiteral("Fecha"), QStringLiteral("FECHA")},
+         C{QStringLiteral("Proveedor"), QStringLiteral("PROVEEDOR")},
+         C{QStringLiteral("Observaciones"), QStringLiteral("OBSERVACIONES")},
+         C{QStringLiteral("Importe M.L."), QStringLiteral("IMPORTEML")},
+         C{QStringLiteral("Importe M.E."), QStringLiteral("IMPORTEME")}});
     TablaSeguros->partes.base = QStringLiteral("SELECT * FROM SEGUROS ");
     TablaSeguros->partes.orden = QStringLiteral("ORDER BY POLIZA,COMPANIA");
     TablaReparaciones->partes.base = QStringLiteral("SELECT * FROM REPARACIONES ");
@@ -101,7 +86,8 @@ void FRMConsultaBienes::showEvent(QShowEvent* evento) {
     if (p.left >= 0 && p.top >= 0) move(p.left, p.top);
     for (Grilla* g : {Tabla, TablaSeguros, TablaReparaciones})
         g->LeeConfiguracionGrilla();
-    Tabla->partes.base = QStringLiteral("SELECT ") + Campos(*Tabla) + QStringLiteral(" FROM BIENES ");
+    Tabla->partes.base =
+        QStringLiteral("SELECT ") + Tabla->CamposDeColumnas() + QStringLiteral(" FROM BIENES ");
     Tabla->partes.orden = QStringLiteral("ORDER BY NUMERO");
     Tabla->CargaGrilla();
     if (Tabla->Modelo()->rowCount() > 0) Tabla->FijaFilaActual(0);

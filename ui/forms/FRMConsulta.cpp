@@ -75,10 +75,7 @@ void FRMConsulta::CantidadColumnas(int n) {
 }
 
 QString FRMConsulta::Campos() const {
-    QStringList campos;
-    for (int i = 0; i < Tabla->Modelo()->columnCount(); ++i)
-        campos << Tabla->Modelo()->ColumnaN(i).campo;
-    return campos.join(u',');
+    return Tabla->CamposDeColumnas();
 }
 
 void FRMConsulta::ProcesaSQL() {

@@ -325,6 +325,13 @@ int Grilla::ColumnaActual() const {
     return i.isValid() ? i.column() : -1;
 }
 
+QString Grilla::CamposDeColumnas() const {
+    QStringList campos;
+    for (int i = 0; i < modelo_->columnCount(); ++i)
+        campos << modelo_->ColumnaN(i).campo;
+    return campos.join(u',');
+}
+
 std::vector<int> Grilla::FilasSeleccionadas() const {
     std::vector<int> filas;
     for (const QModelIndex& i : vista_->selectionModel()->selectedRows())

@@ -117,6 +117,8 @@ public:
     std::optional<std::pair<int, int>> RangoColumnas() const;
     // The columns shown, in display order.
     std::vector<int> ColumnasVisibles() const;
+    // The data fields of its columns joined by ",": what a query form selects to fill it.
+    QString CamposDeColumnas() const;
     QString TituloColumna(int columna) const;
 
     // The look, as the configuration dialog and the saved layout set it.
