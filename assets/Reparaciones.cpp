@@ -50,11 +50,17 @@ std::optional<RegistroReparacion> LeeReparacion(const QString& bien, Fecha fecha
         rs.ImporteDe(QStringLiteral("IMPORTEML")),       rs.ImporteDe(QStringLiteral("IMPORTEME"))};
 }
 
-bool ClaveReparacionLibre(const QString& bien, Fecha fecha, const QString& titulo, Conexion& cn) {
-    QString sql = QStringLiteral("SELECT NUMERO FROM BIENES WHERE ") +
+std::optional<QString> DescripcionDeBien(const QString& bien, Conexion& cn) {
+    if (bien.trimmed().isEmpty()) return std::nullopt;
+    QString sql = QStringLiteral("SELECT NUMERO,DESCRIPCION FROM BIENES WHERE ") +
                   IgualSQL(QStringLiteral("NUMERO"), bien, cn.Config());
     Recordset rs;
-    if (bien.trimmed().isEmpty() || !AbreRecordset(rs, sql, cn) || rs.Eof()) {
+    if (!AbreRecordset(rs, sql, cn) || rs.Eof()) return std::nullopt;
+    return rs.Texto(QStringLiteral("DESCRIPCION")).trimmed();
+}
+
+bool ClaveReparacionLibre(const QString& bien, Fecha fecha, const QString& titulo, Conexion& cn) {
+    if (!DescripcionDeBien(bien, cn)) {
         Sesion().Port().Mensaje(QStringLiteral("Bien Inexistente"), Icono::Exclamacion, titulo);
         return false;
     }

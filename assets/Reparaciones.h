@@ -21,6 +21,9 @@ struct RegistroReparacion {
 // The editor's grid: one row per repair with its asset's description, by asset and date.
 PartesSentencia PartesGrillaReparaciones();
 
+// The description of the asset `bien` (as stored); none when there is no such asset.
+std::optional<QString> DescripcionDeBien(const QString& bien, Conexion& cn);
+
 // The repair of an asset on a day; none when there is none.
 std::optional<RegistroReparacion> LeeReparacion(const QString& bien, Fecha fecha, Conexion& cn);
 

@@ -14,6 +14,8 @@
 #include "assets/forms/FRMDatosGeneralesAF.h"
 #include "assets/forms/FRMDepuracionReparaciones.h"
 #include "assets/forms/FRMEstrCtas.h"
+#include "assets/forms/FRMReparaciones.h"
+#include "assets/forms/FRMSeguros.h"
 #include "assets/forms/FRMUnidades.h"
 #include "entries/forms/FRMAsientos.h"
 #include "processes/forms/FRMAjuste.h"
@@ -44,6 +46,10 @@ void RegistraFormulariosPrograma(MDIMenuPrincipal& ventana) {
                                [](QWidget* padre) { return new FRMBajaBienes(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMAsignacion"),
                                [](QWidget* padre) { return new FRMAsignacion(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMReparaciones"),
+                               [](QWidget* padre) { return new FRMReparaciones(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMSeguros"),
+                               [](QWidget* padre) { return new FRMSeguros(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMDepuracionReparaciones"),
                                [](QWidget* padre) { return new FRMDepuracionReparaciones(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMUnidades"),

@@ -1,12 +1,11 @@
 #include "entries/forms/FRMImportes.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
-#include "data/Registro.h"
 #include "ui/forms/CampoNumero.h"
+#include "ui/forms/RutinasGenerales.h"
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -128,9 +127,6 @@ void FRMImportes::Aceptar() {
 }
 
 void FRMImportes::contextMenuEvent(QContextMenuEvent* evento) {
-    // A calculator on the background, when the workstation names one; failing to start it is no error.
-    const QStringList orden =
-        QProcess::splitCommand(LeeRegistro(QStringLiteral("Varios"), QStringLiteral("Calculadora")));
-    if (!orden.isEmpty()) QProcess::startDetached(orden.first(), orden.mid(1));
+    AbreCalculadora();
     evento->accept();
 }

@@ -1,6 +1,7 @@
 #include "ui/forms/RutinasGenerales.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "data/Registro.h"
 #include "security/Inhabilitacion.h"
 #include "ui/Recorrido.h"
 #include "ui/forms/CampoFecha.h"
@@ -20,6 +21,7 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -156,6 +158,12 @@ void ConectaCalendario(QWidget& formulario, CampoFecha& campo) {
     campo.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&campo, &QWidget::customContextMenuRequested, &formulario,
                      [&formulario, &campo] { ElegirFecha(formulario, campo); });
+}
+
+void AbreCalculadora() {
+    const QStringList orden =
+        QProcess::splitCommand(LeeRegistro(QStringLiteral("Varios"), QStringLiteral("Calculadora")));
+    if (!orden.isEmpty()) QProcess::startDetached(orden.first(), orden.mid(1));
 }
 
 bool FechasCompletas(std::initializer_list<CampoFecha*> campos, const QString& titulo) {

@@ -48,6 +48,9 @@ void ConectaCalendario(QWidget& formulario, CampoFecha& campo);
 // Before a process runs: the first enabled date field left half typed is told as "Fecha
 // Inválida" under `titulo` and gets the focus. False when there is one.
 bool FechasCompletas(std::initializer_list<CampoFecha*> campos, const QString& titulo);
+// The workstation's calculator (setting "Varios" / "Calculadora"), on the background; none named
+// or failing to start is no error.
+void AbreCalculadora();
 // The common keys, for the control that has the focus; true when the key was used up.
 bool TeclasComunes(QWidget* foco, QKeyEvent* evento);
 
