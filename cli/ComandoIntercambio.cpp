@@ -5,29 +5,37 @@
 #include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
 #include "data/Interaccion.h"
+#include "processes/DiarioLedger.h"
 #include "processes/ExportaAsientos.h"
 #include "processes/ImportaAsientos.h"
 #include "processes/ReglasCierres.h"
 #include "security/Bloqueos.h"
 #include <QDate>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 const char ComandoImportaUso[] =
     "  qmt6-cli importa (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] ARCHIVO\n"
-    "          [--formato 6|5|H|3] [--desde DD/MM/AAAA] [--hasta DD/MM/AAAA] [--renumera] [--si]\n"
+    "          [--formato 6|5|H|3|ledger] [--desde DD/MM/AAAA] [--hasta DD/MM/AAAA] [--renumera] [--si]\n"
     "          [--tope N] [--presupuesto]\n"
     "      Importa los asientos de un archivo de intercambio (sin directorio: el de la empresa; sin\n"
     "      extensión: .DAT) en una transacción. Las preguntas (crear cuentas, centros de costo y\n"
     "      comprobantes inexistentes, seguir si un asiento ya existe) se contestan Sí con --si y No\n"
     "      sin ella. Un archivo con más asientos que el tope (20000, o --tope N) no importa nada.\n"
     "      Los registros no importados quedan en QMTRECH.DAT (su cantidad se informa). Los asientos\n"
-    "      desbalanceados se listan al final. Escribe los contadores en CSV.\n";
+    "      desbalanceados se listan al final. Escribe los contadores en CSV.\n"
+    "      --formato ledger lee un diario de texto plano (el que escribe exporta --formato ledger)\n"
+    "      y lo importa con los mismos controles; un importe que no es un número simple, o un\n"
+    "      asiento que no balancea, rechaza el archivo entero.\n";
 
 const char ComandoExportaUso[] =
     "  qmt6-cli exporta (--directorio DIR | --empresa NOMBRE) [--usuario USUARIO] ARCHIVO\n"
     "          --desde DD/MM/AAAA --hasta DD/MM/AAAA [--asiento-desde N --asiento-hasta N] [--presupuesto]\n"
+    "          [--formato ledger]\n"
     "      Escribe los asientos del período y del rango de números en un archivo de intercambio\n"
-    "      versión 6. Escribe los contadores en CSV.\n";
+    "      versión 6; con --formato ledger, como diario de texto plano (UTF-8) de partida doble: un\n"
+    "      asiento por transacción, cuenta y nombre, importe exacto (debe positivo, haber negativo)\n"
+    "      y el centro de costo como etiqueta cc. Escribe los contadores en CSV.\n";
 
 namespace {
 
@@ -51,7 +59,9 @@ bool Fechas(const ArgumentosCli& a, Fecha& desde, Fecha& hasta) {
 int ComandoImporta(const ArgumentosCli& a, QTextStream& salida) {
     if (a.posicionales.size() != 1) return SalidaUso;
     const QString formato = a.Opcion("formato").trimmed().toUpper();
-    if (!formato.isEmpty() && !QStringList{"6", "5", "H", "3", "2"}.contains(formato)) return SalidaUso;
+    const bool ledger = formato == u"LEDGER";
+    if (!formato.isEmpty() && !ledger && !QStringList{"6", "5", "H", "3", "2"}.contains(formato))
+        return SalidaUso;
     DatosCierres d;
     d.opcion = 3;
     if (!Fechas(a, d.desde, d.hasta)) return SalidaUso;
@@ -60,7 +70,7 @@ int ComandoImporta(const ArgumentosCli& a, QTextStream& salida) {
         return SalidaRechazo;
     }
     const bool presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
-    d.formato = formato.isEmpty() ? '6' : formato[0].toLatin1();
+    d.formato = formato.isEmpty() || ledger ? '6' : formato[0].toLatin1();
     d.renumera = a.opciones.contains(QStringLiteral("renumera"));
     int tope = 0;
     if (!a.Opcion("tope").isEmpty()) {
@@ -81,6 +91,18 @@ int ComandoImporta(const ArgumentosCli& a, QTextStream& salida) {
     if (!QFileInfo::exists(p.archivo)) {
         ErrorCli(QStringLiteral("No existe el archivo ") + p.archivo);
         return SalidaRechazo;
+    }
+    // A journal is imported as the interchange file it makes, through the same import.
+    QTemporaryDir temporal;
+    if (ledger) {
+        const QString intercambio = temporal.filePath(QStringLiteral("DIARIO.DAT"));
+        QString motivo;
+        if (!temporal.isValid() || !DiarioAIntercambio(p.archivo, intercambio, &motivo)) {
+            ErrorCli(motivo.isEmpty() ? QStringLiteral("No se pudo crear el archivo temporal") : motivo);
+            ErrorCli(QStringLiteral("Proceso Interrumpido"));
+            return SalidaRechazo;
+        }
+        p.archivo = intercambio;
     }
     RespondeSi si;
     si.aStderr = true;
@@ -118,6 +140,8 @@ int ComandoExporta(const ArgumentosCli& a, QTextStream& salida) {
         ErrorCli(QStringLiteral("Fecha Desde Mayor a Hasta"));
         return SalidaRechazo;
     }
+    const QString formato = a.Opcion("formato").trimmed().toUpper();
+    if (!formato.isEmpty() && formato != u"LEDGER" && formato != u"6") return SalidaUso;
     const bool presupuesto = a.opciones.contains(QStringLiteral("presupuesto"));
     d.nroDesde = RellenaAsiento(a.Opcion("asiento-desde"));
     d.nroHasta = RellenaAsiento(a.Opcion("asiento-hasta"), QStringLiteral("zzzzzz"));
@@ -127,6 +151,7 @@ int ComandoExporta(const ArgumentosCli& a, QTextStream& salida) {
     d.archivo = RutaIntercambio(a.posicionales[0], Sesion().DirectorioEmpresa);
     PedidoExportacion p =
         PedidoDeExportacion(LadoDeCierres(presupuesto ? QStringLiteral("CJ") : QStringLiteral("CI")), d);
+    if (formato == u"LEDGER") p.formato = 'L';
     ResultadoExportacion r;
     const bool ok = ExportaAsientos(cn, p, r) && !r.interrumpido;
     salida << LineaCsv({QStringLiteral("AGREGADOS"), QStringLiteral("MOVTOS")});

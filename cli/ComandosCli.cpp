@@ -44,7 +44,7 @@ const ComandoCli kComandos[] = {
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"importa", ComandoImportaUso, OPCIONES_EMPRESA_CLI " formato desde hasta tope", ComandoImporta,
      "renumera si presupuesto"},
-    {"exporta", ComandoExportaUso, OPCIONES_EMPRESA_CLI " desde hasta asiento-desde asiento-hasta",
+    {"exporta", ComandoExportaUso, OPCIONES_EMPRESA_CLI " formato desde hasta asiento-desde asiento-hasta",
      ComandoExporta, "presupuesto"},
     {"verifica", ComandoVerificaUso, OPCIONES_EMPRESA_CLI, ComandoVerifica, "repara"},
     {"listado", ComandoListadoUso,

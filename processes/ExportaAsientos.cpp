@@ -8,12 +8,35 @@
 #include "entries/ABMAsiento.h"
 #include "entries/FamiliaAsiento.h"
 #include "entries/UnidadAsiento.h"
+#include "processes/DiarioLedger.h"
 #include "processes/RegistroIntercambio.h"
+#include <QHash>
 #include <QSaveFile>
 
 namespace {
 const QString kTitulo = QStringLiteral("Exportación");
 
+bool FallaEscritura(const QString& archivo) {
+    Sesion().Port().Mensaje(QStringLiteral("No se pudo escribir el archivo ") + archivo, Icono::Error,
+                            kTitulo);
+    return false;
+}
+
+bool Escribe(QSaveFile& archivo, const QString& texto) {
+    const QByteArray bytes = texto.toUtf8();
+    return archivo.write(bytes) == bytes.size();
+}
+
+// The names of the accounts, read once for the journal's postings.
+QHash<QString, QString> NombresCuentas(const FamiliaAsiento& f, Conexion& cn) {
+    QHash<QString, QString> nombres;
+    QString sql = QStringLiteral("SELECT NROCUENTA, NOMCUENTA FROM ") + f.cuentas;
+    Recordset rs;
+    for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente())
+        nombres.insert(rs.Texto(QStringLiteral("NUMERO")).trimmed(),
+                       rs.Texto(QStringLiteral("NOMBRE")).trimmed());
+    return nombres;
+}
 } // namespace
 
 bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExportacion& resultado) {
@@ -35,6 +58,8 @@ bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExp
                   FechaSQL(pedido.hasta, c) + QStringLiteral(" AND ASIENTO >= ") +
                   CadenaSQL(pedido.asientoDesde, c) + QStringLiteral(" AND ASIENTO <= ") +
                   CadenaSQL(pedido.asientoHasta, c) + QStringLiteral(" ORDER BY FECHA, ASIENTO, RNG");
+    const bool ledger = pedido.formato == 'L';
+    const QHash<QString, QString> nombres = ledger ? NombresCuentas(*f, cn) : QHash<QString, QString>();
     Recordset rs;
     if (!AbreRecordset(rs, sql, cn)) return false;
     RegistroAsiento cabecera;
@@ -53,6 +78,10 @@ bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExp
                 return true;
             }
             LeeCabeceraAsiento(rc, cabecera);
+            // Entries are apart by a blank line.
+            if (ledger && !Escribe(archivo, (hayCabecera ? QStringLiteral("\n") : QString()) +
+                                                TransaccionLedger(cabecera)))
+                return FallaEscritura(pedido.archivo);
             hayCabecera = true;
             ++resultado.movtos;
         }
@@ -60,7 +89,9 @@ bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExp
         LeeRenglonAsiento(rs, completo);
         QString campo;
         const std::optional<QByteArray> registro =
-            EscribeRegistroIntercambio(completo, f->libros, velk, &campo);
+            ledger ? std::optional<QByteArray>(
+                         PostingLedger(completo, nombres.value(completo.CUENTA.trimmed())).toUtf8())
+                   : EscribeRegistroIntercambio(completo, f->libros, velk, &campo);
         if (!registro) {
             port.Mensaje(QStringLiteral("Asiento ") + FechaClave(r.FECHA) + u' ' + r.ASIENTO.trimmed() +
                              QStringLiteral(" Renglón ") + r.RNG.trimmed() + QStringLiteral(": ") + campo +
@@ -69,11 +100,7 @@ bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExp
             resultado.interrumpido = true;
             return true;
         }
-        if (archivo.write(*registro) != registro->size()) {
-            port.Mensaje(QStringLiteral("No se pudo escribir el archivo ") + pedido.archivo, Icono::Error,
-                         kTitulo);
-            return false;
-        }
+        if (archivo.write(*registro) != registro->size()) return FallaEscritura(pedido.archivo);
         ++resultado.agregados;
         if (resultado.agregados % 256 == 0) port.DejaPasarEventos();
         if (pedido.interrumpir && *pedido.interrumpir) {
@@ -86,9 +113,7 @@ bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExp
     // replaced by a file that lost its tail.
     if (!archivo.flush() || !archivo.commit()) {
         archivo.cancelWriting();
-        port.Mensaje(QStringLiteral("No se pudo escribir el archivo ") + pedido.archivo, Icono::Error,
-                     kTitulo);
-        return false;
+        return FallaEscritura(pedido.archivo);
     }
     return true;
 }

@@ -138,6 +138,44 @@ TEST_P(ComandoIntercambio, ExportaEImportaEnEmpresaVacia) {
     EXPECT_EQ(
         Ejecuta({QStringLiteral("verifica"), QStringLiteral("--directorio"), vacia.Directorio()}, lineas), 0);
 
+    // The same year as a plain-text journal, read back into another empty company.
+    const QString diario = empresa->Directorio() + QStringLiteral("ANIO.journal");
+    ASSERT_EQ(
+        Ejecuta({QStringLiteral("exporta"), QStringLiteral("--directorio"), empresa->Directorio(), diario,
+                 QStringLiteral("--formato"), QStringLiteral("ledger"), QStringLiteral("--desde"),
+                 QStringLiteral("01/01/2024"), QStringLiteral("--hasta"), QStringLiteral("31/12/2024")},
+                lineas),
+        0);
+    EXPECT_EQ(lineas[1].section(u',', 0, 0).toInt(), registros);
+    EmpresaPrueba tercera(GetParam());
+    std::unique_ptr<Conexion> desdeDiario = tercera.NuevaConexion(QStringLiteral("Tercera"));
+    Prepara(tercera, *desdeDiario);
+    const QStringList importaDiario = {
+        QStringLiteral("importa"),   QStringLiteral("--directorio"), tercera.Directorio(),  diario,
+        QStringLiteral("--formato"), QStringLiteral("ledger"),       QStringLiteral("--si")};
+    // A damaged amount refuses the whole journal: nothing is imported.
+    QFile danado(empresa->Directorio() + QStringLiteral("DANADO.journal"));
+    ASSERT_TRUE(danado.open(QIODevice::WriteOnly));
+    QFile sano(diario);
+    ASSERT_TRUE(sano.open(QIODevice::ReadOnly));
+    QByteArray texto = sano.readAll();
+    const qsizetype punto = texto.indexOf('.', texto.indexOf("\n    "));
+    ASSERT_GT(punto, 0);
+    texto[punto] = ',';
+    danado.write(texto);
+    danado.close();
+    QStringList conDanado = importaDiario;
+    conDanado[3] = danado.fileName();
+    EXPECT_EQ(Ejecuta(conDanado, lineas), 1);
+    EXPECT_TRUE(SumasPorCuenta(*desdeDiario).isEmpty());
+    ASSERT_EQ(Ejecuta(importaDiario, lineas), 0);
+    EXPECT_EQ(lineas.value(1).section(u',', 0, 0).toInt(), registros);
+    QStringList sinExtranjera;
+    for (const QString& s : origen)
+        sinExtranjera << s.section(u'|', 0, 1) + QStringLiteral("|0.00|") + s.section(u'|', 3);
+    EXPECT_EQ(SumasPorCuenta(*desdeDiario), sinExtranjera);
+    desdeDiario.reset();
+
     // Usage and the form's checks.
     EXPECT_EQ(Ejecuta({QStringLiteral("exporta"), QStringLiteral("--directorio"), empresa->Directorio(),
                        QStringLiteral("X")},

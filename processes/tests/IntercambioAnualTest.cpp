@@ -5,10 +5,14 @@
 #include "data/Esquema.h"
 #include "data/Recordset.h"
 #include "entries/tests/PruebaAsientos.h"
+#include "processes/DiarioLedger.h"
 #include "processes/ExportaAsientos.h"
 #include "processes/ImportaAsientos.h"
+#include <QProcess>
 #include <QSqlField>
+#include <QStandardPaths>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -159,6 +163,81 @@ TEST_P(IntercambioAnual_, AnioGeneradoIdaYVuelta) {
         ASSERT_FALSE(a.filas.empty()) << c.que;
         Iguales(a, Lee(cn(), QString::fromLatin1(c.sql)), c.clave, c.que);
     }
+    SinDiferencias();
+}
+
+// The balance of every account with lines, as the trial balance sums them.
+std::map<QString, Importe> SaldosPorCuenta(Conexion& cn) {
+    std::map<QString, Importe> saldos;
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT CUENTA, SUM(IMPSLOCAL) AS S FROM ASIENTOI GROUP BY CUENTA");
+    for (AbreRecordset(rs, sql, cn); !rs.Eof(); rs.Siguiente())
+        if (const Importe s = rs.ImporteDe(QStringLiteral("S")); !s.EsCero())
+            saldos[rs.Texto(QStringLiteral("CUENTA")).trimmed()] = s;
+    return saldos;
+}
+
+// What `hledger bal` makes of a journal, account by account (its number, the first word).
+std::map<QString, Importe> SaldosHledger(const QString& diario) {
+    std::map<QString, Importe> saldos;
+    QProcess p;
+    p.start(QStringLiteral("hledger"),
+            {QStringLiteral("-f"), diario, QStringLiteral("bal"), QStringLiteral("--flat"),
+             QStringLiteral("--no-total"), QStringLiteral("-O"), QStringLiteral("csv")});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList lineas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& l : lineas.mid(1)) {
+        const QStringList campos = l.trimmed().split(QStringLiteral("\",\""));
+        const std::optional<Importe> valor = Importe::DeTexto(QString(campos.value(1)).remove(u'"'));
+        EXPECT_TRUE(valor) << l.toStdString();
+        saldos[QString(campos.value(0)).remove(u'"').section(u' ', 0, 0)] = valor.value_or(Importe());
+    }
+    return saldos;
+}
+
+// The year as a plain-text journal: the plain-text accounting tool finds the program's balance in
+// every account, and the journal read back into an empty company through the one import gives
+// the same balances, entry for entry.
+TEST_P(IntercambioAnual_, DiarioDeTextoIdaYVuelta) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("hledger")).isEmpty())
+        << "hledger is a test package (scripts/setup-deps --pruebas)";
+    GeneraOrigen(150);
+    PedidoExportacion e;
+    e.formato = 'L';
+    e.archivo = empresa->Directorio() + QStringLiteral("ANIO.journal");
+    e.desde = Dia(2024, 1, 1);
+    e.hasta = Dia(2024, 12, 31);
+    ResultadoExportacion re;
+    ASSERT_TRUE(ExportaAsientos(cn(), e, re));
+    ASSERT_FALSE(re.interrumpido);
+    EXPECT_EQ(re.movtos, 150);
+    const std::map<QString, Importe> saldos = SaldosPorCuenta(cn());
+    ASSERT_GT(saldos.size(), 10u);
+    EXPECT_EQ(SaldosHledger(e.archivo), saldos);
+
+    PasaADestino();
+    QString motivo;
+    const QString intercambio = destino->Directorio() + QStringLiteral("DIARIO.DAT");
+    ASSERT_TRUE(DiarioAIntercambio(e.archivo, intercambio, &motivo)) << motivo.toStdString();
+    PedidoImportacion i;
+    i.archivo = intercambio;
+    i.politica.desde = e.desde;
+    i.politica.hasta = e.hasta;
+    ResultadoImportacion ri;
+    ASSERT_TRUE(ImportaAsientos(cn(), i, ri));
+    EXPECT_EQ(ri.movtos, 150);
+    EXPECT_EQ(ri.agregados, re.agregados);
+    EXPECT_EQ(ri.anulados, 0);
+    EXPECT_EQ(SaldosPorCuenta(cn()), saldos);
+    const Tabla a =
+        Lee(*origen, QStringLiteral("SELECT FECHA, ASIENTO, RNG, CUENTA, CCOSTO, DH, IMPLOCAL, CONCEPTO "
+                                    "FROM ASIENTOI ORDER BY FECHA, ASIENTO, RNG"));
+    Iguales(
+        a,
+        Lee(cn(), QStringLiteral("SELECT FECHA, ASIENTO, RNG, CUENTA, CCOSTO, DH, IMPLOCAL, CONCEPTO FROM "
+                                 "ASIENTOI ORDER BY FECHA, ASIENTO, RNG")),
+        3, "renglon");
     SinDiferencias();
 }
 
