@@ -1,0 +1,104 @@
+#include "assets/forms/FRMListadosReparaciones.h"
+#include "assets/forms/FRMListadosSeguros.h"
+#include "data/ContextoSesion.h"
+#include "data/Esquema.h"
+#include "data/ModeloBienes.h"
+#include "data/ModeloParametros.h"
+#include "data/ParametrosGenerales.h"
+#include "data/tests/support/EntornoPrueba.h"
+#include "reports/tests/forms/PruebaFormListado.h"
+#include "ui/forms/CampoFecha.h"
+#include "ui/forms/CampoTexto.h"
+#include "ui/forms/GrupoOpciones.h"
+#include <QRadioButton>
+
+namespace frm_listados_maestros_af {
+
+// The model company of 2008: a vehicle with its policy and a repair on 15/03/2008.
+class EmpresaModeloAF : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        ASSERT_TRUE(CreaFaltantes(cn()));
+        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
+        ASSERT_TRUE(GrabaBienesModelo(cn(), 2008));
+        CargaDatosGenerales();
+    }
+};
+
+// A click on an option's caption: a short caption in a wide group leaves the button's middle empty.
+void MarcaOpcion(QRadioButton* opcion) {
+    QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
+}
+
+class FRMListadosReparacionesTest : public PruebaFormListado<EmpresaModeloAF, FRMListadosReparaciones> {};
+class FRMListadosSegurosTest : public PruebaFormListado<EmpresaModeloAF, FRMListadosSeguros> {
+protected:
+    void Elige(int tipo) { MarcaOpcion(f->OPTListado->Opcion(tipo - 1)); }
+};
+
+// By date, within a range of dates typed in the fields: the model's repair, then "Proceso Terminado".
+TEST_P(FRMListadosReparacionesTest, PorFechaATexto) {
+    Muestra(std::make_unique<FRMListadosReparaciones>());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Listado de Reparaciones"));
+    MarcaOpcion(f->OPTOrden->Opcion(1));
+    f->TXTFechaDesde->setFocus();
+    QTest::keyClicks(f->TXTFechaDesde, QStringLiteral("01032008"));
+    f->TXTFechaHasta->setFocus();
+    QTest::keyClicks(f->TXTFechaHasta, QStringLiteral("31032008"));
+    const QString archivo = dir.filePath(QStringLiteral("reparaciones.txt"));
+    Salida(QStringLiteral("AA"), archivo);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
+    const QString texto = QString::fromUtf8(Lee(archivo));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Listado de Reparaciones ordenado por Fecha")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("  15/03/08 00200100000100 Camioneta Toyota Hilux")));
+    EXPECT_TRUE(texto.contains(QStringLiteral(" TOTAL FECHA 15/03/2008")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("850,50")));
+
+    // A range that leaves the repair out still ends with its zero total.
+    f->TXTFechaDesde->FijaFecha(QDate(2008, 4, 1));
+    const QString otro = dir.filePath(QStringLiteral("sin-reparaciones.txt"));
+    Salida(QStringLiteral("AA"), otro);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
+    const QString vacio = QString::fromUtf8(Lee(otro));
+    EXPECT_FALSE(vacio.contains(QStringLiteral("00200100000100")));
+    EXPECT_TRUE(vacio.contains(QStringLiteral(" TOTAL GENERAL")));
+}
+
+// The kind enables its ranges; a policy typed short gets its zeros; policies to expire by date.
+TEST_P(FRMListadosSegurosTest, TiposRangosYVencimientos) {
+    Muestra(std::make_unique<FRMListadosSeguros>());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Listado de Seguros"));
+    EXPECT_FALSE(f->TXTBienDesde->isEnabled());
+    EXPECT_TRUE(f->TXTPolizaDesde->isEnabled());
+    Elige(3);
+    EXPECT_TRUE(f->TXTBienDesde->isEnabled());
+    EXPECT_FALSE(f->TXTPolizaDesde->isEnabled());
+    EXPECT_FALSE(f->OPTOrden->isEnabled());
+    Elige(4);
+    EXPECT_FALSE(f->OPTOrden->isEnabled());
+    EXPECT_TRUE(f->TXTFechaHasta->isEnabled());
+    f->TXTPolizaDesde->setFocus();
+    QTest::keyClicks(f->TXTPolizaDesde, QStringLiteral("1234"));
+    QTest::keyClick(f->TXTPolizaDesde, Qt::Key_Tab);
+    EXPECT_EQ(f->TXTPolizaDesde->text(), QStringLiteral("00001234"));
+    f->TXTFechaHasta->setFocus();
+    QTest::keyClicks(f->TXTFechaHasta, QStringLiteral("31122008"));
+    const QString archivo = dir.filePath(QStringLiteral("seguros.txt"));
+    Salida(QStringLiteral("AA"), archivo);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
+    const QString texto = QString::fromUtf8(Lee(archivo));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Listado de Seguros a Vencer")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("00001234 001 La Previsora Seg ")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("31/12/2008")));
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FRMListadosReparacionesTest);
+QMT6_EN_TODOS_LOS_PRODUCTOS(FRMListadosSegurosTest);
+
+} // namespace frm_listados_maestros_af
