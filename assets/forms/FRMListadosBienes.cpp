@@ -1,7 +1,6 @@
 #include "assets/forms/FRMListadosBienes.h"
 #include "assets/ListadosMaestrosAF.h"
 #include "assets/NumeroBien.h"
-#include "assets/forms/CorridaMaestroAF.h"
 #include "assets/forms/ElegirBien.h"
 #include "assets/forms/RangoBienes.h"
 #include "data/Interaccion.h"
@@ -25,7 +24,7 @@ GrupoOpciones* Grupo(QWidget* padre, const char* nombre, const char* titulo, con
 }
 } // namespace
 
-FRMListadosBienes::FRMListadosBienes(QWidget* parent) : Formulario(parent) {
+FRMListadosBienes::FRMListadosBienes(QWidget* parent) : FormListadoMaestroAF(parent) {
     setObjectName(QStringLiteral("FRMListadosBienes"));
     setWindowTitle(QStringLiteral("Listados de Bienes"));
     OPTListado =
@@ -82,14 +81,9 @@ FRMListadosBienes::FRMListadosBienes(QWidget* parent) : Formulario(parent) {
                                                       OPTEtiqueta, CHKMejoras})
         izquierda->addWidget(w);
     izquierda->addStretch();
-    const FilaBotones b = FilaAceptarCancelar();
-    CMDAceptar = b.aceptar;
-    CMDCancelar = b.cancelar;
     auto* todo = DosColumnas(this, izquierda, f);
-    todo->addLayout(b.fila);
+    todo->addLayout(FilaBotonesListado());
     connect(OPTListado, &GrupoOpciones::Cambio, this, &FRMListadosBienes::Habilita);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosBienes::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadosBienes::Cancelar);
     Habilita();
 }
 
@@ -99,21 +93,8 @@ void FRMListadosBienes::Habilita() {
     OPTEtiqueta->setEnabled(tipo == TipoMaestroBienes::Etiquetas);
 }
 
-void FRMListadosBienes::Cancelar() {
-    if (proceso_.Procesando())
-        interrumpir_ = true;
-    else
-        reject();
-}
-
 void FRMListadosBienes::Aceptar() {
-    if (proceso_.Procesando()) return;
-    for (CampoFecha* c : {TXTFechaDesde, TXTFechaHasta})
-        if (c->Incompleta()) {
-            Sesion().Port().Mensaje(QStringLiteral("Fecha Invalida"), Icono::Exclamacion, windowTitle());
-            c->setFocus();
-            return;
-        }
+    if (!FechasCompletas({TXTFechaDesde, TXTFechaHasta})) return;
     OpcionesMaestroBienes o;
     o.tipo = static_cast<TipoMaestroBienes>(OPTListado->Valor() + 1);
     o.libro = CodigoCombo(*COMLibro) == u"I" ? u'I' : u'C';
@@ -134,5 +115,5 @@ void FRMListadosBienes::Aceptar() {
     o.ubicacionHasta = TXTUbicacionHasta->text();
     o.altaDesde = DateAFecha(TXTFechaDesde->ValorFecha());
     o.altaHasta = DateAFecha(TXTFechaHasta->ValorFecha());
-    CorreMaestroAF<ListadoMaestroBienes>(proceso_, o, plantilla_, this, interrumpir_);
+    Corre<ListadoMaestroBienes>(o);
 }

@@ -1,19 +1,15 @@
 #pragma once
-#include "printing/TrabajoImpresion.h"
-#include "ui/forms/Formulario.h"
-#include "ui/forms/ProcesoEnCurso.h"
+#include "assets/forms/FormListadoMaestroAF.h"
 
 class CampoFecha;
 class CampoTexto;
 class GrupoOpciones;
 class QCheckBox;
 class QComboBox;
-class QPushButton;
 
 // "Listados de Bienes" (Activo Fijo → "&Listado Bienes"): the master listing, the inventory
-// sheet or the labels of the assets, with their condition, order and ranges. "&Cancelar" as in the
-// repairs' listing.
-class FRMListadosBienes : public Formulario {
+// sheet or the labels of the assets, with their condition, order and ranges.
+class FRMListadosBienes : public FormListadoMaestroAF {
     Q_OBJECT
 public:
     explicit FRMListadosBienes(QWidget* parent = nullptr);
@@ -36,14 +32,8 @@ public:
     CampoTexto* TXTUbicacionHasta;
     CampoFecha* TXTFechaDesde;
     CampoFecha* TXTFechaHasta;
-    QPushButton* CMDAceptar;
-    QPushButton* CMDCancelar;
 
 private:
-    void Habilita();
-    void Aceptar();
-    void Cancelar();
-    TrabajoImpresion plantilla_;
-    bool interrumpir_ = false;
-    ProcesoEnCurso proceso_{*this, interrumpir_, [this] { Habilita(); }};
+    void Habilita() override;
+    void Aceptar() override;
 };

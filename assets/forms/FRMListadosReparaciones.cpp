@@ -1,7 +1,6 @@
 #include "assets/forms/FRMListadosReparaciones.h"
 #include "assets/ListadosMaestrosAF.h"
 #include "assets/NumeroBien.h"
-#include "assets/forms/CorridaMaestroAF.h"
 #include "assets/forms/ElegirBien.h"
 #include "data/Interaccion.h"
 #include "ui/forms/CampoFecha.h"
@@ -12,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FRMListadosReparaciones::FRMListadosReparaciones(QWidget* parent) : Formulario(parent) {
+FRMListadosReparaciones::FRMListadosReparaciones(QWidget* parent) : FormListadoMaestroAF(parent) {
     setObjectName(QStringLiteral("FRMListadosReparaciones"));
     setWindowTitle(QStringLiteral("Listado de Reparaciones"));
     OPTOrden = new GrupoOpciones(
@@ -36,32 +35,14 @@ FRMListadosReparaciones::FRMListadosReparaciones(QWidget* parent) : Formulario(p
                            QString::fromUtf8(caption), campo),
                   campo);
     ConectaRangoBienes(TXTBienDesde, TXTBienHasta);
-    const FilaBotones b = FilaAceptarCancelar();
-    CMDAceptar = b.aceptar;
-    CMDCancelar = b.cancelar;
     auto* caja = new QVBoxLayout(this);
     caja->addWidget(OPTOrden);
     caja->addLayout(f);
-    caja->addLayout(b.fila);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosReparaciones::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadosReparaciones::Cancelar);
-}
-
-void FRMListadosReparaciones::Cancelar() {
-    if (proceso_.Procesando())
-        interrumpir_ = true;
-    else
-        reject();
+    caja->addLayout(FilaBotonesListado());
 }
 
 void FRMListadosReparaciones::Aceptar() {
-    if (proceso_.Procesando()) return;
-    for (CampoFecha* c : {TXTFechaDesde, TXTFechaHasta})
-        if (c->Incompleta()) {
-            Sesion().Port().Mensaje(QStringLiteral("Fecha Invalida"), Icono::Exclamacion, windowTitle());
-            c->setFocus();
-            return;
-        }
+    if (!FechasCompletas({TXTFechaDesde, TXTFechaHasta})) return;
     OpcionesListadoReparaciones o;
     o.orden = QStringLiteral("BFP").at(qBound(0, OPTOrden->Valor(), 2));
     o.bienDesde = TXTBienDesde->text();
@@ -70,5 +51,5 @@ void FRMListadosReparaciones::Aceptar() {
     o.proveedorHasta = TXTProveedorHasta->text();
     o.fechaDesde = DateAFecha(TXTFechaDesde->ValorFecha());
     o.fechaHasta = DateAFecha(TXTFechaHasta->ValorFecha());
-    CorreMaestroAF<ListadoReparaciones>(proceso_, o, plantilla_, this, interrumpir_);
+    Corre<ListadoReparaciones>(o);
 }

@@ -1,17 +1,13 @@
 #pragma once
-#include "printing/TrabajoImpresion.h"
-#include "ui/forms/Formulario.h"
-#include "ui/forms/ProcesoEnCurso.h"
+#include "assets/forms/FormListadoMaestroAF.h"
 
 class CampoFecha;
 class CampoTexto;
 class GrupoOpciones;
-class QPushButton;
 
 // "Listado de Reparaciones" (Activo Fijo → "&Listado Reparaciones"): the order and the ranges of
-// asset, supplier and date. "&Cancelar" closes the idle dialog; during a listing it asks the
-// listing to stop, and the listing asks whether to cancel.
-class FRMListadosReparaciones : public Formulario {
+// asset, supplier and date.
+class FRMListadosReparaciones : public FormListadoMaestroAF {
     Q_OBJECT
 public:
     explicit FRMListadosReparaciones(QWidget* parent = nullptr);
@@ -22,13 +18,7 @@ public:
     CampoTexto* TXTProveedorHasta;
     CampoFecha* TXTFechaDesde;
     CampoFecha* TXTFechaHasta;
-    QPushButton* CMDAceptar;
-    QPushButton* CMDCancelar;
 
 private:
-    void Aceptar();
-    void Cancelar();
-    TrabajoImpresion plantilla_;
-    bool interrumpir_ = false;
-    ProcesoEnCurso proceso_{*this, interrumpir_, {}};
+    void Aceptar() override;
 };

@@ -2,7 +2,6 @@
 #include "assets/ListadosMaestrosAF.h"
 #include "assets/NumeroBien.h"
 #include "assets/Seguros.h"
-#include "assets/forms/CorridaMaestroAF.h"
 #include "assets/forms/ElegirBien.h"
 #include "data/Interaccion.h"
 #include "ui/forms/CampoFecha.h"
@@ -14,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FRMListadosSeguros::FRMListadosSeguros(QWidget* parent) : Formulario(parent) {
+FRMListadosSeguros::FRMListadosSeguros(QWidget* parent) : FormListadoMaestroAF(parent) {
     setObjectName(QStringLiteral("FRMListadosSeguros"));
     setWindowTitle(QStringLiteral("Listado de Seguros"));
     OPTListado = new GrupoOpciones(QStringLiteral("OPTListado"),
@@ -57,18 +56,13 @@ FRMListadosSeguros::FRMListadosSeguros(QWidget* parent) : Formulario(parent) {
     // A policy number is digits only, kept with its zeros; anything else is emptied.
     for (CampoTexto* c : {TXTPolizaDesde, TXTPolizaHasta})
         connect(c, &QLineEdit::editingFinished, this, [c] { c->setText(NormalizaPoliza(c->text())); });
-    const FilaBotones b = FilaAceptarCancelar();
-    CMDAceptar = b.aceptar;
-    CMDCancelar = b.cancelar;
     auto* opciones = new QVBoxLayout;
     opciones->addWidget(OPTListado);
     opciones->addWidget(OPTOrden);
     opciones->addStretch();
     auto* todo = DosColumnas(this, opciones, f);
-    todo->addLayout(b.fila);
+    todo->addLayout(FilaBotonesListado());
     connect(OPTListado, &GrupoOpciones::Cambio, this, &FRMListadosSeguros::Habilita);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosSeguros::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadosSeguros::Cancelar);
     Habilita();
 }
 
@@ -86,21 +80,8 @@ void FRMListadosSeguros::Habilita() {
     OPTOrden->setEnabled(!bienes && tipo != TipoListadoSeguros::AVencer);
 }
 
-void FRMListadosSeguros::Cancelar() {
-    if (proceso_.Procesando())
-        interrumpir_ = true;
-    else
-        reject();
-}
-
 void FRMListadosSeguros::Aceptar() {
-    if (proceso_.Procesando()) return;
-    for (CampoFecha* c : {TXTFechaDesde, TXTFechaHasta})
-        if (c->isEnabled() && c->Incompleta()) {
-            Sesion().Port().Mensaje(QStringLiteral("Fecha Invalida"), Icono::Exclamacion, windowTitle());
-            c->setFocus();
-            return;
-        }
+    if (!FechasCompletas({TXTFechaDesde, TXTFechaHasta})) return;
     OpcionesListadoSeguros o;
     o.tipo = static_cast<TipoListadoSeguros>(OPTListado->Valor() + 1);
     o.orden = QStringLiteral("PCF").at(qBound(0, OPTOrden->Valor(), 2));
@@ -117,5 +98,5 @@ void FRMListadosSeguros::Aceptar() {
         o.fechaDesde = DateAFecha(TXTFechaDesde->ValorFecha());
         o.fechaHasta = DateAFecha(TXTFechaHasta->ValorFecha());
     }
-    CorreMaestroAF<ListadoSeguros>(proceso_, o, plantilla_, this, interrumpir_);
+    Corre<ListadoSeguros>(o);
 }

@@ -1,17 +1,14 @@
 #pragma once
-#include "printing/TrabajoImpresion.h"
-#include "ui/forms/Formulario.h"
-#include "ui/forms/ProcesoEnCurso.h"
+#include "assets/forms/FormListadoMaestroAF.h"
 
 class CampoFecha;
 class CampoTexto;
 class GrupoOpciones;
-class QPushButton;
 
 // "Listado de Seguros" (Activo Fijo → "&Listado Seguros"): the kind (master, by policy, assets
 // without a policy, policies to expire), the order and the ranges of asset, insurer, policy,
-// responsible and final date. "&Cancelar" as in the repairs' listing.
-class FRMListadosSeguros : public Formulario {
+// responsible and final date.
+class FRMListadosSeguros : public FormListadoMaestroAF {
     Q_OBJECT
 public:
     explicit FRMListadosSeguros(QWidget* parent = nullptr);
@@ -27,14 +24,8 @@ public:
     CampoTexto* TXTResponsableHasta;
     CampoFecha* TXTFechaDesde;
     CampoFecha* TXTFechaHasta;
-    QPushButton* CMDAceptar;
-    QPushButton* CMDCancelar;
 
 private:
-    void Habilita();
-    void Aceptar();
-    void Cancelar();
-    TrabajoImpresion plantilla_;
-    bool interrumpir_ = false;
-    ProcesoEnCurso proceso_{*this, interrumpir_, [this] { Habilita(); }};
+    void Habilita() override;
+    void Aceptar() override;
 };

@@ -1,35 +1,16 @@
+#include "assets/forms/FRMListadosBienes.h"
 #include "assets/forms/FRMListadosReparaciones.h"
 #include "assets/forms/FRMListadosSeguros.h"
-#include "data/ContextoSesion.h"
-#include "data/Esquema.h"
+#include "assets/tests/forms/support/EmpresaModeloAF.h"
 #include "data/ModeloBienes.h"
-#include "data/ModeloParametros.h"
-#include "data/ParametrosGenerales.h"
-#include "data/tests/support/EntornoPrueba.h"
 #include "reports/tests/forms/PruebaFormListado.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/GrupoOpciones.h"
-#include <QRadioButton>
+#include <QCheckBox>
+#include <QKeyEvent>
 
 namespace frm_listados_maestros_af {
-
-// The model company of 2008: a vehicle with its policy and a repair on 15/03/2008.
-class EmpresaModeloAF : public PruebaConBase {
-protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
-        ASSERT_TRUE(GrabaBienesModelo(cn(), 2008));
-        CargaDatosGenerales();
-    }
-};
-
-// A click on an option's caption: a short caption in a wide group leaves the button's middle empty.
-void MarcaOpcion(QRadioButton* opcion) {
-    QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
-}
 
 class FRMListadosReparacionesTest : public PruebaFormListado<EmpresaModeloAF, FRMListadosReparaciones> {};
 class FRMListadosSegurosTest : public PruebaFormListado<EmpresaModeloAF, FRMListadosSeguros> {
@@ -98,6 +79,52 @@ TEST_P(FRMListadosSegurosTest, TiposRangosYVencimientos) {
     EXPECT_TRUE(texto.contains(QStringLiteral("31/12/2008")));
 }
 
+class FRMListadosBienesTest : public PruebaFormListado<EmpresaModeloAF, FRMListadosBienes> {
+protected:
+    void Elige(int tipo) { MarcaOpcion(f->OPTListado->Opcion(tipo - 1)); }
+};
+
+// The kind enables lines or label sizes; the master listing prints the limits and the model's
+// assets; Escape during a run asks the listing's question and a yes leaves no file.
+TEST_P(FRMListadosBienesTest, MaestroYCancelacion) {
+    Muestra(std::make_unique<FRMListadosBienes>());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Listados de Bienes"));
+    EXPECT_TRUE(f->CHKMejoras->isChecked());
+    EXPECT_TRUE(f->OPTLineas->isEnabled());
+    EXPECT_FALSE(f->OPTEtiqueta->isEnabled());
+    Elige(3);
+    EXPECT_FALSE(f->OPTLineas->isEnabled());
+    EXPECT_TRUE(f->OPTEtiqueta->isEnabled());
+    Elige(1);
+    MarcaOpcion(f->OPTLineas->Opcion(1));
+    const QString archivo = dir.filePath(QStringLiteral("maestro.txt"));
+    Salida(QStringLiteral("AA"), archivo);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Listados de Bienes"));
+    const QString texto = QString::fromUtf8(Lee(archivo));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Desde-Hasta Fecha Incorp.: 01/01/1900 - 01/01/2050")));
+    for (const BienModelo& b : BienesModelo())
+        EXPECT_TRUE(texto.contains(QLatin1String(b.numero) + u' ' + QString::fromUtf8(b.descripcion)))
+            << b.numero;
+    EXPECT_TRUE(texto.contains(QStringLiteral(" TOTAL GENERAL 4 Bienes")));
+
+    port.registros.clear();
+    port.respuestas.push_back(true);
+    const QString cancelado = dir.filePath(QStringLiteral("cancelado.txt"));
+    Salida(QStringLiteral("AA"), cancelado, [this] {
+        QCoreApplication::postEvent(f.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_GE(port.registros.size(), 2u);
+    EXPECT_EQ(port.registros[0].texto, QStringLiteral("Está seguro que desea\ncancelar el proceso?"));
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_FALSE(QFile::exists(cancelado));
+    EXPECT_TRUE(f->isVisible());
+}
+
+QMT6_EN_TODOS_LOS_PRODUCTOS(FRMListadosBienesTest);
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMListadosReparacionesTest);
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMListadosSegurosTest);
 

@@ -1,10 +1,8 @@
 #include "assets/forms/FRMListados.h"
+#include "assets/tests/forms/support/EmpresaModeloAF.h"
 #include "data/ContextoSesion.h"
-#include "data/Esquema.h"
 #include "data/ModeloBienes.h"
-#include "data/ModeloParametros.h"
 #include "data/ParametrosGenerales.h"
-#include "data/tests/support/EntornoPrueba.h"
 #include "reports/tests/forms/PruebaFormListado.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
@@ -12,32 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QRadioButton>
 #include <QSpinBox>
 
 namespace frm_listados {
 
-// The model company of 2008 with its assets, settings loaded as at log-in.
-class EmpresaBienes : public PruebaConBase {
-protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        ASSERT_TRUE(CreaFaltantes(cn()));
-        ASSERT_TRUE(GrabaParametrosModelo(cn(), 2008));
-        ASSERT_TRUE(GrabaBienesModelo(cn(), 2008));
-        CargaDatosGenerales();
-    }
-};
-
-// A click on an option's caption: a short caption in a wide group leaves the button's middle empty.
-void Marca(QRadioButton* opcion) {
-    QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
-}
-
-class FRMListadosTest : public PruebaFormListado<EmpresaBienes, FRMListados> {
+class FRMListadosTest : public PruebaFormListado<EmpresaModeloAF, FRMListados> {
 protected:
     void Abre() { Muestra(std::make_unique<FRMListados>()); }
-    void Elige(int tipo) { Marca(f->OPTListado->Opcion(tipo - 1)); }
+    void Elige(int tipo) { MarcaOpcion(f->OPTListado->Opcion(tipo - 1)); }
 };
 
 // Each kind enables its own options; the tax track takes the foreign currency away; a double click
@@ -75,7 +55,7 @@ TEST_P(FRMListadosTest, OpcionesPorTipo) {
         EXPECT_EQ(f->OPTOrden->isEnabled(), k.orden) << k.tipo;
     }
     Elige(1);
-    Marca(f->OPTMoneda->Opcion(1));
+    MarcaOpcion(f->OPTMoneda->Opcion(1));
     EXPECT_TRUE(f->Opciones().extranjera);
     f->COMLibro->setCurrentIndex(1);
     EXPECT_FALSE(f->OPTMoneda->isEnabled());
