@@ -445,7 +445,7 @@ TEST_P(ListadoBienes_, BajasDelPeriodoYMascara) {
 }
 
 // Kind 1 "Bajas" over a period without disposals: the headings and a zero grand total only.
-// Level 3: no asset and no group lines, only the accounts and the grand total.
+// Level 3: no asset and no group lines, only the accounts and the grand total. "Cambio de Hoja".
 TEST_P(ListadoBienes_, SinBajasYNivelTres) {
     OpcionesListadoAF o = Opciones(TipoListadoAF::Ajustes);
     o.estado = u'B';
@@ -470,6 +470,12 @@ TEST_P(ListadoBienes_, SinBajasYNivelTres) {
     EXPECT_TRUE(Bienes(nivel3.toUtf8()).isEmpty());
     EXPECT_FALSE(nivel3.contains(QStringLiteral("Edificios")));
     EXPECT_FALSE(nivel3.contains(QStringLiteral("TOTALES 001001")));
+    // "Cambio de Hoja": each group of the period's assets (001001, 002001, 003001) on a page of its own.
+    o = Opciones(TipoListadoAF::Ajustes);
+    o.cambioHoja = true;
+    const QString hojas = QString::fromUtf8(Corre(o));
+    EXPECT_EQ(hojas.count(QStringLiteral("Pag.N.: ")), 3);
+    EXPECT_TRUE(hojas.contains(QStringLiteral("Pag.N.: 000003")));
     for (const char* cuenta : {"001 Inmuebles", "002 Rodados", "003 Equipos", "TOTALES CUENTA 001",
                                "TOTALES CUENTA 002", "TOTALES CUENTA 003", "TOTAL GENERAL"})
         EXPECT_TRUE(nivel3.contains(QLatin1String(cuenta))) << cuenta;

@@ -1,15 +1,19 @@
 // Seconds of the inventory listing ("Listado de Inventario") of generated assets into a text file and
-// into a delimited file, beside a bare read of the same rows, on SQLite and, when QMT6_TEST_PG names
+// into a delimited file, beside a bare read of the same rows (the cursor moved, no value fetched) and
+// a read of them into the asset record, on SQLite and, when QMT6_TEST_PG names
 // a server, on PostgreSQL. Prints the figures; never fails on time.
 //   bench_listado_bienes [bienes] [semilla]      (50,000 assets by default)
 #include "assets/ListadoBienes.h"
+#include "assets/RegistroBien.h"
 #include "bench/asientos/GeneradorDatos.h"
 #include "bench/bienes/GeneradorBienes.h"
 #include "bench/support/PedidoBench.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
+#include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/ParametrosGenerales.h"
+#include "data/Recordset.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,15 +64,27 @@ bool Mide(const QString& motor, int cantidad, quint32 semilla) {
     while (q.next())
         ++filas;
     const double crudo = reloj.nsecsElapsed() / 1e9;
+    // The same rows read into the asset record, as the listing reads them.
+    reloj.restart();
+    {
+        QString todos = QStringLiteral("SELECT * FROM BIENES ORDER BY NUMERO");
+        Recordset rs;
+        AbreRecordset(rs, todos, cn);
+        RegistroBien b = NuevoRegistroBien(QStringLiteral("N"));
+        for (; ProcesaBien(rs, b, cn); rs.Siguiente()) {
+        }
+    }
+    const double registros = reloj.nsecsElapsed() / 1e9;
     QTemporaryDir dir;
     const QString texto = dir.filePath(QStringLiteral("inventario.txt"));
     const QString csv = dir.filePath(QStringLiteral("inventario.csv"));
     const double segundosTexto = Inventario(cn, QStringLiteral("A"), texto, anio);
     const double segundosCsv = Inventario(cn, QStringLiteral("C"), csv, anio);
     if (segundosTexto < 0 || segundosCsv < 0) return false;
-    std::printf("%-11s %7d bienes  inventario .txt %6.2f s (%lld KB)  .csv %6.2f s  lectura cruda %6.2f s\n",
+    std::printf("%-11s %7d bienes  inventario .txt %6.2f s (%lld KB)  .csv %6.2f s  lectura cruda %6.2f s  "
+                "lectura en RegistroBien %6.2f s\n",
                 qPrintable(motor), filas, segundosTexto, static_cast<long long>(QFile(texto).size() / 1024),
-                segundosCsv, crudo);
+                segundosCsv, crudo, registros);
     Sesion().conexion.reset();
     return true;
 }

@@ -21,6 +21,7 @@ protected:
 // By date, within a range of dates typed in the fields: the model's repair, then "Proceso Terminado".
 TEST_P(FRMListadosReparacionesTest, PorFechaATexto) {
     Muestra(std::make_unique<FRMListadosReparaciones>());
+    CapturaFormulario(*f, GetParam(), "listados-reparaciones.png"); // docs/listados-reparaciones.png
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Listado de Reparaciones"));
     MarcaOpcion(f->OPTOrden->Opcion(1));
     f->TXTFechaDesde->setFocus();
@@ -52,6 +53,7 @@ TEST_P(FRMListadosReparacionesTest, PorFechaATexto) {
 // The kind enables its ranges; a policy typed short gets its zeros; policies to expire by date.
 TEST_P(FRMListadosSegurosTest, TiposRangosYVencimientos) {
     Muestra(std::make_unique<FRMListadosSeguros>());
+    CapturaFormulario(*f, GetParam(), "listados-seguros.png"); // docs/listados-seguros.png
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Listado de Seguros"));
     EXPECT_FALSE(f->TXTBienDesde->isEnabled());
     EXPECT_TRUE(f->TXTPolizaDesde->isEnabled());
@@ -88,6 +90,7 @@ protected:
 // assets; Escape during a run asks the listing's question and a yes leaves no file.
 TEST_P(FRMListadosBienesTest, MaestroYCancelacion) {
     Muestra(std::make_unique<FRMListadosBienes>());
+    CapturaFormulario(*f, GetParam(), "listados-maestro-bienes.png"); // docs/listados-maestro-bienes.png
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Listados de Bienes"));
     EXPECT_TRUE(f->CHKMejoras->isChecked());
     EXPECT_TRUE(f->OPTLineas->isEnabled());

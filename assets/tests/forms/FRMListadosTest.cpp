@@ -24,9 +24,7 @@ protected:
 // puts the period's date back; "/" keeps a mask as typed while a number is normalised.
 TEST_P(FRMListadosTest, OpcionesPorTipo) {
     Abre();
-    // QMT6_CAPTURAS=dir leaves a picture of the form there (docs/listados-bienes.png).
-    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE")
-        f->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + QStringLiteral("/listados-bienes.png"));
+    CapturaFormulario(*f, GetParam(), "listados-bienes.png"); // docs/listados-bienes.png
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Listados"));
     EXPECT_EQ(f->TXTFechaAnterior->ValorFecha(), QDate(2007, 12, 31));
     EXPECT_EQ(f->TXTFechaActual->ValorFecha(), QDate(2008, 12, 31));

@@ -25,3 +25,9 @@ protected:
 inline void MarcaOpcion(QRadioButton* opcion) {
     QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
 }
+
+// QMT6_CAPTURAS=dir leaves a picture of the form there, once (on SQLite), for docs/.
+inline void CapturaFormulario(QWidget& formulario, const QString& producto, const char* nombre) {
+    if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && producto == u"SQLITE")
+        formulario.grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + u'/' + QLatin1String(nombre));
+}
