@@ -2,12 +2,14 @@
 #include "accounts/Cotizaciones.h"
 #include "assets/FormatosAsientoAF.h"
 #include "assets/RegistroBien.h"
+#include "assets/TablasAF.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/RegistroFijo.h"
 #include "printing/EditaImporte.h"
 #include <set>
 
@@ -181,7 +183,9 @@ QString ListadoBienes::TituloCodigo(const QString& clave) {
     const auto it = titulos_.constFind(clave);
     if (it != titulos_.constEnd()) return *it;
     // A missing row leaves the title blank.
-    const QString titulo = LeeTabla(clave, cn_).left(30).trimmed();
+    const QString titulo =
+        LeeCampoFijo(kRegistroDescripcionAF, &RegistroDescripcionAF::descripcion, LeeTabla(clave, cn_))
+            .trimmed();
     titulos_.insert(clave, titulo);
     return titulo;
 }
@@ -388,14 +392,18 @@ void ListadoBienes::SumaCuentas(const RegistroBien& b, const Valores& a) {
     const QString formato = b.FORMATOASTO.trimmed();
     if (formato.isEmpty()) return;
     auto it = formatos_.constFind(formato);
-    if (it == formatos_.constEnd()) it = formatos_.insert(formato, LeeTabla(ClaveFormatoAF(formato, 1), cn_));
-    const QString& texto = *it;
-    // Row 1: position 16 the adjusted value, 31 the accumulated depreciation, 46 the period's.
-    const std::pair<int, int> destinos[] = {{15, 3}, {30, 8}, {45, 4}};
-    for (const auto& [posicion, k] : destinos) {
+    if (it == formatos_.constEnd()) {
+        FilaFormatoAF fila;
+        LeeRegistroFijo(kFilaFormatoAF, LeeTabla(ClaveFormatoAF(formato, 1), cn_), fila);
+        it = formatos_.insert(formato, fila);
+    }
+    // Row 1: the second field takes the adjusted value, the third the accumulated depreciation,
+    // the fourth the period's.
+    const std::pair<const QString*, int> destinos[] = {{&it->campo2, 3}, {&it->campo3, 8}, {&it->campo4, 4}};
+    for (const auto& [campo, k] : destinos) {
         // A structure reference ("*001") is summed under the reference itself: its spread over
         // accounts is the entries' business, and the listing stays exact.
-        const QString cuenta = texto.mid(posicion, kLargoCuentaFormato).left(12).trimmed();
+        const QString cuenta = campo->left(12).trimmed();
         if (cuenta.isEmpty()) continue;
         Importe& s = cuentas_[cuenta];
         s = RedondeoListadoAF(o_, s + a[static_cast<std::size_t>(k)], p_.FactorDecimales);

@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/FormatosAsientoAF.h"
 #include "assets/OpcionesListadoBienes.h"
 #include "data/ParametrosGenerales.h"
 #include "printing/PaginaListado.h"
@@ -61,5 +62,5 @@ private:
     std::map<QString, Importe> cuentas_;
     QHash<QString, QString> titulos_;
     // Kind 5: row 1 of each entry format.
-    QHash<QString, QString> formatos_;
+    QHash<QString, FilaFormatoAF> formatos_;
 };

@@ -1,6 +1,7 @@
 #include "assets/ListadosMaestrosAF.h"
 #include "assets/NumeroBien.h"
 #include "assets/RegistroBien.h"
+#include "assets/TablasAF.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -8,6 +9,7 @@
 #include "data/Interaccion.h"
 #include "data/Parametros.h"
 #include "data/Recordset.h"
+#include "data/RegistroFijo.h"
 #include "printing/EditaImporte.h"
 
 namespace {
@@ -130,7 +132,9 @@ QString ListadoMaestroAF::Monto(const Importe& x, int decimales) const {
 QString ListadoMaestroAF::NombreCodigo(const QString& clave) {
     const auto it = nombres_.constFind(clave);
     if (it != nombres_.constEnd()) return *it;
-    const QString nombre = LeeTabla(clave, cn_).left(30).trimmed();
+    const QString nombre =
+        LeeCampoFijo(kRegistroDescripcionAF, &RegistroDescripcionAF::descripcion, LeeTabla(clave, cn_))
+            .trimmed();
     nombres_.insert(clave, nombre);
     return nombre;
 }
