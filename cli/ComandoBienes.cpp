@@ -6,6 +6,7 @@
 #include "cli/ComandoBienesCalcula.h"
 #include "cli/ComandoBienesCierre.h"
 #include "cli/ComandoBienesDepura.h"
+#include "cli/ComandoBienesListado.h"
 #include "cli/ComandoBienesUnidades.h"
 #include "cli/Csv.h"
 #include "cli/EmpresaCli.h"
@@ -31,7 +32,7 @@ const char ComandoBienesUso[] =
     "      Las reparaciones en CSV por bien y fecha, con la descripción del bien.\n"
     "  qmt6-cli bienes seguros (--directorio DIR | --empresa NOMBRE)\n"
     "      Las pólizas en CSV, una fila por póliza y bien asegurado (una sola sin "
-    "bienes).\n" USO_BIENES_ASIENTOS USO_BIENES_DEPURA USO_BIENES_UNIDADES;
+    "bienes).\n" USO_BIENES_ASIENTOS USO_BIENES_DEPURA USO_BIENES_UNIDADES USO_BIENES_LISTADO;
 
 namespace {
 // The register itself, when no subcommand is named.
@@ -128,6 +129,11 @@ constexpr SubcomandoBienes kSubcomandos[] = {
     {"unidades", "libro archivo desde-bien hasta-bien", ComandoBienesUnidades},
     {"reparaciones", "", ComandoReparaciones},
     {"seguros", "", ComandoSeguros},
+    // Each kind refuses the options of the others itself.
+    {"listado",
+     "salida libro moneda estado anterior actual desde-bien hasta-bien formato indice nivel cambio-hoja "
+     "faltantes anio-anterior orden",
+     ComandoBienesListado},
 };
 } // namespace
 

@@ -38,8 +38,9 @@ const ComandoCli kComandos[] = {
     {"subdiarios", ComandoSubdiariosUso, OPCIONES_EMPRESA_CLI, ComandoSubdiarios},
     {"bienes", ComandoBienesUso,
      OPCIONES_EMPRESA_CLI
-     " libro hasta anterior desde-bien hasta-bien tipo desde asiento version texto archivo copia",
-     ComandoBienes, "importa renumera si"},
+     " libro hasta anterior desde-bien hasta-bien tipo desde asiento version texto archivo copia salida"
+     " moneda estado actual formato indice nivel orden",
+     ComandoBienes, "importa renumera si cambio-hoja faltantes anio-anterior"},
     {"cotizacion", ComandoCotizacionUso, OPCIONES_EMPRESA_CLI " fecha", ComandoCotizacion},
     {"indices", ComandoIndicesUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoIndices},
     {"importa", ComandoImportaUso, OPCIONES_EMPRESA_CLI " formato desde hasta tope", ComandoImporta,

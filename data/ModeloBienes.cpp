@@ -21,6 +21,10 @@ const Codigo kCodigos[] = {
     {"AF021001001", "Administración"},
     {"AF021002001", "Comercialización"},
     {"AF021003001", "Producción"},
+    // The accounts (first level) title the account totals of the asset listings.
+    {"AF041001", "Inmuebles"},
+    {"AF041002", "Rodados"},
+    {"AF041003", "Equipos de Computación"},
     {"AF041001001", "Inmuebles - Edificios"},
     {"AF041002001", "Rodados - Automotores"},
     {"AF041003001", "Equipos de Computación"},

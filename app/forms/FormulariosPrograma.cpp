@@ -14,6 +14,10 @@
 #include "assets/forms/FRMDatosGeneralesAF.h"
 #include "assets/forms/FRMDepuracionReparaciones.h"
 #include "assets/forms/FRMEstrCtas.h"
+#include "assets/forms/FRMListados.h"
+#include "assets/forms/FRMListadosBienes.h"
+#include "assets/forms/FRMListadosReparaciones.h"
+#include "assets/forms/FRMListadosSeguros.h"
 #include "assets/forms/FRMReparaciones.h"
 #include "assets/forms/FRMSeguros.h"
 #include "assets/forms/FRMUnidades.h"
@@ -60,6 +64,14 @@ void RegistraFormulariosPrograma(MDIMenuPrincipal& ventana) {
                                [](QWidget* padre) { return new FRMDatosGeneralesAF(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMCalculo"),
                                [](QWidget* padre) { return new FRMCalculo(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMListados"),
+                               [](QWidget* padre) { return new FRMListados(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMListadosBienes"),
+                               [](QWidget* padre) { return new FRMListadosBienes(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMListadosReparaciones"),
+                               [](QWidget* padre) { return new FRMListadosReparaciones(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMListadosSeguros"),
+                               [](QWidget* padre) { return new FRMListadosSeguros(padre); });
     // Books and budget: the mode the menu hands over tells them apart.
     ventana.RegistraFormulario(QStringLiteral("FRMCierres"),
                                [](QWidget* padre) { return new FRMCierres(padre); });
