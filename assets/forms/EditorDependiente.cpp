@@ -171,11 +171,7 @@ void EditorDependiente::AceptaClic() {
         PonerFoco(PrimerCampoClave());
         return;
     }
-    comando_.clear();
-    Panel(false, false, false);
-    EnEdicion(false);
-    Tabla->RefrescaGrilla();
-    Tabla->Vista()->setFocus();
+    VuelveALaGrilla();
 }
 
 void EditorDependiente::CancelaClic() {
@@ -183,6 +179,10 @@ void EditorDependiente::CancelaClic() {
         reject();
         return;
     }
+    VuelveALaGrilla();
+}
+
+void EditorDependiente::VuelveALaGrilla() {
     comando_.clear();
     Panel(false, false, false);
     EnEdicion(false);

@@ -84,6 +84,7 @@ private:
     void Continuar();
     void AceptaClic();
     void CancelaClic();
+    void VuelveALaGrilla();
     void MuestraPopUp();
     void CambioDeFila();
     // Nothing typed is lost when a date is not one: "Fecha Invalida" and the focus stays.
