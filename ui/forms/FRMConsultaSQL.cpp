@@ -77,8 +77,10 @@ FRMConsultaSQL::FRMConsultaSQL(QWidget* parent) : Formulario(parent), historial_
                                {QStringLiteral("Nº"), QStringLiteral("Sentencia SQL")});
     UltimasSQL->Vista()->installEventFilter(this);
     auto* cajaUltimas = new QVBoxLayout(ultimas);
-    cajaUltimas->addWidget(new QLabel(
-        QStringLiteral("Haciendo Doble Click en la fila deseada se podra usar la sentencia."), ultimas));
+    cajaUltimas->addWidget(Nombrado(
+        new QLabel(QStringLiteral("Haciendo Doble Click en la fila deseada se podra usar la sentencia."),
+                   ultimas),
+        QStringLiteral("LBLUltimasSQL")));
     cajaUltimas->addWidget(UltimasSQL);
     SSTab1->addTab(ultimas, QStringLiteral("Ultimas Sentencias SQL"));
 

@@ -36,18 +36,21 @@ bool NombreEstable(const QString& nombre) {
     return r.match(nombre).hasMatch() && !nombre.startsWith(QLatin1String("qt_"));
 }
 
-// Widgets whose inner parts are Qt's own: the walk does not enter them.
+// Widgets whose inner parts are Qt's own, or the grid's: the walk does not enter them.
 bool Compuesto(const QObject* o) {
-    return qobject_cast<const QAbstractSpinBox*>(o) || qobject_cast<const QComboBox*>(o) ||
-           qobject_cast<const QAbstractItemView*>(o) || qobject_cast<const QTabBar*>(o) ||
-           qobject_cast<const QCalendarWidget*>(o) || qobject_cast<const QLineEdit*>(o) ||
-           qobject_cast<const QTextEdit*>(o) || qobject_cast<const QPlainTextEdit*>(o);
+    return qobject_cast<const Grilla*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractItemView*>(o) ||
+           qobject_cast<const QTabBar*>(o) || qobject_cast<const QCalendarWidget*>(o) ||
+           qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
+           qobject_cast<const QPlainTextEdit*>(o);
 }
 
 void Recorre(QObject* padre, const QWidget& raiz, std::vector<QPointer<QObject>>& objetos) {
     for (QObject* o : padre->children()) {
-        if (o->objectName().startsWith(QLatin1String("qt_"))) continue;
+        // Qt's own parts (a tab control's pages holder) are no controls; what they hold may be.
+        const bool propioDeQt = o->objectName().startsWith(QLatin1String("qt_"));
         if (auto* a = qobject_cast<QAction*>(o)) {
+            if (propioDeQt) continue;
             auto* menu = qobject_cast<QMenu*>(padre);
             if (a->isSeparator() || (menu && menu->menuAction() == a)) continue;
             objetos.emplace_back(a);
@@ -57,9 +60,19 @@ void Recorre(QObject* padre, const QWidget& raiz, std::vector<QPointer<QObject>>
         if (!w || qobject_cast<QMdiArea*>(w)) continue;
         // Another form or dialog is translated as itself.
         if (w != &raiz && w->isWindow() && !qobject_cast<QMenu*>(w)) continue;
-        objetos.emplace_back(w);
+        if (!propioDeQt) objetos.emplace_back(w);
         if (!Compuesto(w)) Recorre(w, raiz, objetos);
     }
+}
+
+// The design name of an object. A label a form layout made for a field's row has none of its own:
+// it goes by its field's, as "LBL" + the field's name, which is as stable as that.
+QString NombreDe(const QObject* o) {
+    if (!o->objectName().isEmpty()) return o->objectName();
+    if (const auto* l = qobject_cast<const QLabel*>(o);
+        l && l->buddy() && NombreEstable(l->buddy()->objectName()))
+        return QStringLiteral("LBL") + l->buddy()->objectName();
+    return {};
 }
 
 QAbstractItemView* VistaDe(QObject* o) {
@@ -80,7 +93,7 @@ QComboBox* ComboConLista(QObject* o) {
 
 ControlTraducible Describe(QObject* o) {
     ControlTraducible c;
-    c.objeto = o->objectName();
+    c.objeto = NombreDe(o);
     if (const auto m = NombreArreglo().match(c.objeto); m.hasMatch()) {
         c.objeto = m.captured(1);
         c.indice = QStringLiteral("%1").arg(m.captured(2).toInt(), 3, 10, QLatin1Char('0'));
@@ -119,8 +132,8 @@ bool TieneTexto(const ControlTraducible& c) {
 FormularioQt::FormularioQt(QWidget& formulario) : formulario_(formulario) {
     Recorre(&formulario_, formulario_, objetos_);
     for (const QPointer<QObject>& o : objetos_)
-        if (!o->objectName().isEmpty() && !porNombre_.contains(o->objectName()))
-            porNombre_.insert(o->objectName(), o);
+        if (const QString nombre = NombreDe(o); !nombre.isEmpty() && !porNombre_.contains(nombre))
+            porNombre_.insert(nombre, o);
 }
 
 QString FormularioQt::Titulo() const {
@@ -134,14 +147,14 @@ void FormularioQt::FijaTitulo(const QString& titulo) {
 std::vector<ControlTraducible> FormularioQt::Controles() const {
     std::vector<ControlTraducible> controles;
     for (const QPointer<QObject>& o : objetos_)
-        if (o && NombreEstable(o->objectName()) && !VistaDeGrilla(o)) controles.push_back(Describe(o));
+        if (o && NombreEstable(NombreDe(o)) && !VistaDeGrilla(o)) controles.push_back(Describe(o));
     return controles;
 }
 
 QStringList FormularioQt::SinNombreEstable() const {
     QStringList sin;
     for (const QPointer<QObject>& o : objetos_) {
-        if (!o || NombreEstable(o->objectName()) || VistaDeGrilla(o)) continue;
+        if (!o || NombreEstable(NombreDe(o)) || VistaDeGrilla(o)) continue;
         const ControlTraducible c = Describe(o);
         if (TieneTexto(c))
             sin << QString::fromLatin1(o->metaObject()->className()) + QStringLiteral(" '") +

@@ -10,6 +10,7 @@ class QWidget;
 
 // Translation over a real form (or the main window): its controls walked in creation order,
 // each found by its design name. Control arrays are named "NAME(i)": OBJETO NAME, INDICE "00i".
+// A label a form layout made for a field's row goes by "LBL" + the field's name.
 // Combo boxes take part when their dynamic property "Tag" is set; each item is its value
 // (item data) and its text joined by ";". Menus and their items count as captioned controls.
 class FormularioQt : public FormularioTraducible {

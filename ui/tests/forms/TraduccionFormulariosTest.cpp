@@ -14,6 +14,7 @@
 #include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -47,6 +48,11 @@ struct FormularioTraducir {
 TEST(TraduccionFormularios, ElRecorridoVeLosTextosPorSusNombresDeDiseno) {
     FormularioTraducir t;
     t.f.CMDAceptar->setToolTip(QStringLiteral("Graba"));
+    // A row of a form layout: its label goes by the field's name.
+    auto* filas = new QFormLayout(new QWidget(&t.f));
+    auto* fila = new CampoTexto(10);
+    fila->setObjectName(QStringLiteral("TXTFila"));
+    filas->addRow(QStringLiteral("&Fila"), fila);
     std::map<QString, ControlTraducible> vistos;
     for (const ControlTraducible& c : FormularioQt(t.f).Controles())
         vistos[c.objeto + u'|' + c.indice] = c;
@@ -58,6 +64,7 @@ TEST(TraduccionFormularios, ElRecorridoVeLosTextosPorSusNombresDeDiseno) {
     ASSERT_TRUE(vistos["COMAlineacion|"].lista);
     EXPECT_EQ(vistos["COMAlineacion|"].lista->elementos, (QStringList{"1;Centrado", "2;Izquierda"}));
     EXPECT_EQ(vistos["TABDatos|"].pestanias, (QStringList{"&General", "&Otros"}));
+    EXPECT_EQ(vistos["LBLTXTFila|"].caption, QStringLiteral("&Fila"));
     EXPECT_EQ(vistos["Tabla|"].columnas.size(), 2);
     // Nothing of Qt's own inside the controls (the spin field's line, the tab bar).
     EXPECT_FALSE(vistos.contains(QStringLiteral("qt_spinbox_lineedit|")));
