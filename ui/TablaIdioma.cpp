@@ -103,14 +103,14 @@ QStringList CamposFila(const FilaIdioma& f) {
 }
 
 std::optional<FilaIdioma> FilaDeCampos(const QString& codigo, const QStringList& campos, QString& error) {
-    const QStringList cabecera = CabeceraIdioma();
-    if (campos.size() != cabecera.size()) {
-        error = QStringLiteral("Se esperaban %1 campos y hay %2.").arg(cabecera.size()).arg(campos.size());
+    const QStringList columnas = CabeceraIdioma();
+    if (campos.size() != columnas.size()) {
+        error = QStringLiteral("Se esperaban %1 campos y hay %2.").arg(columnas.size()).arg(campos.size());
         return std::nullopt;
     }
     for (qsizetype i = 0; i < campos.size(); ++i)
         if (kLargos[i] > 0 && campos[i].trimmed().size() > kLargos[i]) {
-            error = QStringLiteral("%1 tiene más de %2 caracteres.").arg(cabecera[i]).arg(kLargos[i]);
+            error = QStringLiteral("%1 tiene más de %2 caracteres.").arg(columnas[i]).arg(kLargos[i]);
             return std::nullopt;
         }
     if (campos[0].trimmed().isEmpty() || campos[5].trimmed().isEmpty()) {

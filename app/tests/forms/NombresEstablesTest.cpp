@@ -55,13 +55,7 @@ TEST_F(NombresEstables, CadaControlConTextoDeCadaFormularioTieneNombre) {
     for (const MenuPrincipal& m : ArbolMenu()) {
         // Archivo's session items would end the session; Complementos runs outside programs.
         if (m.nombre == u"Ayuda" || m.nombre == u"Complementos") continue;
-        QList<QAction*> items;
-        if (m.tituloEsItem)
-            items << v.TituloMenu(m.nombre);
-        else
-            items = v.Menu(m.nombre)->actions();
-        for (QAction* item : items) {
-            if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+        for (QAction* item : ItemsElegibles(v, m)) {
             if (item->property("rutina").toBool()) continue;
             Abre(item);
             for (QMdiSubWindow* s : v.Area()->subWindowList())
