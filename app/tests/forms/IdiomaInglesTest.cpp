@@ -1,6 +1,7 @@
 #include "app/forms/FormulariosPrograma.h"
 #include "app/tests/support/ApoyoVentanas.h"
 #include "data/ContextoSesion.h"
+#include "data/tests/support/PrimeraColumna.h"
 #include "ui/TablaIdioma.h"
 #include "ui/forms/RutinasGenerales.h"
 #include "ui/forms/TraduccionFormularios.h"
@@ -70,6 +71,17 @@ TEST_F(IdiomaIngles, ElMenuYElEditorDeAsientosEnIngles) {
     ASSERT_NO_FATAL_FAILURE(AbreModelo(v));
     EXPECT_NE(v.Menu(QStringLiteral("Asientos"))->title(), tituloMenuAsientos);
     ASSERT_NO_FATAL_FAILURE(Aplicadas(*filas, v, v.windowTitle()));
+    // Ctrl+I with no form open stores the menu as it shows now: the English survives a new capture.
+    QTest::keyClick(&v, Qt::Key_I, Qt::ControlModifier);
+    const QString menuAsientos =
+        QStringLiteral("SELECT TEXTO FROM IDIOMA WHERE FORMULARIO = 'MDIMenuPrincipal' "
+                       "AND OBJETO = 'mnuAsientos'");
+    EXPECT_EQ(PrimeraColumna(menuAsientos, Sesion().ConexionPrincipal()),
+              QStringList{v.Menu(QStringLiteral("Asientos"))->title()});
+    EXPECT_EQ(PrimeraColumna(QStringLiteral("SELECT COUNT(*) FROM IDIOMA WHERE PROPIEDAD = 'MeCaption' AND "
+                                            "FORMULARIO = 'MDIMenuPrincipal'"),
+                             Sesion().ConexionPrincipal()),
+              QStringList{"1"});
 
     v.Item(QStringLiteral("Asientos"), 1)->trigger();
     QMdiSubWindow* ventana = v.Area()->activeSubWindow();
