@@ -6,6 +6,7 @@
 #include "cli/ComandoClaveMaestra.h"
 #include "cli/ComandoCotizaciones.h"
 #include "cli/ComandoCuentas.h"
+#include "cli/ComandoIdioma.h"
 #include "cli/ComandoIntercambio.h"
 #include "cli/ComandoListado.h"
 #include "cli/ComandoMigra.h"
@@ -32,6 +33,7 @@ const ComandoCli kComandos[] = {
     {"parametros", ComandoParametrosUso, OPCIONES_EMPRESA_CLI, ComandoParametros},
     {"datos-generales", ComandoDatosGeneralesUso, OPCIONES_EMPRESA_CLI, ComandoDatosGenerales},
     {"tablas", ComandoTablasUso, OPCIONES_EMPRESA_CLI " tabla", ComandoTablas},
+    {"idioma", ComandoIdiomaUso, OPCIONES_EMPRESA_CLI " codigo", ComandoIdioma, "si"},
     {"cuentas", ComandoCuentasUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCuentas, "presupuesto"},
     {"ccostos", ComandoCCostosUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoCCostos},
     {"anegocio", ComandoANegocioUso, OPCIONES_EMPRESA_CLI " desde hasta", ComandoANegocio},

@@ -75,26 +75,33 @@ FRMConfigurarBaseIni::FRMConfigurarBaseIni(QWidget* parent) : Formulario(parent)
     filaArchivo->addWidget(CMDArchivo);
     auto* formulario = new QFormLayout(archivo);
     formulario->addRow(QStringLiteral("Base"), CMBBase);
-    formulario->addRow(QStringLiteral("Archivo"), filaArchivo);
+    formulario->addRow(Nombrado(new QLabel(QStringLiteral("Archivo"), archivo), QStringLiteral("LBLArchivo")),
+                       filaArchivo);
     formulario->addRow(QStringLiteral("Servidor"), TXTServidor);
     formulario->addRow(QStringLiteral("Proveedor"), TXTProveedor);
     formulario->addRow(QStringLiteral("Usuario"), TXTUsuario);
     formulario->addRow(QStringLiteral("Conexión"), TXTConexion);
     formulario->addRow(CHKCursor);
-    formulario->addRow(QStringLiteral("Comodín / Fecha / Concatenación / Formato"), [&] {
-        auto* f = new QHBoxLayout;
-        for (QLineEdit* t : {TXTComodin, TXTFecha, TXTConcatenacion, TXTFormatoFecha})
-            f->addWidget(t);
-        return f;
-    }());
+    formulario->addRow(
+        Nombrado(new QLabel(QStringLiteral("Comodín / Fecha / Concatenación / Formato"), archivo),
+                 QStringLiteral("LBLConvenciones")),
+        [&] {
+            auto* f = new QHBoxLayout;
+            for (QLineEdit* t : {TXTComodin, TXTFecha, TXTConcatenacion, TXTFormatoFecha})
+                f->addWidget(t);
+            return f;
+        }());
     formulario->addRow(QStringLiteral("Borrado"), TXTBorrado);
     formulario->addRow(CHKCursorDatos);
-    formulario->addRow(QStringLiteral("Grillas: Comodín / Fecha / Concatenación / Formato"), [&] {
-        auto* f = new QHBoxLayout;
-        for (QLineEdit* t : {TXTComodinDatos, TXTFechaDatos, TXTConcatenacionDatos, TXTFormatoFechaDatos})
-            f->addWidget(t);
-        return f;
-    }());
+    formulario->addRow(
+        Nombrado(new QLabel(QStringLiteral("Grillas: Comodín / Fecha / Concatenación / Formato"), archivo),
+                 QStringLiteral("LBLConvencionesDatos")),
+        [&] {
+            auto* f = new QHBoxLayout;
+            for (QLineEdit* t : {TXTComodinDatos, TXTFechaDatos, TXTConcatenacionDatos, TXTFormatoFechaDatos})
+                f->addWidget(t);
+            return f;
+        }());
     formulario->addRow(CHKTransacciones);
     formulario->addRow(CHKSeguridad);
     formulario->addRow(QStringLiteral("Archivo de Seguridad"), TXTSeguridad);

@@ -114,6 +114,7 @@ QMenu* MDIMenuPrincipal::ConstruyePopUp(const QString& nombre) {
     menu->setObjectName(nombre);
     for (const ItemPopUp& i : ItemsPopUp(nombre)) {
         QAction* a = menu->addAction(i.caption);
+        a->setObjectName(nombre + u'_' + QString::number(menu->actions().size()));
         if (i.caption == u"-") {
             a->setSeparator(true);
             a->setVisible(false);

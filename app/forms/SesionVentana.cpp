@@ -9,8 +9,10 @@
 #include "security/Permisos.h"
 #include "security/forms/FRMLogin.h"
 #include "ui/forms/ColorGuardado.h"
+#include "ui/forms/RutinasGenerales.h"
 #include <QAction>
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +44,8 @@ SesionVentana::SesionVentana(MDIMenuPrincipal* ventana) : QObject(ventana), vent
     connect(ventana_, &MDIMenuPrincipal::ArchivoElegido, this, &SesionVentana::Archivo);
     connect(ventana_, &MDIMenuPrincipal::Cerrando, this, [] { CierraSesion(); });
     ventana_->Area()->viewport()->installEventFilter(this);
+    // Ctrl+I with no form open stores the main menu's texts.
+    ventana_->installEventFilter(this);
     ventana_->UsuariosDelArchivo = [] {
         QStringList nombres;
         ArchivoUsuarios a;
@@ -100,6 +104,8 @@ bool SesionVentana::Login(int accionMenu) {
 void SesionVentana::MuestraUsuario() {
     ventana_->MuestraUsuario(Sesion().UsuarioActual);
     ventana_->MuestraLogo(false);
+    // The company's translation of the menus, once its settings are loaded.
+    if (!Sesion().Parametros.Idioma.trimmed().isEmpty() && Enlaces().traduce) Enlaces().traduce(*ventana_);
 }
 
 void SesionVentana::AplicaColor(const QString& color) {
@@ -173,7 +179,15 @@ OpcionesApertura SesionVentana::Apertura() {
 }
 
 bool SesionVentana::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::MouseButtonPress &&
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_I || tecla->modifiers() != Qt::ControlModifier ||
+            Sesion().Parametros.Idioma.trimmed().isEmpty() || !Enlaces().grabaTextos)
+            return QObject::eventFilter(objeto, evento);
+        Enlaces().grabaTextos(*ventana_);
+        return true;
+    }
+    if (objeto != ventana_ && evento->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton &&
         !Sesion().UsuarioActual.trimmed().isEmpty()) {
         EligeColor();

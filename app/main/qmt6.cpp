@@ -6,6 +6,7 @@
 #include "security/forms/FRMContrasenia.h"
 #include "ui/forms/InteraccionGui.h"
 #include "ui/forms/RutinasGenerales.h"
+#include "ui/forms/TraduccionFormularios.h"
 #include <QApplication>
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     // The form layer asks the ADMIN password through the users' own dialog.
     Enlaces().pideContrasenia = [](const QString& usuario) { return PideContrasenia(usuario); };
     InstalaConsultasCodigos();
+    InstalaTraduccion();
 
     Inicio inicio = ArrancaSistema();
     if (!inicio.ventana) return inicio.estado;

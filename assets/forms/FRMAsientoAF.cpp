@@ -49,7 +49,7 @@ FRMAsientoAF::FRMAsientoAF(QWidget* parent) : Formulario(parent) {
     setWindowTitle(TituloAsientoAF());
     const ParametrosGenerales& par = Sesion().Parametros;
 
-    auto* tipo = new QGroupBox(QStringLiteral("Tipo de Asiento"), this);
+    auto* tipo = Nombrado(new QGroupBox(QStringLiteral("Tipo de Asiento"), this), QStringLiteral("FRATipo"));
     auto* ft = new QHBoxLayout(tipo);
     COMTipo = Nombrado(new QComboBox(tipo), QStringLiteral("COMTipo"));
     for (const char* codigo : {"A", "B", "J", "M", "U"})
@@ -58,7 +58,7 @@ FRMAsientoAF::FRMAsientoAF(QWidget* parent) : Formulario(parent) {
     ft->addWidget(COMTipo, 1);
     ft->addWidget(COMLibro);
 
-    auto* bienes = new QGroupBox(QStringLiteral("Número de Bien"), this);
+    auto* bienes = Nombrado(new QGroupBox(QStringLiteral("Número de Bien"), this), QStringLiteral("FRABien"));
     TXTDesde = Texto(bienes, QStringLiteral("TXTDesde"), kLargoNumeroBien);
     TXTHasta = Texto(bienes, QStringLiteral("TXTHasta"), kLargoNumeroBien);
     bienes->setLayout(Par(bienes, QStringLiteral("LBLDesde"), QStringLiteral("Desde"), TXTDesde,
@@ -71,7 +71,7 @@ FRMAsientoAF::FRMAsientoAF(QWidget* parent) : Formulario(parent) {
     fechas->setLayout(Par(fechas, QStringLiteral("LBLFechaDesde"), QStringLiteral("Desde"), TXTFechaDesde,
                           QStringLiteral("LBLFechaHasta"), QStringLiteral("Hasta"), TXTFechaHasta));
 
-    auto* asiento = new QGroupBox(QStringLiteral("Asiento"), this);
+    auto* asiento = Nombrado(new QGroupBox(QStringLiteral("Asiento"), this), QStringLiteral("FRAAsiento"));
     auto* fa = new QFormLayout(asiento);
     TXTFecha = Nombrado(new CampoFecha(asiento), QStringLiteral("TXTFecha"));
     TXTAsiento = Texto(asiento, QStringLiteral("TXTAsiento"), 6);
@@ -95,7 +95,8 @@ FRMAsientoAF::FRMAsientoAF(QWidget* parent) : Formulario(parent) {
         casillas->addWidget(c);
     fa->addRow(casillas);
 
-    auto* renglones = new QGroupBox(QStringLiteral("Renglones"), this);
+    auto* renglones =
+        Nombrado(new QGroupBox(QStringLiteral("Renglones"), this), QStringLiteral("FRARenglones"));
     auto* fr = new QHBoxLayout(renglones);
     TXTCodigo = Texto(renglones, QStringLiteral("TXTCodigo"), 2);
     TXTCasa = Texto(renglones, QStringLiteral("TXTCasa"), 4);

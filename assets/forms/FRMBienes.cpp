@@ -127,8 +127,11 @@ void FRMBienes::ConstruyeDetalle() {
         TABDetalle->addTab(p, titulo);
         return new QGridLayout(p);
     };
-    const auto grupo = [this](QGridLayout* g, int fila, int col, const QString& titulo, int bloqueo) {
-        auto* b = new QGroupBox(titulo);
+    // The frames are one control array, FRAGrupo(0), FRAGrupo(1), ... in the order they are made.
+    int marcos = 0;
+    const auto grupo = [this, &marcos](QGridLayout* g, int fila, int col, const QString& titulo,
+                                       int bloqueo) {
+        auto* b = Nombrado(new QGroupBox(titulo), QStringLiteral("FRAGrupo(%1)").arg(marcos++));
         g->addWidget(b, fila, col, 1, 2);
         if (bloqueo >= 0) grupos_.push_back({bloqueo, b});
         return b;
@@ -158,7 +161,9 @@ void FRMBienes::ConstruyeDetalle() {
                              "Monto Asegurado M.E."};
     for (int i = 0; i < 5; ++i) {
         auto* valor = Nombrado(new QLabel(seguro), QStringLiteral("LBLSeguro%1").arg(i));
-        gs->addWidget(new QLabel(QString::fromUtf8(seguros[i]), seguro), i, 0);
+        gs->addWidget(Nombrado(new QLabel(QString::fromUtf8(seguros[i]), seguro),
+                               QStringLiteral("LBLTitSeguro(%1)").arg(i)),
+                      i, 0);
         gs->addWidget(valor, i, 1);
         seguro_[i] = valor;
     }

@@ -32,17 +32,19 @@ FRMCalculo::FRMCalculo(QWidget* parent) : Formulario(parent) {
     numeros->addWidget(TXTDesde);
     numeros->addWidget(Etiqueta(this, QStringLiteral("LBLHasta"), QStringLiteral("Hasta"), TXTHasta));
     numeros->addWidget(TXTHasta);
-    f->addRow(QStringLiteral("Número de Bien"), numeros);
+    f->addRow(Nombrado(new QLabel(QStringLiteral("Número de Bien"), this), QStringLiteral("LBLNumeroBien")),
+              numeros);
     COMLibro = ComboLibro(this, QStringLiteral("COMLibro"));
     f->addRow(QStringLiteral("Libro"), COMLibro);
     TXTFechaAnterior = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaAnterior"));
     TXTFechaActual = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaActual"));
     auto* fechas = new QHBoxLayout;
-    fechas->addWidget(new QLabel(QStringLiteral("Anterior"), this));
+    fechas->addWidget(Nombrado(new QLabel(QStringLiteral("Anterior"), this), QStringLiteral("LBLAnterior")));
     fechas->addWidget(TXTFechaAnterior);
-    fechas->addWidget(new QLabel(QStringLiteral("Actual"), this));
+    fechas->addWidget(Nombrado(new QLabel(QStringLiteral("Actual"), this), QStringLiteral("LBLActual")));
     fechas->addWidget(TXTFechaActual);
-    f->addRow(QStringLiteral("Fecha Fin Período"), fechas);
+    f->addRow(Nombrado(new QLabel(QStringLiteral("Fecha Fin Período"), this), QStringLiteral("LBLFechaFin")),
+              fechas);
     TXTUnidades = Nombrado(new CampoNumero(0, this), QStringLiteral("TXTUnidades"));
     TXTUnidades->setMaxLength(2); // stored with two digits
     f->addRow(QStringLiteral("Unidades de Amortización"), TXTUnidades);

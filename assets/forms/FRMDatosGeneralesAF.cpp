@@ -42,20 +42,26 @@ FRMDatosGeneralesAF::FRMDatosGeneralesAF(QWidget* parent) : Formulario(parent) {
     for (int i = 0; i < 3; ++i) {
         TXTDecimales[i] = Nombrado(new CampoNumero(0, this), QStringLiteral("TXTDecimales%1").arg(i + 1));
         TXTDecimales[i]->setMaxLength(1);
-        decimales->addWidget(new QLabel(QStringLiteral("Indice %1").arg(i + 1), this));
+        decimales->addWidget(Nombrado(new QLabel(QStringLiteral("Indice %1").arg(i + 1), this),
+                                      QStringLiteral("LBLIndice(%1)").arg(i)));
         decimales->addWidget(TXTDecimales[i]);
     }
-    f->addRow(QStringLiteral("Decimales"), decimales);
+    f->addRow(Nombrado(new QLabel(QStringLiteral("Decimales"), this), QStringLiteral("LBLDecimales")),
+              decimales);
     TXTUnidadesContable = Nombrado(new CampoNumero(0, this), QStringLiteral("TXTUnidadesContable"));
     TXTUnidadesImpositivo = Nombrado(new CampoNumero(0, this), QStringLiteral("TXTUnidadesImpositivo"));
     TXTUnidadesContable->setMaxLength(2);
     TXTUnidadesImpositivo->setMaxLength(2);
     auto* unidades = new QHBoxLayout;
-    unidades->addWidget(new QLabel(QStringLiteral("Contable"), this));
+    unidades->addWidget(
+        Nombrado(new QLabel(QStringLiteral("Contable"), this), QStringLiteral("LBLContable")));
     unidades->addWidget(TXTUnidadesContable);
-    unidades->addWidget(new QLabel(QStringLiteral("Impositivo"), this));
+    unidades->addWidget(
+        Nombrado(new QLabel(QStringLiteral("Impositivo"), this), QStringLiteral("LBLImpositivo")));
     unidades->addWidget(TXTUnidadesImpositivo);
-    f->addRow(QStringLiteral("Unidades de Amortización"), unidades);
+    f->addRow(
+        Nombrado(new QLabel(QStringLiteral("Unidades de Amortización"), this), QStringLiteral("LBLUnidades")),
+        unidades);
     COMCriterio = Lista(this, QStringLiteral("COMCriterio"), {{"M", "Mes de Alta"}, {"A", "Año de Alta"}});
     f->addRow(QStringLiteral("Criterio de Amortización"), COMCriterio);
     COMCentroCostos = Lista(this, QStringLiteral("COMCentroCostos"), {{"S", "Si"}, {"N", "No"}});
@@ -66,11 +72,13 @@ FRMDatosGeneralesAF::FRMDatosGeneralesAF(QWidget* parent) : Formulario(parent) {
     TXTFechaAnterior = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaAnterior"));
     TXTFechaActual = Nombrado(new CampoFecha(this), QStringLiteral("TXTFechaActual"));
     auto* fechas = new QHBoxLayout;
-    fechas->addWidget(new QLabel(QStringLiteral("Anterior"), this));
+    fechas->addWidget(Nombrado(new QLabel(QStringLiteral("Anterior"), this), QStringLiteral("LBLAnterior")));
     fechas->addWidget(TXTFechaAnterior);
-    fechas->addWidget(new QLabel(QStringLiteral("Actual"), this));
+    fechas->addWidget(Nombrado(new QLabel(QStringLiteral("Actual"), this), QStringLiteral("LBLActual")));
     fechas->addWidget(TXTFechaActual);
-    f->addRow(QStringLiteral("Fechas de Procedimiento"), fechas);
+    f->addRow(
+        Nombrado(new QLabel(QStringLiteral("Fechas de Procedimiento"), this), QStringLiteral("LBLFechas")),
+        fechas);
     TXTCuentaPuente = Texto(this, QStringLiteral("TXTCuentaPuente"), 12);
     f->addRow(QStringLiteral("Cuenta Puente"), TXTCuentaPuente);
     ConectaPicker(TXTCuentaPuente, [](QWidget* campo) { return ElegirCuenta(campo, true); });

@@ -5,6 +5,7 @@
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/Controles.h"
+#include "ui/forms/FRMIdioma.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QDate>
 #include <QHBoxLayout>
@@ -40,9 +41,7 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget* parent) : Formulario(parent) {
 
     CMDAceptar = Boton(this, QStringLiteral("CMDAceptar"), QStringLiteral("&Aceptar"));
     CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
-    // The form translation editor does not exist yet.
     CMDPersonalizar = Boton(this, QStringLiteral("CMDPersonalizar"), QStringLiteral("Personal&izar"));
-    CMDPersonalizar->setEnabled(false);
     FijaBotonCancelar(CMDCancelar);
     auto* botones = new QHBoxLayout;
     botones->addWidget(CMDPersonalizar);
@@ -54,6 +53,10 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget* parent) : Formulario(parent) {
     principal->addLayout(botones);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMDatosGenerales::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CMDPersonalizar, &QPushButton::clicked, this, [this] {
+        FRMIdioma editor(this);
+        editor.exec();
+    });
     connect(empresa_, &PanelEmpresa::PaisCambiado, opciones_, &PanelOpciones::FijaPais);
 
     leidos_ = CargaDatosGenerales(Sesion().ConexionPrincipal());

@@ -16,9 +16,11 @@ const char* const kTitulos[] = {"Cuentas", "Cuentas Presupuesto", "Centros de Co
 PanelEstructuras::PanelEstructuras(QWidget* parent) : QWidget(parent) {
     auto* g = new QGridLayout(this);
     for (int e = 0; e < kEstructuras; ++e) {
-        g->addWidget(new QLabel(QString::fromUtf8(kTitulos[e]), this), e, 0);
+        g->addWidget(Nombrado(new QLabel(QString::fromUtf8(kTitulos[e]), this),
+                              QStringLiteral("LBLEstructura(%1)").arg(e)),
+                     e, 0);
         for (int i = 0; i < 12; ++i) {
-            auto* b = Nombrado(new QToolButton(this), QStringLiteral("CMDNivel(%1,%2)").arg(e).arg(i));
+            auto* b = Nombrado(new QToolButton(this), QStringLiteral("CMDNivel(%1)").arg(e * 12 + i));
             // The first panel is the first position; the others are captioned 2 to 12.
             b->setText(QString::number(i + 1));
             b->setCheckable(true);

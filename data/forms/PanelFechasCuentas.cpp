@@ -29,8 +29,10 @@ bool Libros(int i) {
 
 PanelFechasCuentas::PanelFechasCuentas(QWidget* parent) : QWidget(parent) {
     auto* g = new QGridLayout(this);
-    g->addWidget(new QLabel(QStringLiteral("Contabilidad"), this), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Presupuesto"), this), 0, 2);
+    g->addWidget(
+        Nombrado(new QLabel(QStringLiteral("Contabilidad"), this), QStringLiteral("LBLContabilidad")), 0, 1);
+    g->addWidget(Nombrado(new QLabel(QStringLiteral("Presupuesto"), this), QStringLiteral("LBLPresupuesto")),
+                 0, 2);
     for (int i = 0; i < 6; ++i) {
         auto* fecha = Nombrado(new CampoFecha(this), QStringLiteral("TXTFecha(%1)").arg(i));
         TXTFecha[size_t(i)] = fecha;

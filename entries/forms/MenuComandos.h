@@ -12,7 +12,11 @@ QMenu* MenuComandos(QWidget* padre, const QString& nombre, const std::vector<Def
                     Ofrece ofrece) {
     auto* menu = Nombrado(new QMenu(padre), nombre);
     for (const Definicion& d : tabla)
-        if (ofrece(d)) menu->addAction(QString::fromUtf8(d.titulo))->setData(QString::fromLatin1(d.codigo));
+        if (ofrece(d)) {
+            QAction* a = menu->addAction(QString::fromUtf8(d.titulo));
+            a->setData(QString::fromLatin1(d.codigo));
+            a->setObjectName(nombre + u'_' + QString::fromLatin1(d.codigo));
+        }
     return menu;
 }
 

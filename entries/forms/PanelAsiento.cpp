@@ -87,7 +87,8 @@ PanelAsiento::PanelAsiento(FRMAsientos& formulario) : f_(formulario) {
         Etiqueta(this, QStringLiteral("LBLFAjusteGral"), QStringLiteral("F.Ajuste &Gral."), TXTFAjusteGral);
     cierre->addWidget(lblAjuste, 1, 2);
     cierre->addWidget(TXTFAjusteGral, 1, 3);
-    cierre->addWidget(new QLabel(QStringLiteral("Diferencia"), this), 2, 0);
+    cierre->addWidget(
+        Nombrado(new QLabel(QStringLiteral("Diferencia"), this), QStringLiteral("LBLTitDiferencia")), 2, 0);
     cierre->addWidget(LBLDiferencia, 2, 1);
     cierre->addWidget(LBLDiferenciaExtr, 2, 2);
     cierre->addWidget(LBLEstado, 2, 3);

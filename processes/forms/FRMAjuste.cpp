@@ -84,7 +84,8 @@ FRMAjuste::FRMAjuste(QWidget* parent) : Formulario(parent) {
     proc->addWidget(CHKMovimientos);
     proc->addWidget(CHKMonetarias);
     auto* rei = new QHBoxLayout;
-    rei->addWidget(new QLabel(QStringLiteral("Cuentas de R.E.I."), FRAProcedimiento));
+    rei->addWidget(Nombrado(new QLabel(QStringLiteral("Cuentas de R.E.I."), FRAProcedimiento),
+                            QStringLiteral("LBLCuentasREI")));
     rei->addWidget(CMDCuentasREI);
     proc->addLayout(rei);
 

@@ -23,7 +23,8 @@
 
 namespace {
 QGroupBox* Marco(QWidget* padre, const QString& titulo, QWidget* desde, QWidget* hasta) {
-    auto* marco = new QGroupBox(titulo, padre);
+    // Named after its fields: FRACtaD holds TXTCtaD and TXTCtaH.
+    auto* marco = Nombrado(new QGroupBox(titulo, padre), QStringLiteral("FRA") + desde->objectName().mid(3));
     auto* f = new QFormLayout(marco);
     f->addRow(QStringLiteral("&Desde"), desde);
     f->addRow(QStringLiteral("&Hasta"), hasta);

@@ -47,7 +47,7 @@ FormListadoMaestro::FormListadoMaestro(TipoMaestro tipo, QWidget* parent) : Form
     for (std::size_t i = 0; i < rangos.size(); ++i) {
         const Rango& r = rangos[i];
         const QString titulo = i == 0 ? MarcoCodigosMaestro(tipo) : QString::fromUtf8(r.marco);
-        auto* marco = new QGroupBox(titulo, this);
+        auto* marco = Nombrado(new QGroupBox(titulo, this), QStringLiteral("FRACamp(%1)").arg(int(i)));
         auto* filas = new QFormLayout(marco);
         for (const char* caption : {r.desde, r.hasta}) {
             CampoTexto* campo = Texto(this, QStringLiteral("TXTCamp(%1)").arg(TXTCamp.size()), r.largo);

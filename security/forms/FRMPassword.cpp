@@ -120,7 +120,8 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
                              f, 0);
         politicas->addWidget(campo, f++, 1);
     }
-    politicas->addWidget(new QLabel(QStringLiteral("Fecha"), this), f, 0);
+    politicas->addWidget(
+        Nombrado(new QLabel(QStringLiteral("Fecha"), this), QStringLiteral("LBLTitFechaAdmin")), f, 0);
     politicas->addWidget(LBLFechaAdmin, f++, 1);
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(LBLUsuarios);
@@ -140,7 +141,9 @@ FRMPassword::FRMPassword(const MenusVivos& menus, QWidget* parent)
                            f, 0);
         usuario->addWidget(campo, f++, 1);
     }
-    usuario->addWidget(new QLabel(QStringLiteral("Fecha de la contraseña"), this), f, 0);
+    usuario->addWidget(Nombrado(new QLabel(QStringLiteral("Fecha de la contraseña"), this),
+                                QStringLiteral("LBLTitFechaClave")),
+                       f, 0);
     usuario->addWidget(LBLFechaClave, f++, 1);
     auto* derecha = new QVBoxLayout;
     derecha->addLayout(usuario);

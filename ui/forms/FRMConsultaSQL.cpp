@@ -6,6 +6,7 @@
 #include "data/ErrorBD.h"
 #include "data/Interaccion.h"
 #include "ui/ConsultaSQL.h"
+#include "ui/TablaIdioma.h"
 #include "ui/forms/Controles.h"
 #include "ui/forms/Grilla.h"
 #include <QCursor>
@@ -76,8 +77,10 @@ FRMConsultaSQL::FRMConsultaSQL(QWidget* parent) : Formulario(parent), historial_
                                {QStringLiteral("Nº"), QStringLiteral("Sentencia SQL")});
     UltimasSQL->Vista()->installEventFilter(this);
     auto* cajaUltimas = new QVBoxLayout(ultimas);
-    cajaUltimas->addWidget(new QLabel(
-        QStringLiteral("Haciendo Doble Click en la fila deseada se podra usar la sentencia."), ultimas));
+    cajaUltimas->addWidget(Nombrado(
+        new QLabel(QStringLiteral("Haciendo Doble Click en la fila deseada se podra usar la sentencia."),
+                   ultimas),
+        QStringLiteral("LBLUltimasSQL")));
     cajaUltimas->addWidget(UltimasSQL);
     SSTab1->addTab(ultimas, QStringLiteral("Ultimas Sentencias SQL"));
 
@@ -104,7 +107,10 @@ FRMConsultaSQL::FRMConsultaSQL(QWidget* parent) : Formulario(parent), historial_
 
     CMDCancelar = Boton(this, QStringLiteral("CMDCancelar"), QStringLiteral("&Cancelar"));
     FijaBotonCancelar(CMDCancelar);
+    CMDAgregarIdioma =
+        Boton(this, QStringLiteral("CMDAgregarIdioma"), QStringLiteral("Agregar Tabla para Idioma"));
     auto* pie = new QHBoxLayout;
+    pie->addWidget(CMDAgregarIdioma);
     pie->addStretch();
     pie->addWidget(CMDCancelar);
     auto* caja = new QVBoxLayout(this);
@@ -115,6 +121,7 @@ FRMConsultaSQL::FRMConsultaSQL(QWidget* parent) : Formulario(parent), historial_
     connect(CMDEjecutar, &QPushButton::clicked, this, &FRMConsultaSQL::Ejecutar);
     connect(CMDGuardar, &QPushButton::clicked, this, &FRMConsultaSQL::GuardoSQL);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMConsultaSQL::reject);
+    connect(CMDAgregarIdioma, &QPushButton::clicked, this, &FRMConsultaSQL::AgregarTablaIdioma);
     connect(CMDVersion, &QPushButton::clicked, this, [] {
         if (Conexion* cn = Sesion().conexion.get())
             Sesion().Port().Mensaje(TextoVersiones(*cn), Icono::Informacion, QStringLiteral("Versiones"));
@@ -345,4 +352,21 @@ void FRMConsultaSQL::ArmarSQL(QChar tipo) {
     TXTSentencia->setPlainText(sql);
     SSTab1->setCurrentIndex(0);
     CMDEjecutar->setFocus();
+}
+
+void FRMConsultaSQL::AgregarTablaIdioma() {
+    const QString titulo = QStringLiteral("Agregar Campos");
+    Interaccion& port = Sesion().Port();
+    CMDAgregarIdioma->setEnabled(false);
+    if (port.Pregunta(QStringLiteral("                 !!! IMPORTANTE !!!\n\n"
+                                     "Esta seguro que desea agregar los campos a la base de datos.\n\n"),
+                      titulo, false)) {
+        port.RelojArena(true);
+        const bool creada = CreaTablaIdioma(Sesion().ConexionPrincipal());
+        port.RelojArena(false);
+        // A statement that failed was shown with its error: the process did not end well.
+        if (creada) port.Mensaje(QStringLiteral("Proceso Terminado."), Icono::Informacion, titulo);
+        CargoTablas();
+    }
+    CMDAgregarIdioma->setEnabled(true);
 }

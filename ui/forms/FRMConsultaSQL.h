@@ -36,6 +36,7 @@ public:
     Grilla* TBLIndices = nullptr;
     QPushButton* CMDVersion = nullptr;
     QPushButton* CMDCancelar = nullptr;
+    QPushButton* CMDAgregarIdioma = nullptr;
 
     // "&Ejecutar".
     void Ejecutar();
@@ -48,6 +49,8 @@ public:
     void CargoIndices(const QString& tabla);
     // The statement ArmarSQL builds for the current table replaces the editor's text.
     void ArmarSQL(QChar tipo);
+    // "Agregar Tabla para Idioma": the IDIOMA table of form translation, after asking.
+    void AgregarTablaIdioma();
     const HistorialSQL& Historial() const { return historial_; }
 
 protected:

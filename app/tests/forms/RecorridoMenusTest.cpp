@@ -99,13 +99,7 @@ TEST_F(RecorridoMenus, CadaFormularioDeLaEmpresaModeloAbreSinMensajes) {
     for (const MenuPrincipal& m : ArbolMenu()) {
         // Archivo and Ayuda act on the program; Complementos runs outside programs.
         if (m.nombre == u"Archivo" || m.nombre == u"Ayuda" || m.nombre == u"Complementos") continue;
-        QList<QAction*> items;
-        if (m.tituloEsItem)
-            items << v.TituloMenu(m.nombre);
-        else
-            items = v.Menu(m.nombre)->actions();
-        for (QAction* item : items) {
-            if (item->isSeparator() || !item->isVisible() || !item->isEnabled()) continue;
+        for (QAction* item : ItemsElegibles(v, m)) {
             SCOPED_TRACE((m.nombre + QStringLiteral(" / ") + item->text()).toStdString());
             const QStringList vistos = Abre(item);
             ++abiertos;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ArbolMenu.h"
 #include "app/forms/AreaPrincipal.h"
 #include "app/forms/InicioSistema.h"
 #include "app/forms/MDIMenuPrincipal.h"
@@ -6,7 +7,9 @@
 #include "data/Registro.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "ui/tests/support/RespuestaModal.h"
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -19,6 +22,17 @@ inline void EligeEmpresa(QWidget& w, const QString& nombre) {
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         if (lista->topLevelItem(i)->text(0) == nombre) lista->setCurrentItem(lista->topLevelItem(i));
     w.findChild<QPushButton*>(QStringLiteral("CMDAceptar"))->click();
+}
+
+// The items of menu `m` that a person can choose: visible, enabled, no separators.
+inline QList<QAction*> ItemsElegibles(MDIMenuPrincipal& v, const MenuPrincipal& m) {
+    QList<QAction*> items;
+    if (m.tituloEsItem)
+        items << v.TituloMenu(m.nombre);
+    else
+        items = v.Menu(m.nombre)->actions();
+    items.removeIf([](QAction* a) { return a->isSeparator() || !a->isVisible() || !a->isEnabled(); });
+    return items;
 }
 
 // A start of the program on a settings file of its own, with regional settings the system

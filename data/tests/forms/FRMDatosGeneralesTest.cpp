@@ -9,8 +9,10 @@
 #include "data/tests/support/EntornoPrueba.h"
 #include "ui/forms/CampoFecha.h"
 #include "ui/forms/CampoTexto.h"
+#include "ui/forms/FRMIdioma.h"
 #include "ui/forms/GrupoOpciones.h"
 #include "ui/tests/support/ConsultasFingidas.h"
+#include "ui/tests/support/RespuestaModal.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -80,7 +82,7 @@ TEST_P(FRMDatosGeneralesTest, LaEmpresaModeloVuelveIgualAlAceptar) {
     const std::map<QString, QString> antes = Filas();
     Abre();
     EXPECT_EQ(f->windowTitle(), "Datos Generales");
-    EXPECT_FALSE(f->CMDPersonalizar->isEnabled());
+    EXPECT_TRUE(f->CMDPersonalizar->isEnabled());
     EXPECT_EQ(f->TXTEmpresa->text(), "Empresa Modelo");
     EXPECT_TRUE(f->CMDNivel[0][0]->isChecked());
     EXPECT_FALSE(f->CMDNivel[0][2]->isChecked());
@@ -94,6 +96,19 @@ TEST_P(FRMDatosGeneralesTest, LaEmpresaModeloVuelveIgualAlAceptar) {
     EXPECT_EQ(LeeRegistro("Varios", "MultiplesInstancias"), "N");
     EXPECT_EQ(Sesion().Parametros.NombreEmpresa.trimmed(), "Empresa Modelo");
     EXPECT_TRUE(port.registros.empty());
+}
+
+TEST_P(FRMDatosGeneralesTest, PersonalizarAbreElEditorConElIdiomaDeLaTerminal) {
+    GrabaRegistro("Varios", "Idioma", "EN");
+    Abre();
+    QString idioma;
+    AlAbrir<FRMIdioma>([&](FRMIdioma& e) {
+        idioma = e.TXTCodigo->text();
+        e.CMDFinalizar->click();
+    });
+    Clic(f->CMDPersonalizar);
+    EXPECT_EQ(idioma, "EN");
+    EXPECT_TRUE(f->isVisible());
 }
 
 TEST_P(FRMDatosGeneralesTest, SinDirectorioVaASuPestaniaYNoGraba) {

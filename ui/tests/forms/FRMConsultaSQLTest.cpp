@@ -357,6 +357,31 @@ TEST_P(FormConsultaSQL, VersionesDelProductoYDelServidor) {
     }
 }
 
+TEST_P(FormConsultaSQL, AgregarTablaParaIdiomaPreguntaYCreaLaTabla) {
+    Abre();
+    EXPECT_TRUE(f->CMDAgregarIdioma->isVisible());
+    port.respuestas = {false};
+    QTest::mouseClick(f->CMDAgregarIdioma, Qt::LeftButton);
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_EQ(port.registros[0].titulo, QStringLiteral("Agregar Campos"));
+    EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("agregar los campos a la base de datos")));
+    EXPECT_FALSE(ExisteTabla(cn(), QStringLiteral("IDIOMA")));
+    EXPECT_TRUE(f->CMDAgregarIdioma->isEnabled());
+
+    port.registros.clear();
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAgregarIdioma, Qt::LeftButton);
+    EXPECT_TRUE(ExisteTabla(cn(), QStringLiteral("IDIOMA")));
+    EXPECT_EQ(port.Textos().last(), QStringLiteral("Proceso Terminado."));
+    EXPECT_TRUE(Columna(QStringLiteral("SELECT COUNT(*) FROM IDIOMA")) == QStringList{"0"});
+    // Again: the table is there, the errors are shown and no end is announced.
+    port.registros.clear();
+    port.respuestas = {true};
+    QTest::mouseClick(f->CMDAgregarIdioma, Qt::LeftButton);
+    EXPECT_FALSE(port.Textos().contains(QStringLiteral("Proceso Terminado.")));
+    EXPECT_GT(port.registros.size(), 1u);
+}
+
 QMT6_EN_TODOS_LOS_PRODUCTOS(FormConsultaSQL);
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "cli/Csv.h"
+#include "data/Csv.h"
 #include <QDate>
 #include <QDateTime>
 
