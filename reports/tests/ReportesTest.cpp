@@ -7,7 +7,9 @@
 #include "data/tests/support/Valores.h"
 #include "reports/ListadoReporte.h"
 #include "reports/ReporteDefinicion.h"
+#include "reports/ReporteEdicion.h"
 #include "reports/ReporteEvaluacion.h"
+#include "reports/TitulosBalance.h"
 #include "reports/tests/EmpresaListados.h"
 #include <QTemporaryDir>
 #include <map>
@@ -471,6 +473,136 @@ TEST_P(Reportes, LosDelModelo) {
     const QStringList lineas = LineasDeTexto(Corre("ER").impreso);
     EXPECT_EQ(lineas.filter(QStringLiteral("Pag.N.:      1")).size(), 3) << "columns 1-5, 6-10, 11-12";
     EXPECT_EQ(lineas.filter(QStringLiteral("| DICIEMBRE       |")).size(), 1);
+}
+
+// The editors' writes: the header panel, rows and sequences, copies and deletions by prefix.
+TEST_P(Reportes, EdicionDeReportes) {
+    DefinicionReporte d;
+    d.encabezado = {QStringLiteral("CINCO"), true, false};
+    d.titulos = {QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"),
+                 QStringLiteral("T4"), QStringLiteral("D1"), QStringLiteral("D2")};
+    d.columnas[0] = {QStringLiteral("ENERO"), QStringLiteral("2026")};
+    d.columnas[2] = {QStringLiteral("MARZO"), {}};
+    ASSERT_TRUE(GrabaDefinicionReporte(QStringLiteral(" 5"), d, cn()));
+    EXPECT_EQ(LeeTabla(ClaveReporte(QStringLiteral(" 5"), SufijoRenglon(0)), cn()).trimmed(),
+              QStringLiteral("CINCO                   SN"));
+    EXPECT_FALSE(LeeTabla(ClaveReporte(QStringLiteral(" 5"), SufijoRenglon(0, 5)), cn()).isEmpty());
+    EXPECT_TRUE(LeeTabla(ClaveReporte(QStringLiteral(" 5"), SufijoRenglon(0, 6)), cn()).isEmpty())
+        << "a blank heading row is not kept";
+    d.columnas[2] = {};
+    ASSERT_TRUE(GrabaDefinicionReporte(QStringLiteral(" 5"), d, cn()));
+    EXPECT_TRUE(LeeTabla(ClaveReporte(QStringLiteral(" 5"), SufijoRenglon(0, 5)), cn()).isEmpty());
+    const DefinicionReporte leida = LeeDefinicionReporte(QStringLiteral(" 5"), cn());
+    EXPECT_EQ(leida.titulos[5], QStringLiteral("D2"));
+    EXPECT_EQ(leida.columnas[0][1], QStringLiteral("2026"));
+
+    ASSERT_TRUE(
+        GrabaRenglon(QStringLiteral(" 5"), 1, {QStringLiteral("CAJA"), QStringLiteral("0102")}, cn()));
+    SecuenciaReporte s;
+    s.codigo = QStringLiteral("11001");
+    s.formulas = Formulas({{4, "+1"}});
+    ASSERT_TRUE(GrabaSecuencia(QStringLiteral(" 5"), 1, 1, s, cn()));
+    ASSERT_TRUE(GrabaRenglon(QStringLiteral(" 5"), 10, {QStringLiteral("DIEZ"), {}}, cn()));
+    Renglon("50", 1, "OTRO REPORTE");
+
+    // A copy to a taken code is refused; to a free one it takes every row.
+    EXPECT_EQ(CopiaReporte(QStringLiteral(" 5"), QStringLiteral("50"), cn()),
+              std::optional<QString>(QStringLiteral("El Reporte 50 ya existe.")));
+    EXPECT_EQ(CopiaReporte(QStringLiteral(" 5"), QStringLiteral("C5"), cn()),
+              std::optional<QString>(QString()));
+    EXPECT_EQ(LeeFilasReporte(QStringLiteral("C5"), cn()).size(),
+              LeeFilasReporte(QStringLiteral(" 5"), cn()).size());
+
+    EXPECT_EQ(CopiaRenglon(QStringLiteral(" 5"), 1, 10, cn()),
+              std::optional<QString>(QStringLiteral("El Renglón 010 ya existe.")));
+    EXPECT_EQ(CopiaRenglon(QStringLiteral(" 5"), 1, 2, cn()), std::optional<QString>(QString()));
+    EXPECT_EQ(LeeRegistro(kSecuenciaReporte,
+                          LeeTabla(ClaveReporte(QStringLiteral(" 5"), SufijoRenglon(2, 1)), cn()))
+                  .codigo.trimmed(),
+              QStringLiteral("11001"));
+
+    // Row 1 goes with its sequences; row 10 and report 50 stay.
+    ASSERT_TRUE(EliminaRenglon(QStringLiteral(" 5"), 1, cn()));
+    std::vector<QString> quedan;
+    for (const FilaReporte& f : LeeFilasReporte(QStringLiteral(" 5"), cn()))
+        if (f.renglon > 0) quedan.push_back(f.sufijo);
+    EXPECT_EQ(quedan, (std::vector<QString>{QStringLiteral("00200"), QStringLiteral("00201"),
+                                            QStringLiteral("01000")}));
+    ASSERT_TRUE(EliminaReporte(QStringLiteral(" 5"), cn()));
+    EXPECT_TRUE(LeeFilasReporte(QStringLiteral(" 5"), cn()).empty());
+    EXPECT_EQ(LeeFilasReporte(QStringLiteral("50"), cn()).size(), 1u);
+
+    const std::pair<const char*, const char*> codigos[] = {
+        {"R001-003", ""},
+        {"R000-003", "Verifique el rango"},
+        {"R001-999", "Verifique el rango"},
+        {"<T1>004", ""},
+        {"<T1-004", "Verifique el rango"},
+        {"<%%>004", "Verifique el rango"},
+        {"1??4", ""},
+        {"", ""},
+    };
+    for (const auto& [codigo, rechazo] : codigos)
+        EXPECT_EQ(ControlaCodigoSecuencia(QString::fromLatin1(codigo)), QString::fromLatin1(rechazo))
+            << codigo;
+}
+
+// "...." numbers one sequence per account after the row's highest and stops at 99 with a message,
+// never wrapping onto the row's own record.
+TEST_P(Reportes, GeneraSecuenciasHasta99) {
+    Renglon("G", 7, "GENERADAS");
+    SecuenciaReporte modelo;
+    modelo.filtro = QStringLiteral("ADM");
+    modelo.formulas = Formulas({{2, "+1"}});
+    Secuencia("G", 7, 95, "11001", Formulas({{4, "+1"}}));
+    const QStringList cuentas{QStringLiteral("11001"), QStringLiteral("11002"), QStringLiteral("12001"),
+                              QStringLiteral("21001"), QStringLiteral("21002"), QStringLiteral("31001")};
+    port.registros.clear();
+    EXPECT_EQ(GeneraSecuencias(QStringLiteral(" G"), 7, cuentas, modelo, cn(), port), 4);
+    ASSERT_EQ(port.registros.size(), 1u);
+    EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("Secuencia 99")));
+    EXPECT_TRUE(port.registros[0].texto.contains(QStringLiteral("21002")));
+    EXPECT_EQ(UltimaSecuencia(QStringLiteral(" G"), 7, cn()), 99);
+    const SecuenciaReporte s99 = LeeRegistro(
+        kSecuenciaReporte, LeeTabla(ClaveReporte(QStringLiteral(" G"), SufijoRenglon(7, 99)), cn()));
+    EXPECT_EQ(s99.codigo.trimmed(), QStringLiteral("21001"));
+    EXPECT_EQ(s99.filtro.trimmed(), QStringLiteral("ADM"));
+    EXPECT_EQ(FormulaSecuencia(s99, 2).trimmed(), QStringLiteral("+1"));
+    EXPECT_EQ(
+        LeeRegistro(kRenglonReporte, LeeTabla(ClaveReporte(QStringLiteral(" G"), SufijoRenglon(7)), cn()))
+            .descripcion.trimmed(),
+        QStringLiteral("GENERADAS"));
+    port.registros.clear();
+    EXPECT_EQ(GeneraSecuencias(QStringLiteral(" G"), 7, {QStringLiteral("41001")}, modelo, cn(), port), 0);
+    EXPECT_EQ(port.registros.size(), 1u);
+}
+
+// The balance titles keep what their tab does not edit, and read back by tab.
+TEST_P(Reportes, TitulosDeBalance) {
+    const TablaTitulos& titulos = kTablasTitulos[2]; // CG131
+    const TablaTitulos& textos = kTablasTitulos[3];  // CG141
+    ASSERT_TRUE(GrabaClave(QStringLiteral("CG1314"), QString(60, u' ') + QStringLiteral("AJENO"), cn()));
+    ASSERT_TRUE(GrabaTitulo(
+        titulos, QStringLiteral("4"),
+        {QStringLiteral("INGRESOS"), QStringLiteral("SSN"), QStringLiteral("S"), QStringLiteral("N")}, cn()));
+    ASSERT_TRUE(GrabaTitulo(textos, QStringLiteral("4"), {QStringLiteral("TEXTO"), {}, {}, {}}, cn()));
+    const QString registro = LeeTabla(QStringLiteral("CG1314"), cn());
+    EXPECT_EQ(registro.left(30).trimmed(), QStringLiteral("INGRESOS"));
+    EXPECT_EQ(registro.mid(30, 3), QStringLiteral("SSN"));
+    EXPECT_EQ(registro.mid(40, 1), QStringLiteral("S"));
+    EXPECT_EQ(registro.mid(60, 5), QStringLiteral("AJENO"));
+    const std::vector<FilaTitulo> leidos = LeeTitulos(titulos, cn());
+    ASSERT_EQ(leidos.size(), 1u);
+    EXPECT_EQ(leidos[0].codigo, QStringLiteral("4"));
+    EXPECT_EQ(leidos[0].valores.borra.trimmed(), QStringLiteral("N"));
+    EXPECT_FALSE(
+        GrabaTitulo(titulos, QStringLiteral("1234567890123"), {QStringLiteral("X"), {}, {}, {}}, cn()));
+    EXPECT_FALSE(GrabaTitulo(titulos, QStringLiteral("  "), {QStringLiteral("X"), {}, {}, {}}, cn()));
+    ASSERT_TRUE(EliminaTitulo(titulos, QStringLiteral("4"), cn()));
+    EXPECT_TRUE(LeeTitulos(titulos, cn()).empty());
+    EXPECT_EQ(LeeTitulos(textos, cn()).size(), 1u);
+    // The books' titles of the listings' company are untouched.
+    EXPECT_EQ(LeeTitulos(kTablasTitulos[0], cn()).size(), 11u);
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(Reportes);
