@@ -47,6 +47,9 @@ public:
     QCheckBox* CHKConvert;
     CampoNumero* TXTCotiz;
     QGroupBox* FRAReporte;
+    QComboBox* COMReporte;
+    GrupoOpciones* OPTValPor;
+    GrupoOpciones* OPTImpGra;
     QPushButton* CMDAceptar;
     QPushButton* CMDCancelar;
 
@@ -63,9 +66,13 @@ private:
     void CamposHabilita();
     void Aceptar();
     void Procesar(const OpcionesListado& o);
+    // Kind 7: the configurable report chosen, through the output dialog unless only the file is due.
+    void Reporte(const OpcionesListado& o);
+    void CargaReportes();
     QString modo_;
     TrabajoImpresion plantilla_;
     bool interrumpir_ = false;
     ProcesoEnCurso proceso_{*this, interrumpir_, [this] { CamposHabilita(); }};
     QStringList cuentasElegidas_; // "....", the ledger only
+    bool reportesCargados_ = false;
 };
