@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -101,6 +102,9 @@ FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().Mod
     reporteOpciones->addWidget(OPTValPor);
     reporteOpciones->addWidget(OPTImpGra);
     reporte->addLayout(reporteOpciones);
+    PRGAvance = Nombrado(new QProgressBar(FRAReporte), "PRGAvance");
+    PRGAvance->setTextVisible(false);
+    reporte->addWidget(PRGAvance);
     const FilaBotones botones = FilaAceptarCancelar();
     CMDAceptar = botones.aceptar;
     CMDCancelar = botones.cancelar;
@@ -312,9 +316,16 @@ void FRMListMov::Reporte(const OpcionesListado& o) {
     // Only the file: no output dialog, and no print job is ever opened.
     if (r.imprimeGraba != u'G' && !EligeSalida(plantilla_, this)) return;
     r.fechaListado = plantilla_.FechaListado;
-    CorreListado<ListadoReporte>(proceso_, r, plantilla_, this, interrumpir_, [](const FinListado& fin) {
-        AvisaFinListado(fin.terminado, fin.terminado, fin.titulo);
-    });
+    PRGAvance->reset();
+    CorreListado<ListadoReporte>(
+        proceso_, r, plantilla_, this, interrumpir_,
+        [](const FinListado& fin) { AvisaFinListado(fin.terminado, fin.terminado, fin.titulo); },
+        [this](ListadoReporte& listado) {
+            listado.avance = [this](int renglon, int ultimo) {
+                PRGAvance->setMaximum(ultimo);
+                PRGAvance->setValue(renglon);
+            };
+        });
 }
 
 void FRMListMov::Procesar(const OpcionesListado& o) {

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 
@@ -50,6 +51,7 @@ public:
     QComboBox* COMReporte;
     GrupoOpciones* OPTValPor;
     GrupoOpciones* OPTImpGra;
+    QProgressBar* PRGAvance; // the report's rows while it is evaluated
     QPushButton* CMDAceptar;
     QPushButton* CMDCancelar;
 

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -289,6 +290,8 @@ TEST_P(FRMListMovTest, ReporteConfigurable) {
     EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Reportes"));
     EXPECT_TRUE(QString::fromLatin1(Lee(archivo))
                     .contains(QStringLiteral("| 001 | CAJA                           |         3.010,01|")));
+    EXPECT_EQ(f->PRGAvance->maximum(), 1);
+    EXPECT_EQ(f->PRGAvance->value(), 1);
 
     const QString qmtrep = QDir(Sesion().DirectorioEmpresa).filePath(QStringLiteral("QMTREP.TXT"));
     QFile::remove(qmtrep);
