@@ -76,6 +76,21 @@ QString ControlaCodigoSecuencia(const QString& codigo) {
     return {};
 }
 
+SecuenciaReporte ArmaSecuencia(const QString& codigo, const QString& filtro, bool presupuesto,
+                               const QStringList& formulas, const QString& signos) {
+    SecuenciaReporte s;
+    s.codigo = codigo.trimmed();
+    s.presupuesto = presupuesto;
+    if (ClaseDeSecuencia(s.codigo) != ClaseSecuencia::Codigos) {
+        s.formulas = signos;
+        return s;
+    }
+    s.filtro = filtro.trimmed();
+    for (const QString& f : formulas)
+        s.formulas += f.toUpper().leftJustified(5, u' ', true);
+    return s;
+}
+
 bool GrabaRenglon(const QString& codigo, int renglon, const RenglonReporte& r, Conexion& cn) {
     return Graba(kRenglonReporte, ClaveReporte(codigo, SufijoRenglon(renglon)), r, cn);
 }

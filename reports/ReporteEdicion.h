@@ -25,6 +25,11 @@ bool GrabaDefinicionReporte(const QString& codigo, const DefinicionReporte& d, C
 // and sss from 001 to 380, a "<" a report code at 2-3 and ">" at 4.
 QString ControlaCodigoSecuencia(const QString& codigo);
 
+// A sequence as the editors' fields give it: a row sum or a reference keeps its column signs in the
+// formula positions; codes keep the second code and the ten formulas (upper case, five each).
+SecuenciaReporte ArmaSecuencia(const QString& codigo, const QString& filtro, bool presupuesto,
+                               const QStringList& formulas, const QString& signos);
+
 bool GrabaRenglon(const QString& codigo, int renglon, const RenglonReporte& r, Conexion& cn);
 bool GrabaSecuencia(const QString& codigo, int renglon, int secuencia, const SecuenciaReporte& s,
                     Conexion& cn);

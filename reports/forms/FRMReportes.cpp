@@ -327,16 +327,11 @@ bool FRMReportes::AceptarSecuencia() {
         TXTCuenta->setFocus();
         return false;
     }
-    SecuenciaReporte s;
-    s.codigo = codigo;
-    s.presupuesto = CHKCtaPres->isChecked();
-    if (ClaseDeSecuencia(codigo) == ClaseSecuencia::Codigos) {
-        s.filtro = TXTCCosto->text().trimmed();
-        for (const CampoTexto* f : TXTFormula)
-            s.formulas += f->text().toUpper().leftJustified(5, u' ', true);
-    } else {
-        s.formulas = TXTSuma->text();
-    }
+    QStringList formulas;
+    for (const CampoTexto* f : TXTFormula)
+        formulas << f->text();
+    const SecuenciaReporte s =
+        ArmaSecuencia(codigo, TXTCCosto->text(), CHKCtaPres->isChecked(), formulas, TXTSuma->text());
     return GrabaSecuencia(Codigo(), renglon, secuencia, s, Sesion().ConexionPrincipal());
 }
 

@@ -186,16 +186,11 @@ void FRMReportesReng::Aceptar() {
         TXTCuenta->setFocus();
         return;
     }
-    SecuenciaReporte s;
-    s.codigo = codigo;
-    s.presupuesto = CHKCtaPres->isChecked();
-    if (ClaseDeSecuencia(codigo) == ClaseSecuencia::Codigos) {
-        s.filtro = TXTCCosto->text().trimmed();
-        for (const CampoTexto* f : TXTFormula)
-            s.formulas += f->text().toUpper().leftJustified(5, u' ', true);
-    } else {
-        s.formulas = TXTSuma->text();
-    }
+    QStringList formulas;
+    for (const CampoTexto* f : TXTFormula)
+        formulas << f->text();
+    const SecuenciaReporte s =
+        ArmaSecuencia(codigo, TXTCCosto->text(), CHKCtaPres->isChecked(), formulas, TXTSuma->text());
     if (GrabaSecuencia(codigo_, renglon, secuencia, s, cn)) Carga(SufijoRenglon(renglon, secuencia));
 }
 
@@ -251,11 +246,11 @@ void FRMReportesReng::Cuentas() {
         return;
     const QStringList cuentas = eligeCuentas(CMDCuentas, !CHKCtaPres->isChecked());
     if (cuentas.isEmpty()) return;
-    SecuenciaReporte modelo;
-    modelo.filtro = TXTCCosto->text().trimmed();
-    modelo.presupuesto = CHKCtaPres->isChecked();
+    QStringList formulas;
     for (const CampoTexto* f : TXTFormula)
-        modelo.formulas += f->text().toUpper().leftJustified(5, u' ', true);
+        formulas << f->text();
+    const SecuenciaReporte modelo =
+        ArmaSecuencia({}, TXTCCosto->text(), CHKCtaPres->isChecked(), formulas, TXTSuma->text());
     GeneraSecuencias(codigo_, renglon, cuentas, modelo, Sesion().ConexionPrincipal(), Sesion().Port());
     Carga();
 }
