@@ -1,12 +1,15 @@
 #include "cli/ComandoListado.h"
+#include "accounts/ListaTabla.h"
 #include "cli/EmpresaCli.h"
 #include "cli/ValoresCli.h"
 #include "data/ContextoSesion.h"
 #include "data/Fecha.h"
+#include "data/Parametros.h"
 #include "printing/RutinasImpresion.h"
 #include "reports/ListadoComparativo.h"
 #include "reports/ListadoMaestros.h"
 #include "reports/ListadoMovimientos.h"
+#include "reports/ListadoReporte.h"
 #include "reports/ListadoSubdiarios.h"
 #include "reports/ReglasListado.h"
 #include "security/Bloqueos.h"
@@ -41,6 +44,9 @@ const char ComandoListadoUso[] =
     "      [--codigo-desde X --codigo-hasta Y] (centros de costo o áreas; \"/\" primero es una máscara)\n"
     "      [--moneda L|E] [--nivel N] [--detalle] [--miles] [--sin-separadores] [--decimales N]; el\n"
     "      tipo 1 además [--grupo NN] [--tipo-cuenta X].\n"
+    "      reporte --codigo CC [--modo V|P|A] [--moneda L|E] [--presupuesto] [--archivo QMTREP.TXT]: el\n"
+    "      reporte configurable CC (valores, porcentajes o ambos); con --archivo también escribe ese\n"
+    "      archivo separado por comas, y sin --salida sólo lo escribe.\n"
     "      El archivo se escribe según su extensión: .txt texto, .csv planilla delimitada, .xlsx planilla,\n"
     "      .odt documento, .pdf documento para imprimir.\n";
 
@@ -256,18 +262,75 @@ int ListadoComparativoCli(const ArgumentosCli& a, const QString& archivo, const 
     }
     return ProduceSinBloqueos<ListadoComparativo>(a, o, archivo, tipoSalida);
 }
+// A configurable report: printed into `archivo`, written to --archivo, or both.
+int ListadoReporteCli(const ArgumentosCli& a, const QString& archivo, const QString& tipoSalida) {
+    const QString titulo = QStringLiteral("Reportes");
+    OpcionesReporte o;
+    const std::optional<QString> codigo = CodigoReporte(a.Opcion("codigo"));
+    if (!codigo) {
+        ErrorCli(titulo + QStringLiteral(": el código del reporte es de una o dos letras o dígitos."));
+        return SalidaUso;
+    }
+    o.codigo = *codigo;
+    const QString modo = a.Opcion("modo").trimmed().toUpper();
+    if (!modo.isEmpty() && modo != u"V" && modo != u"P" && modo != u"A") return SalidaUso;
+    if (!modo.isEmpty()) o.valoresPorcentajes = modo[0];
+    const QString moneda = a.Opcion("moneda").trimmed().toUpper();
+    if (!moneda.isEmpty() && moneda != u"L" && moneda != u"E") return SalidaUso;
+    o.extranjera = moneda == u"E";
+    if (!LeeFechaCli(a.Opcion("desde"), o.desde) || !LeeFechaCli(a.Opcion("hasta"), o.hasta))
+        return SalidaUso;
+    if (o.desde > 0 && o.hasta > 0 && o.desde > o.hasta) {
+        ErrorCli(titulo + QStringLiteral(": la fecha Desde es posterior a Hasta."));
+        return SalidaUso;
+    }
+    const QString grabado = a.Opcion("archivo").trimmed();
+    if (archivo.isEmpty() && grabado.isEmpty()) return SalidaUso;
+    o.imprimeGraba = grabado.isEmpty() ? u'I' : archivo.isEmpty() ? u'G' : u'A';
+    o.archivo = grabado.isEmpty() ? QString() : QFileInfo(grabado).absoluteFilePath();
+    if (RechazaOpciones(a, titulo,
+                        {QStringLiteral("codigo"), QStringLiteral("modo"), QStringLiteral("moneda"),
+                         QStringLiteral("archivo")}))
+        return SalidaUso;
+    if (const int estado = AbreEmpresaCli(a)) return estado;
+    ContextoSesion& s = Sesion();
+    Conexion& cn = s.ConexionPrincipal();
+    const LadoListado& lado = LadoDeModo(
+        a.opciones.contains(QStringLiteral("presupuesto")) ? QStringLiteral("CP") : QStringLiteral("CU"));
+    if (VerificaBloqueo(static_cast<int>(TipoListado::Reportes), LeeBloqueos({}, lado.permiso, cn)))
+        return SalidaRechazo;
+    // A missing header is the run's own "Reporte Inválido"; an existing one must suit the side.
+    const QString cabecera = LeeTabla(ClaveReporte(o.codigo, SufijoRenglon(0)), cn);
+    const EncabezadoReporte e = LeeRegistro(kEncabezadoReporte, cabecera);
+    if (!cabecera.isEmpty() && !(lado.libros ? e.libros : e.presupuesto)) {
+        ErrorCli(
+            titulo + QStringLiteral(": el reporte ") + o.codigo.trimmed() +
+            (lado.libros ? QStringLiteral(" no es contable.") : QStringLiteral(" no es de presupuesto.")));
+        return SalidaRechazo;
+    }
+    o.fechaListado = FechaDiaMesAnio(Hoy());
+    TrabajoImpresion t = TrabajoDeArchivo(archivo, tipoSalida, o.fechaListado);
+    RutinasImpresion motor(EntornoDeSesion(nullptr));
+    ListadoReporte listado(o, s.Parametros, cn, motor, t);
+    if (o.imprimeGraba != u'G') return Produce(listado, t, archivo);
+    if (listado.Ejecuta()) return SalidaCorrecta;
+    ErrorCli(titulo + QStringLiteral(": el listado no se completó."));
+    return SalidaRechazo;
+}
 } // namespace
 
 int ComandoListado(const ArgumentosCli& a, QTextStream&) {
     if (a.posicionales.size() != 1) return SalidaUso;
     const QString archivo = a.Opcion("salida").trimmed();
-    if (archivo.isEmpty()) return SalidaUso;
+    const bool reporte = a.posicionales[0] == u"reporte";
+    if (archivo.isEmpty() && !reporte) return SalidaUso;
     const QString tipoSalida = TipoSalidaDeArchivo(archivo);
-    if (tipoSalida.isEmpty()) {
+    if (tipoSalida.isEmpty() && !archivo.isEmpty()) {
         ErrorCli(QStringLiteral("El listado se escribe en archivos .txt, .csv, .xlsx, .odt o .pdf: ") +
                  archivo);
         return SalidaUso;
     }
+    if (reporte) return ListadoReporteCli(a, archivo, tipoSalida);
     if (a.posicionales[0] == u"comparativo") return ListadoComparativoCli(a, archivo, tipoSalida);
     if (TipoMaestro maestro;
         MaestroDeNombre(a.posicionales[0], a.opciones.contains(QStringLiteral("presupuesto")), maestro))

@@ -54,7 +54,8 @@ const ComandoCli kComandos[] = {
      OPCIONES_EMPRESA_CLI
      " desde hasta cuenta-desde cuenta-hasta moneda valuacion nivel grupo salida codigo-desde "
      "codigo-hasta codigos comprobante-desde comprobante-hasta cotizacion nombre-desde nombre-hasta "
-     "equivalencia-desde equivalencia-hasta orden sql-adic tipo fin-ejercicio tipo-cuenta decimales",
+     "equivalencia-desde equivalencia-hasta orden sql-adic tipo fin-ejercicio tipo-cuenta decimales "
+     "codigo modo archivo",
      ComandoListado, "presupuesto detalle convierte plan imputables miles sin-separadores"},
     {"depura", ComandoDepuraUso, OPCIONES_EMPRESA_CLI " hasta", ComandoDepura, "presupuesto si"},
     {"revierte", ComandoRevierteUso,

@@ -1,4 +1,5 @@
 #include "data/ModeloParametros.h"
+#include "data/ModeloReportes.h"
 #include "data/Parametros.h"
 #include "data/ParametrosGenerales.h"
 #include "data/RegistrosCodigos.h"
@@ -155,6 +156,8 @@ std::vector<FilaParametro> TablasModelo(int anio) {
              funcion});
         tasa = std::round(tasa * 1.02 * 100) / 100;
     }
+    for (FilaParametro& r : ReportesModelo())
+        filas.push_back(std::move(r));
     return filas;
 }
 

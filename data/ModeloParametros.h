@@ -25,7 +25,7 @@ bool GrabaAjusteModelo(Conexion& cn, int anio);
 
 // The tables a new user needs before the first entry: the voucher codes of an Argentine company
 // ("CG011": FC, ND, NC, RE, OP, AS ...), standard entry texts ("CG731") and an exchange rate
-// ("CGUS1") on the first day of every month from the previous December to the end of `anio`;
-// written in one transaction.
+// ("CGUS1") on the first day of every month from the previous December to the end of `anio`, and
+// the model reports (data/ModeloReportes.h); written in one transaction.
 std::vector<FilaParametro> TablasModelo(int anio);
 bool GrabaTablasModelo(Conexion& cn, int anio);

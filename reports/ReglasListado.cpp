@@ -13,9 +13,9 @@ HabilitacionListado HabilitaListado(TipoListado tipo, const OpcionesListado& o, 
     h.cotizacion = h.balance && ((h.convierte && o.convierte) || o.valuacion == 5);
     h.nivel = k >= 1 && k <= 5;
     h.nivelMaximo = k <= 2 ? 2 : qMax(1, niveles);
-    h.moneda = k == 1 || k == 2 || k == 4 || k == 6;
-    // The configurable reports come with their own module; until then the kind stays closed.
-    h.reporte = false;
+    // A report is run in either currency: it chooses the decimals of its values.
+    h.moneda = k == 1 || k == 2 || k == 4 || k == 6 || k == 7;
+    h.reporte = tipo == TipoListado::Reportes;
     return h;
 }
 

@@ -8,7 +8,9 @@
 #include "data/ContextoSesion.h"
 #include "data/forms/FRMDatosGenerales.h"
 #include "entries/forms/FRMAstosTipo.h"
+#include "reports/forms/FRMReportes.h"
 #include "reports/forms/FRMTablasGeneral.h"
+#include "reports/forms/FRMTitBce.h"
 
 void RegistraFormulariosTablas(MDIMenuPrincipal& ventana) {
     ventana.RegistraFormulario(QStringLiteral("FRMCompCostos"),
@@ -23,6 +25,10 @@ void RegistraFormulariosTablas(MDIMenuPrincipal& ventana) {
                                [](QWidget* padre) { return new FRMDatosGenerales(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMTablasGeneral"),
                                [](QWidget* padre) { return new FRMTablasGeneral(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMReportes"),
+                               [](QWidget* padre) { return new FRMReportes(padre); });
+    ventana.RegistraFormulario(QStringLiteral("FRMTitBce"),
+                               [](QWidget* padre) { return new FRMTitBce(padre); });
     ventana.RegistraFormulario(QStringLiteral("FRMSelCtas"),
                                [](QWidget* padre) { return new FRMSelCtas(padre); });
     // The Complementos menu follows the rows as soon as the form that changed them closes.

@@ -6,6 +6,8 @@
 #include "data/Esquema.h"
 #include "data/ModeloCuentas.h"
 #include "data/ModeloParametros.h"
+#include "data/ModeloReportes.h"
+#include "data/Parametros.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "printing/tests/LeePlanilla.h"
 #include "security/Usuarios.h"
@@ -355,6 +357,73 @@ TEST_P(ComandoListado, Comparativo) {
     };
     for (const Caso& c : casos)
         Comprueba(c.argumentos, c.estado, c.contiene);
+}
+
+// The model's condensed balance sheet: printed, written to the comma-separated file, or only
+// written; a code that is not letters and digits, or a report that does not exist, writes nothing.
+TEST_P(ComandoListado, ReporteConfigurable) {
+    const auto Lee = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const FilaParametro& f : ReportesModelo())
+        ASSERT_TRUE(GrabaTabla(QStringLiteral("I"), f.clave, f.funcion, cn()));
+    const QString txt = dir.filePath(QStringLiteral("bg.txt"));
+    const QString csv = dir.filePath(QStringLiteral("QMTREP.TXT"));
+    const QStringList periodo{QStringLiteral("--desde"), QStringLiteral("01/04/2025"),
+                              QStringLiteral("--hasta"), QStringLiteral("30/04/2025")};
+    ASSERT_EQ(Ejecuta(QStringList{QStringLiteral("reporte"), QStringLiteral("--codigo"), QStringLiteral("BG"),
+                                  QStringLiteral("--salida"), txt, QStringLiteral("--archivo"), csv} +
+                      periodo),
+              0)
+        << errores.toStdString();
+    const QString impreso = QString::fromLatin1(Lee(txt));
+    EXPECT_TRUE(
+        impreso.contains(QStringLiteral("| 001 | CAJA Y BANCOS                  |         1.434,25|")));
+    EXPECT_TRUE(
+        impreso.contains(QStringLiteral("| 013 | TOTAL PASIVO Y PATRIMONIO NETO |         1.434,25|")));
+    EXPECT_TRUE(Lee(csv).startsWith(" 1 ,\"CAJA Y BANCOS\",  1434.25,  0, "));
+    QFile::remove(txt);
+    QFile::remove(csv);
+    // Only the file: no listing is written.
+    ASSERT_EQ(
+        Ejecuta(QStringList{QStringLiteral("reporte"), QStringLiteral("--codigo"), QStringLiteral("bg"),
+                            QStringLiteral("--modo"), QStringLiteral("P"), QStringLiteral("--archivo"), csv} +
+                periodo),
+        0);
+    EXPECT_TRUE(Lee(csv).contains(" 12 ,\"TOTAL PATRIMONIO NETO\",  1434.25, "));
+    QFile::remove(csv);
+    const std::pair<QStringList, int> casos[] = {
+        {{"reporte", "--codigo", " %", "--salida", txt, "--archivo", csv}, 2},
+        {{"reporte", "--codigo", "B_", "--salida", txt}, 2},
+        {{"reporte", "--salida", txt}, 2},
+        {{"reporte", "--codigo", "BG"}, 2},
+        {{"reporte", "--codigo", "BG", "--modo", "X", "--salida", txt}, 2},
+        {{"reporte", "--codigo", "BG", "--cuenta-desde", "1", "--salida", txt}, 2},
+        {{"reporte", "--codigo", "ZZ", "--salida", txt, "--archivo", csv}, 1},
+        {{"reporte", "--codigo", "BG", "--presupuesto", "--salida", txt}, 1},
+    };
+    for (const auto& [argumentos, estado] : casos) {
+        EXPECT_EQ(Ejecuta(argumentos), estado) << argumentos.join(u' ').toStdString();
+        EXPECT_FALSE(QFile::exists(txt)) << argumentos.join(u' ').toStdString();
+        EXPECT_FALSE(QFile::exists(csv)) << argumentos.join(u' ').toStdString();
+    }
+    // The PDF as a person reads it.
+    const QString pdf = dir.filePath(QStringLiteral("bg.pdf"));
+    QString mensajes;
+    ASSERT_EQ(Programa(QStringList{QStringLiteral("reporte"), QStringLiteral("--codigo"),
+                                   QStringLiteral("BG"), QStringLiteral("--salida"), pdf} +
+                           periodo,
+                       &mensajes),
+              0)
+        << mensajes.toStdString();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString leido = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(leido.contains(QRegularExpression(QStringLiteral("TOTAL ACTIVO +\\| +1\\.434,25\\|"))))
+        << leido.toStdString();
+    EXPECT_TRUE(leido.contains(QStringLiteral("BALANCE GENERAL CONDENSADO")));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(ComandoListado);

@@ -27,10 +27,12 @@ void AvisaFinListado(bool conSalida, bool terminado, const QString& titulo);
 
 // Runs one listing from its form, blocked by `proceso`, on a copy of the form's job; the listing
 // polls the form's flag between rows, and `cierra` closes the run while the form is still blocked.
+// `prepara` gives the form the listing before it runs (a progress display).
 template <class Listado, class Opciones>
 void CorreListado(ProcesoEnCurso& proceso, const Opciones& o, const TrabajoImpresion& plantilla,
                   QWidget* padre, const bool& interrumpir,
-                  const std::function<void(const FinListado&)>& cierra) {
+                  const std::function<void(const FinListado&)>& cierra,
+                  const std::function<void(Listado&)>& prepara = {}) {
     proceso.Ejecuta([&] {
         TrabajoImpresion t = plantilla;
         AnfitrionGui anfitrion(padre);
@@ -40,6 +42,7 @@ void CorreListado(ProcesoEnCurso& proceso, const Opciones& o, const TrabajoImpre
             QCoreApplication::processEvents();
             return interrumpir;
         };
+        if (prepara) prepara(listado);
         const bool terminado = listado.Ejecuta();
         cierra({terminado, t.HuboHoja, listado.Titulo()});
     });

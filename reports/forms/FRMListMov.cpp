@@ -7,6 +7,7 @@
 #include "entries/forms/ConsultasCodigos.h"
 #include "reports/LecturaMovimientos.h"
 #include "reports/ListadoMovimientos.h"
+#include "reports/ListadoReporte.h"
 #include "reports/ReglasListado.h"
 #include "reports/forms/CorridaListado.h"
 #include "ui/forms/CampoFecha.h"
@@ -17,12 +18,14 @@
 #include "ui/forms/RutinasGenerales.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -84,6 +87,24 @@ FRMListMov::FRMListMov(QWidget* parent) : Formulario(parent), modo_(Sesion().Mod
     CHKConvert = Casilla(this, "CHKConvert", QStringLiteral("Convierte C&uentas"));
     TXTCotiz = Nombrado(new CampoNumero(4, this), "TXTCotiz");
     FRAReporte = Nombrado(new QGroupBox(QStringLiteral("R&eporte"), this), "FRAReporte");
+    COMReporte = Nombrado(new QComboBox(FRAReporte), "COMReporte");
+    OPTValPor = new GrupoOpciones(
+        QStringLiteral("OPTValPor"),
+        {QStringLiteral("Valores"), QStringLiteral("Porcent."), QStringLiteral("Ambos")}, FRAReporte);
+    OPTImpGra = new GrupoOpciones(
+        QStringLiteral("OPTImpGra"),
+        {QStringLiteral("Imprime"), QStringLiteral("Graba"), QStringLiteral("Ambos")}, FRAReporte);
+    OPTValPor->FijaValor(0);
+    OPTImpGra->FijaValor(0);
+    auto* reporte = new QVBoxLayout(FRAReporte);
+    reporte->addWidget(COMReporte);
+    auto* reporteOpciones = new QHBoxLayout;
+    reporteOpciones->addWidget(OPTValPor);
+    reporteOpciones->addWidget(OPTImpGra);
+    reporte->addLayout(reporteOpciones);
+    PRGAvance = Nombrado(new QProgressBar(FRAReporte), "PRGAvance");
+    PRGAvance->setTextVisible(false);
+    reporte->addWidget(PRGAvance);
     const FilaBotones botones = FilaAceptarCancelar();
     CMDAceptar = botones.aceptar;
     CMDCancelar = botones.cancelar;
@@ -235,7 +256,7 @@ void FRMListMov::CamposHabilita() {
     SPNNivel->setMaximum(h.nivelMaximo);
     OPTMoneda->setEnabled(h.moneda);
     FRAReporte->setEnabled(h.reporte);
-    OPTListado->Opcion(6)->setEnabled(false);
+    if (h.reporte) CargaReportes();
 }
 
 void FRMListMov::DobleClicFecha(CampoFecha& campo) {
@@ -257,9 +278,54 @@ void FRMListMov::Aceptar() {
         (fechas ? static_cast<QWidget*>(TXTFechaD) : COMTabla)->setFocus();
         return;
     }
+    if (o.tipo == TipoListado::Reportes) {
+        Reporte(o);
+        return;
+    }
     if (!EligeSalida(plantilla_, this)) return;
     o.fechaListado = plantilla_.FechaListado;
     Procesar(o);
+}
+
+void FRMListMov::CargaReportes() {
+    // Read when the kind is first chosen: a company without reports is told so only then.
+    if (reportesCargados_) return;
+    reportesCargados_ = true;
+    for (const ItemCombo& i : ItemsCombo(QStringLiteral("RE"), 2, 20,
+                                         modo_ == u"CU" ? QStringLiteral("REP") : QStringLiteral("REPP"),
+                                         Sesion().ConexionPrincipal()))
+        COMReporte->addItem(i.codigo + u' ' + i.descripcion, i.codigo);
+}
+
+void FRMListMov::Reporte(const OpcionesListado& o) {
+    const QString titulo = QStringLiteral("Reportes");
+    const std::optional<QString> codigo = CodigoReporte(COMReporte->currentData().toString());
+    if (!codigo) {
+        Sesion().Port().Mensaje(QStringLiteral("Falta elegir el Reporte"), Icono::Exclamacion, titulo);
+        COMReporte->setFocus();
+        return;
+    }
+    OpcionesReporte r;
+    r.codigo = *codigo;
+    r.desde = o.desde;
+    r.hasta = o.hasta;
+    r.extranjera = o.extranjera;
+    r.valoresPorcentajes = QStringLiteral("VPA").at(qMax(0, OPTValPor->Valor()));
+    r.imprimeGraba = QStringLiteral("IGA").at(qMax(0, OPTImpGra->Valor()));
+    r.archivo = QDir(Sesion().DirectorioEmpresa).filePath(QStringLiteral("QMTREP.TXT"));
+    // Only the file: no output dialog, and no print job is ever opened.
+    if (r.imprimeGraba != u'G' && !EligeSalida(plantilla_, this)) return;
+    r.fechaListado = plantilla_.FechaListado;
+    PRGAvance->reset();
+    CorreListado<ListadoReporte>(
+        proceso_, r, plantilla_, this, interrumpir_,
+        [](const FinListado& fin) { AvisaFinListado(fin.terminado, fin.terminado, fin.titulo); },
+        [this](ListadoReporte& listado) {
+            listado.avance = [this](int renglon, int ultimo) {
+                PRGAvance->setMaximum(ultimo);
+                PRGAvance->setValue(renglon);
+            };
+        });
 }
 
 void FRMListMov::Procesar(const OpcionesListado& o) {

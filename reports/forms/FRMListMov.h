@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 
@@ -47,6 +48,10 @@ public:
     QCheckBox* CHKConvert;
     CampoNumero* TXTCotiz;
     QGroupBox* FRAReporte;
+    QComboBox* COMReporte;
+    GrupoOpciones* OPTValPor;
+    GrupoOpciones* OPTImpGra;
+    QProgressBar* PRGAvance; // the report's rows while it is evaluated
     QPushButton* CMDAceptar;
     QPushButton* CMDCancelar;
 
@@ -63,9 +68,13 @@ private:
     void CamposHabilita();
     void Aceptar();
     void Procesar(const OpcionesListado& o);
+    // Kind 7: the configurable report chosen, through the output dialog unless only the file is due.
+    void Reporte(const OpcionesListado& o);
+    void CargaReportes();
     QString modo_;
     TrabajoImpresion plantilla_;
     bool interrumpir_ = false;
     ProcesoEnCurso proceso_{*this, interrumpir_, [this] { CamposHabilita(); }};
     QStringList cuentasElegidas_; // "....", the ledger only
+    bool reportesCargados_ = false;
 };

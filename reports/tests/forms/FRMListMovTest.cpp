@@ -16,10 +16,12 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -77,7 +79,14 @@ TEST_P(FRMListMovTest, HabilitaSegunElTipo) {
         EXPECT_EQ(f->OPTMoneda->isEnabled(), c.moneda) << c.tipo;
         EXPECT_EQ(f->CMDSelMul->isEnabled(), c.mayor) << c.tipo;
     }
-    EXPECT_FALSE(f->OPTListado->Opcion(6)->isEnabled());
+    // Kind 7: the report frame and the currency, nothing of the accounts.
+    Elige(7);
+    EXPECT_TRUE(f->FRAReporte->isEnabled());
+    EXPECT_TRUE(f->OPTMoneda->isEnabled());
+    EXPECT_FALSE(f->TXTCtaD->isEnabled());
+    EXPECT_FALSE(f->SPNNivel->isEnabled());
+    Elige(1);
+    EXPECT_FALSE(f->FRAReporte->isEnabled());
     // "Imprimir Saldo" follows "Total por Cbio.Mes"; the rate follows conversion and valuation 5.
     Elige(2);
     EXPECT_FALSE(f->CHKConSal->isEnabled());
@@ -255,6 +264,42 @@ TEST_P(FRMListMovTest, EscapeInterrumpeElListado) {
     EXPECT_EQ(Sesion().ModoFormulario, QStringLiteral("FIN"));
     EXPECT_FALSE(QFile::exists(archivo));
     EXPECT_TRUE(f->isVisible());
+}
+
+// Kind 7 runs a configurable report of the side: printed through the output dialog, or only
+// written to QMTREP.TXT in the company's directory without any dialog.
+TEST_P(FRMListMovTest, ReporteConfigurable) {
+    const auto fila = [this](const char* clave, const QString& funcion) {
+        ASSERT_TRUE(GrabaClave(QStringLiteral("CGRE1") + QLatin1String(clave), funcion, cn()));
+    };
+    fila(" 100000", QStringLiteral("CAJA Y BANCO").leftJustified(24) + u'S');
+    fila(" 100003", QStringLiteral("CUENTA"));
+    fila(" 100004", QStringLiteral("SALDO"));
+    fila(" 100100", QStringLiteral("CAJA"));
+    fila(" 100101", QStringLiteral("11001").leftJustified(30) + QString(15, u' ') + QStringLiteral("+1"));
+    fila(" 200000", QStringLiteral("SOLO PRESUPUESTO").leftJustified(25) + u'S');
+    Abre(QStringLiteral("CU"));
+    Elige(7);
+    ASSERT_EQ(f->COMReporte->count(), 1) << "the budget's report is not offered";
+    EXPECT_EQ(f->COMReporte->currentData().toString(), QStringLiteral(" 1"));
+    const QString archivo = dir.filePath(QStringLiteral("reporte.txt"));
+    Salida(QStringLiteral("AA"), archivo);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    ASSERT_FALSE(port.registros.empty());
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(port.registros.back().titulo, QStringLiteral("Reportes"));
+    EXPECT_TRUE(QString::fromLatin1(Lee(archivo))
+                    .contains(QStringLiteral("| 001 | CAJA                           |         3.010,01|")));
+    EXPECT_EQ(f->PRGAvance->maximum(), 1);
+    EXPECT_EQ(f->PRGAvance->value(), 1);
+
+    const QString qmtrep = QDir(Sesion().DirectorioEmpresa).filePath(QStringLiteral("QMTREP.TXT"));
+    QFile::remove(qmtrep);
+    QTest::mouseClick(f->OPTImpGra->Opcion(1), Qt::LeftButton);
+    QTest::mouseClick(f->OPTValPor->Opcion(1), Qt::LeftButton);
+    QTest::mouseClick(f->CMDAceptar, Qt::LeftButton);
+    EXPECT_EQ(port.registros.back().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_TRUE(Lee(qmtrep).startsWith(" 1 ,\"CAJA\",  3010.01,  0, "));
 }
 
 QMT6_EN_TODOS_LOS_PRODUCTOS(FRMListMovTest);

@@ -25,7 +25,11 @@ protected:
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     }
-    void Elige(int tipo) { QTest::mouseClick(f->OPTListado->Opcion(tipo - 1), Qt::LeftButton); }
+    // On the option's indicator: the middle of a wide button may lie past a short caption.
+    void Elige(int tipo) {
+        QRadioButton* opcion = f->OPTListado->Opcion(tipo - 1);
+        QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
+    }
     void TearDown() override {
         f.reset();
         Empresa::TearDown();
