@@ -102,11 +102,12 @@ FRMListados::FRMListados(QWidget* parent) : Formulario(parent) {
     todo->addLayout(b.fila);
 
     // A "/" in front makes "Desde" a mask, kept as typed; numbers are normalised on leaving.
-    connect(TXTDesde, &QLineEdit::editingFinished, this, [this] {
-        if (!EsMascaraBien(TXTDesde->text())) TXTDesde->setText(FormateaNumeroBien(TXTDesde->text()));
+    // The fields themselves receive it: closing the form takes their focus while it is being destroyed.
+    connect(TXTDesde, &QLineEdit::editingFinished, TXTDesde, [d = TXTDesde] {
+        if (!EsMascaraBien(d->text())) d->setText(FormateaNumeroBien(d->text()));
     });
-    connect(TXTHasta, &QLineEdit::editingFinished, this,
-            [this] { TXTHasta->setText(FormateaNumeroBien(TXTHasta->text())); });
+    connect(TXTHasta, &QLineEdit::editingFinished, TXTHasta,
+            [h = TXTHasta] { h->setText(FormateaNumeroBien(h->text())); });
     ConectaElegirBien(TXTDesde);
     ConectaElegirBien(TXTHasta);
     connect(TXTHasta, &CampoLinea::DobleClic, this, [this] { TXTHasta->setText(TXTDesde->text()); });

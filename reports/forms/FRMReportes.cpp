@@ -31,6 +31,12 @@ const char* const kClases[] = {"S.Ant.M.L.",           "Déb.M.L.",     "Créd.M
 const char* const kTitulos[] = {"Título &1", "Título &2", "Título &3", "Título &4", "Desc. 1", "Desc. 2"};
 } // namespace
 
+// Closing takes the focus from a field while the dialog is destroyed: its reads must not run then.
+FRMReportes::~FRMReportes() {
+    for (QLineEdit* campo : {TXTCodigo, TXTRenglon, TXTSecuencia})
+        disconnect(campo, nullptr, this, nullptr);
+}
+
 FRMReportes::FRMReportes(QWidget* parent) : Formulario(parent) {
     setObjectName(QStringLiteral("FRMReportes"));
     setWindowTitle(kTitulo);

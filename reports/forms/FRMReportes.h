@@ -15,6 +15,7 @@ class FRMReportes : public Formulario {
     Q_OBJECT
 public:
     explicit FRMReportes(QWidget* parent = nullptr);
+    ~FRMReportes() override;
 
     QGroupBox* FRAEncabezado;
     CampoTexto* TXTCodigo;
