@@ -61,7 +61,9 @@ bool ExportaAsientos(Conexion& cn, const PedidoExportacion& pedido, ResultadoExp
     const bool ledger = pedido.formato == 'L';
     const QHash<QString, QString> nombres = ledger ? NombresCuentas(*f, cn) : QHash<QString, QString>();
     Recordset rs;
-    if (!AbreRecordset(rs, sql, cn)) return false;
+    // A range without lines is no failure: the file is made empty.
+    AbreRecordset(rs, sql, cn);
+    if (rs.Fallo()) return false;
     RegistroAsiento cabecera;
     bool hayCabecera = false;
     for (; !rs.Eof(); rs.Siguiente()) {

@@ -8,6 +8,7 @@
 #include "processes/DiarioLedger.h"
 #include "processes/ExportaAsientos.h"
 #include "processes/ImportaAsientos.h"
+#include <QFile>
 #include <QProcess>
 #include <QSqlField>
 #include <QStandardPaths>
@@ -164,6 +165,31 @@ TEST_P(IntercambioAnual_, AnioGeneradoIdaYVuelta) {
         Iguales(a, Lee(cn(), QString::fromLatin1(c.sql)), c.clave, c.que);
     }
     SinDiferencias();
+}
+
+// A range without entries makes an empty file, in either format, and counts nothing: it is no
+// failure, and an older file of that name does not survive it.
+TEST_P(IntercambioAnual_, RangoSinAsientosDejaArchivoVacio) {
+    GeneraOrigen(5);
+    for (const char formato : {'6', 'L'}) {
+        PedidoExportacion e;
+        e.formato = formato;
+        e.archivo = empresa->Directorio() + QStringLiteral("VACIO.DAT");
+        {
+            QFile viejo(e.archivo);
+            ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+            viejo.write("anterior");
+        }
+        e.desde = Dia(2030, 1, 1);
+        e.hasta = Dia(2030, 12, 31);
+        ResultadoExportacion re;
+        EXPECT_TRUE(ExportaAsientos(cn(), e, re)) << formato;
+        EXPECT_FALSE(re.interrumpido);
+        EXPECT_EQ(re.movtos, 0);
+        EXPECT_EQ(re.agregados, 0);
+        EXPECT_TRUE(QFile::exists(e.archivo));
+        EXPECT_EQ(QFile(e.archivo).size(), 0) << formato;
+    }
 }
 
 // The balance of every account with lines, as the trial balance sums them.
