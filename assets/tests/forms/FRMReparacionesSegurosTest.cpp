@@ -298,11 +298,21 @@ TEST_P(FormDependientes, SeguroConBienesSeEliminaTrasDosPreguntas) {
     EXPECT_TRUE(Valores(QStringLiteral("SELECT NUMERO FROM BIENES WHERE POLIZA IS NOT NULL")).isEmpty());
     EXPECT_EQ(Auditadas(), QStringList{QStringLiteral("SE|E|00001234001")});
 
-    // QMT6_CAPTURAS=dir leaves a picture of the repairs editor there (docs/reparaciones.png).
+    // QMT6_CAPTURAS=dir leaves pictures of both editors there (docs/reparaciones.png, docs/seguros.png).
     if (qEnvironmentVariableIsSet("QMT6_CAPTURAS") && GetParam() == u"SQLITE") {
         auto r = Abre<FRMReparaciones>();
         Tecla(*r, Qt::Key_Return);
         EXPECT_TRUE(r->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/reparaciones.png"));
+        ASSERT_TRUE(EjecutaSQL(QStringLiteral("UPDATE BIENES SET POLIZA = '00001234', COMPANIA = '001' WHERE "
+                                              "NUMERO = '") +
+                                   kRodado + u'\'',
+                               cn()));
+        ASSERT_TRUE(GrabaSeguro({QStringLiteral("00001234"), QStringLiteral("001"), F(2008, 1, 1),
+                                 F(2008, 1, 1), F(2008, 12, 31), Monto("40000"), Importe(), Monto("1800"),
+                                 Importe(), QStringLiteral("Todo riesgo")},
+                                true, cn()));
+        auto s = Abre<FRMSeguros>();
+        EXPECT_TRUE(s->grab().save(qEnvironmentVariable("QMT6_CAPTURAS") + "/seguros.png"));
     }
 }
 
