@@ -1,4 +1,5 @@
 #include "ui/Traduccion.h"
+#include "data/Catalogo.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -101,7 +102,8 @@ void AplicaTexto(FormularioTraducible& formulario, const TextoIdioma& fila) {
 void TraduceFormulario(FormularioTraducible& formulario, const QString& nombre, const QString& idioma,
                        Conexion& cn) {
     const QString codigo = idioma.trimmed();
-    if (codigo.isEmpty()) return;
+    // A company that never made the table: nothing to apply, and nothing for the error log.
+    if (codigo.isEmpty() || !ExisteTabla(cn, QStringLiteral("IDIOMA"))) return;
     RelojDeArena reloj;
     const ConfiguracionBD& c = cn.Config();
     QString sql = QStringLiteral("SELECT * FROM IDIOMA WHERE ") +

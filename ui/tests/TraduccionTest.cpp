@@ -1,10 +1,12 @@
 #include "ui/Traduccion.h"
 #include "data/Conexion.h"
 #include "data/ConfiguracionBD.h"
+#include "data/ContextoSesion.h"
 #include "data/Ejecucion.h"
 #include "data/tests/support/EntornoPrueba.h"
 #include "data/tests/support/PrimeraColumna.h"
 #include "ui/TablaIdioma.h"
+#include <QFileInfo>
 #include <algorithm>
 #include <map>
 
@@ -280,7 +282,10 @@ TEST_P(TraduccionEnBase, SinLaTablaElFormularioConservaSusTextos) {
     ASSERT_TRUE(EjecutaSQL(QStringLiteral("DROP TABLE IDIOMA"), cn()));
     FormularioFingido f = Usuarios();
     const FormularioFingido original = f;
+    const qint64 log = QFileInfo(Sesion().ArchivoErrorLog()).size();
     EXPECT_NO_THROW(TraduceFormulario(f, QStringLiteral("FRMPassword"), QStringLiteral("EN"), cn()));
+    // Every form load asks: a missing table is no error to log each time.
+    EXPECT_EQ(QFileInfo(Sesion().ArchivoErrorLog()).size(), log);
     EXPECT_EQ(f.titulo, original.titulo);
     EXPECT_TRUE(f.fijados.empty());
     EXPECT_TRUE(port.registros.empty()) << port.Textos().join(u'\n').toStdString();
