@@ -1,5 +1,6 @@
 #include "assets/ListadoBienes.h"
 #include "assets/RegistroBien.h"
+#include "assets/tests/support/CorridaListadoAF.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Esquema.h"
@@ -343,15 +344,7 @@ protected:
         t.ExportarTotales = 1;
         t.FechaListado = o.fechaListado;
         t.Archivo = dir.filePath(QStringLiteral("bienes.") + (t.TipoSalida == u"C" ? "csv" : "txt"));
-        QFile::remove(t.Archivo);
-        EntornoImpresion e;
-        e.port = &port;
-        RutinasImpresion motor(e);
-        ListadoBienes listado(o, p, cn(), motor, t);
-        const bool fin = listado.Ejecuta();
-        if (terminado) *terminado = fin;
-        QFile f(t.Archivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return CorreListadoAF<ListadoBienes>(o, p, cn(), port, t, terminado);
     }
     // The lines that begin with an asset number.
     static QStringList Bienes(const QByteArray& texto) {

@@ -1,4 +1,5 @@
 #include "assets/ListadosMaestrosAF.h"
+#include "assets/tests/support/CorridaListadoAF.h"
 #include "data/Conexion.h"
 #include "data/ContextoSesion.h"
 #include "data/Dialecto.h"
@@ -52,15 +53,7 @@ protected:
         TrabajoImpresion t;
         t.TipoSalida = QStringLiteral("A");
         t.Archivo = dir.filePath(QStringLiteral("maestro.txt"));
-        QFile::remove(t.Archivo);
-        EntornoImpresion e;
-        e.port = &port;
-        RutinasImpresion motor(e);
-        Listado listado(o, p, cn(), motor, t);
-        const bool fin = listado.Ejecuta();
-        if (terminado) *terminado = fin;
-        QFile f(t.Archivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return CorreListadoAF<Listado>(o, p, cn(), port, t, terminado);
     }
     // The asset numbers that begin a line or follow a date, in order (not those of the subtotals).
     static QStringList Bienes(const QByteArray& texto) {
