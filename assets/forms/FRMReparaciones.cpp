@@ -11,6 +11,7 @@
 #include "ui/forms/CampoNumero.h"
 #include "ui/forms/CampoTexto.h"
 #include "ui/forms/ComboCodigos.h"
+#include "ui/forms/Grilla.h"
 #include "ui/forms/RutinasGenerales.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -111,7 +112,10 @@ bool FRMReparaciones::LeeRegistro(const QVariantList& clave) {
         LeeReparacion(clave[0].toString(), FechaDeValor(clave[1]), cn);
     if (!r) return false;
     TXTBien->setText(r->BIEN);
-    LBLDescripcionBien->setText(DescripcionDeBien(r->BIEN, cn).value_or(QString()));
+    // The grid's row already joins the asset's description: no second read per row shown.
+    GrillaModelo* m = Tabla->Modelo();
+    LBLDescripcionBien->setText(
+        m->Valor(Tabla->FilaActual(), m->ColumnaDeCampo(QStringLiteral("DESCRIPCION"))).toString().trimmed());
     TXTFecha->FijaFecha(r->FECHA);
     if (!SeleccionaCodigo(*COMProveedor, r->PROVEEDOR)) COMProveedor->setCurrentIndex(-1);
     TXTImporteML->FijaImporte(r->IMPORTEML);
